@@ -1,0 +1,109 @@
+#include "convert_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavrin {
+namespace {
+
+using namespace unit;
+using Kind = ConvertOutcome::Kind;
+
+ConvertOutcome writes(std::string text) { return {Kind::Written, std::move(text)}; }
+const ConvertOutcome rejected{Kind::Rejected, "Ungültige Zahl"};
+const ConvertOutcome unchanged{Kind::Unchanged, ""};
+
+} // namespace
+
+void PrintTo(const ConvertOutcome& outcome, std::ostream* os) {
+    constexpr const char* kinds[] = {"Rejected", "Written", "Unchanged"};
+    *os << kinds[static_cast<int>(outcome.kind)] << " \"" << outcome.text << '"';
+}
+
+namespace {
+
+struct RequestCase {
+    std::string text;
+    UnitIndex source;
+    UnitIndex target;
+    ConvertOutcome expected;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" " << c.source << " -> " << c.target;
+}
+
+class ConvertRequestCases : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(ConvertRequestCases, GivesTheExpectedOutcome) {
+    const RequestCase& c = GetParam();
+    EXPECT_EQ(convertRequest(c.text, c.source, c.target), c.expected);
+}
+
+const RequestCase typicalRequests[] = {
+    {"12", Feet, Inch, writes("144")},
+    {"1", Km, Meilen, writes("0,621")},
+    {"-40", Celsius, Fahrenheit, writes("-40")},
+    {"1", Km, Km, writes("1")}, // the window's start state
+};
+INSTANTIATE_TEST_SUITE_P(Typical, ConvertRequestCases, testing::ValuesIn(typicalRequests));
+
+// The text is checked before the units are looked at, whatever they are.
+const RequestCase checkComesFirst[] = {
+    {"abc", Km, Meilen, rejected},     {"1.5", Km, Meilen, rejected},
+    {" 5", Km, Meilen, rejected},      {"+5", Km, Meilen, rejected},
+    {"abc", Km, Km, rejected},         {"1.5", Liter, Liter, rejected},
+    {"abc", Km, Fahrenheit, rejected}, // not the length message
+    {"abc", noUnit, Km, rejected},     // not Unchanged
+    {"abc", noUnit, noUnit, rejected}, {"12a", Feet, Inch, rejected},
+    {"°", Kg, Pound, rejected},
+};
+INSTANTIATE_TEST_SUITE_P(CheckFirst, ConvertRequestCases, testing::ValuesIn(checkComesFirst));
+
+// Equal units copy the text as it stands, without reading it as a number.
+const RequestCase equalUnitsCopy[] = {
+    {"1,50", Km, Km, writes("1,50")},       {"", Km, Km, writes("")},
+    {"5-", Celsius, Celsius, writes("5-")}, {"1,2,3", Kg, Kg, writes("1,2,3")},
+    {"007", Pound, Pound, writes("007")},   {"5", noUnit, noUnit, writes("5")},
+};
+INSTANTIATE_TEST_SUITE_P(EqualUnits, ConvertRequestCases, testing::ValuesIn(equalUnitsCopy));
+
+// A category message is written without reading the text, so even an unreadable one gets it.
+const RequestCase messagesAndMissingUnits[] = {
+    {"", Km, Fahrenheit, writes("Keine Längeneinheit!")},
+    {"--", Celsius, Kg, writes("Keine Gradeinheit!")},
+    {"5", Liter, Kg, writes("Keine Flüssigkeitseinheit!")},
+    {"5", Pound, Gallonen, writes("Keine Gewichtseinheit!")},
+    {"5", noUnit, Km, unchanged},
+    {"", noUnit, Celsius, unchanged},
+    {"5", Km, noUnit, writes("Keine Längeneinheit!")},
+    {"5", Kelvin, noUnit, writes("Keine Gradeinheit!")},
+};
+INSTANTIATE_TEST_SUITE_P(MessagesAndMissingUnits, ConvertRequestCases,
+                         testing::ValuesIn(messagesAndMissingUnits));
+
+// Allowed characters that make no number, or a number the rule cannot carry: the user is told.
+const RequestCase unreadableWhereARuleApplies[] = {
+    {"", Km, Meilen, rejected},
+    {"-", Km, Meilen, rejected},
+    {",", Km, Meilen, rejected},
+    {"5-", Celsius, Fahrenheit, rejected},
+    {"1,2,3", Km, Cm, rejected},
+    {"--", Kg, Pound, rejected},
+    {"1" + std::string(309, '0'), Km, Meilen, rejected}, // beyond the doubles
+    {"1" + std::string(306, '0'), Km, Cm, rejected},     // overflows in the rule
+    {"-1" + std::string(306, '0'), Meilen, Inch, rejected},
+    {"1" + std::string(306, '0'), Km, Meilen, writes("6,21E+305")}, // stays in range
+};
+INSTANTIATE_TEST_SUITE_P(Unreadable, ConvertRequestCases,
+                         testing::ValuesIn(unreadableWhereARuleApplies));
+
+TEST(ConvertRequest, TinyValuesReadAsZeroAndConvert) {
+    EXPECT_EQ(convertRequest("0," + std::string(400, '0') + "1", Km, Meilen), writes("0"));
+    EXPECT_EQ(convertRequest("-0," + std::string(400, '0') + "1", Celsius, Kelvin),
+              writes("273,15"));
+}
+
+} // namespace
+} // namespace tavrin
