@@ -1,0 +1,45 @@
+// The main window: input box, source and target lists, the convert label, the output box.
+#pragma once
+
+#include "about_settings.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tavrin {
+
+class ClickableLabel;
+class Launcher;
+class Uberf;
+class UnitList;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The launcher starts the About window's links; it must outlive the window.
+    explicit Form1(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent = nullptr);
+
+    // The About window while it is open, else null.
+    Uberf* aboutWindow() const;
+
+private:
+    void onLabel1Click();
+    void onCommand1Click();
+
+    QLineEdit* text1;
+    UnitList* combo1;
+    ClickableLabel* label1;
+    QLineEdit* text2;
+    UnitList* combo2;
+    QPushButton* command1;
+
+    AboutSettings aboutSettings;
+    Launcher& launcher;
+    QPointer<Uberf> uberf;
+};
+
+} // namespace tavrin

@@ -1,0 +1,58 @@
+#include "launcher.h"
+#include "windows_command_line.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                        length);
+    return text;
+}
+
+// A bare name is taken from the Windows folder, never from the current one or the PATH.
+std::wstring programPath(const std::string& program) {
+    if (program.find_first_of("\\/:") != std::string::npos)
+        return wide(program);
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return std::wstring(folder, length) + L'\\' + wide(program);
+}
+
+} // namespace
+
+bool SystemLauncher::start(const ShellCommand& command) {
+    const std::wstring application = programPath(command.program);
+    if (application.empty())
+        return false;
+    std::wstring commandLine = wide(windowsCommandLine(command));
+    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end()); // CreateProcessW
+    writable.push_back(L'\0');                                              // may write to it
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(command.windowStyle);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(application.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        return false;
+    // Not waited for: the handles are all this program keeps of it.
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+} // namespace tavrin

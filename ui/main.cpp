@@ -1,0 +1,16 @@
+#include "about_settings.h"
+#include "application.h"
+#include "form1.h"
+#include "launcher.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tavrin::setUpApplication(application);
+
+    tavrin::SystemLauncher launcher;
+    tavrin::Form1 form1(tavrin::builtInAboutSettings(), launcher);
+    form1.show();
+    return application.exec();
+}

@@ -1,0 +1,43 @@
+// The About window: name, rights notice, author and homepage as links, over a veneer picture.
+#pragma once
+
+#include "about_settings.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QPushButton;
+
+namespace tavrin {
+
+class ClickableLabel;
+class Launcher;
+
+class Uberf : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window deletes itself when OK closes it.
+    Uberf(AboutSettings settings, Launcher& launcher, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Only moves over the background arrive here: the labels keep theirs.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void onLabel5MouseMove();
+    void onLabel9MouseMove();
+    void onLabel5Click();
+    void onLabel9Click();
+    void onCommand1Click();
+
+    AboutSettings settings;
+    Launcher& launcher;
+    QPixmap background;
+    ClickableLabel* label5;
+    ClickableLabel* label9;
+    QPushButton* command1;
+};
+
+} // namespace tavrin

@@ -1,0 +1,33 @@
+#include "unit_list.h"
+
+#include <QLineEdit>
+
+namespace tavrin {
+
+UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Completion would change what the user typed into another unit's text.
+    setCompleter(nullptr);
+    // All of them at once: a scroll bar would leave the entries too little room.
+    setMaxVisibleItems(int(unitCount));
+    for (const UnitRow& row : unitTable)
+        addItem(QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size())));
+    connect(lineEdit(), &QLineEdit::textEdited, this, &UnitList::onTextEdited);
+}
+
+void UnitList::onTextEdited(const QString& text) {
+    const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry == currentIndex())
+        return;
+    // Selecting an entry rewrites the edit field (to nothing, for no entry): put back what the
+    // user typed, and where the cursor was.
+    QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    setCurrentIndex(entry);
+    if (edit->text() != text)
+        edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+} // namespace tavrin
