@@ -24,14 +24,11 @@ QString fromUtf8(const std::string& text) {
 Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      text1(new QLineEdit(QStringLiteral("1"), this)),
-      combo1(new UnitList(this)),
+      text1(new QLineEdit(QStringLiteral("1"), this)), combo1(new UnitList(this)),
       label1(new ClickableLabel(QStringLiteral("Umwandeln in"), this)),
-      text2(new QLineEdit(QStringLiteral("1"), this)),
-      combo2(new UnitList(this)),
+      text2(new QLineEdit(QStringLiteral("1"), this)), combo2(new UnitList(this)),
       command1(new QPushButton(QStringLiteral("Über dieses Programm"), this)),
-      aboutSettings(std::move(settings)),
-      launcher(launcher) {
+      aboutSettings(std::move(settings)), launcher(launcher) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavrin Einheitenumrechner"));
     setFixedSize(sizeFromTwips(3480, 1896));

@@ -39,7 +39,7 @@ bool SystemLauncher::start(const ShellCommand& command) {
         return false;
     std::wstring commandLine = wide(windowsCommandLine(command));
     std::vector<wchar_t> writable(commandLine.begin(), commandLine.end()); // CreateProcessW
-    writable.push_back(L'\0');                                              // may write to it
+    writable.push_back(L'\0');                                             // may write to it
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

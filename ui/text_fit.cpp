@@ -32,7 +32,8 @@ bool labelFits(const QLabel& label, const QFontMetrics& metrics) {
 bool buttonFits(const QPushButton& button, const QFontMetrics& metrics) {
     QStyleOptionButton option;
     option.initFrom(&button);
-    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     return metrics.horizontalAdvance(button.text()) <= room.width() &&
            metrics.height() <= button.height();
 }

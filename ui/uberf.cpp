@@ -37,10 +37,8 @@ const char* const rightsNotice = "Copyright © 2026 Tavrin\n"
 } // namespace
 
 Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      settings(std::move(aboutSettings)),
-      launcher(launcher),
-      background(QStringLiteral(":/pictures/veneer.jpg")) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), settings(std::move(aboutSettings)),
+      launcher(launcher), background(QStringLiteral(":/pictures/veneer.jpg")) {
     setObjectName(QStringLiteral("Uberf"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(sizeFromTwips(3804, 2940));

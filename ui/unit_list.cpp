@@ -12,7 +12,8 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     // All of them at once: a scroll bar would leave the entries too little room.
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)
-        addItem(QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size())));
+        addItem(
+            QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size())));
     connect(lineEdit(), &QLineEdit::textEdited, this, &UnitList::onTextEdited);
 }
 

@@ -22,65 +22,49 @@ struct PaletteColour {
     QRgb rgb;
 };
 constexpr std::array<PaletteColour, 16> palette{{
-    {'k', 0x000000}, {'r', 0x800000}, {'g', 0x008000}, {'y', 0x808000},
-    {'b', 0x000080}, {'m', 0x800080}, {'c', 0x008080}, {'s', 0xC0C0C0},
-    {'d', 0x808080}, {'R', 0xFF0000}, {'G', 0x00FF00}, {'Y', 0xFFFF00},
-    {'B', 0x0000FF}, {'M', 0xFF00FF}, {'C', 0x00FFFF}, {'W', 0xFFFFFF},
+    {'k', 0x000000},
+    {'r', 0x800000},
+    {'g', 0x008000},
+    {'y', 0x808000},
+    {'b', 0x000080},
+    {'m', 0x800080},
+    {'c', 0x008080},
+    {'s', 0xC0C0C0},
+    {'d', 0x808080},
+    {'R', 0xFF0000},
+    {'G', 0x00FF00},
+    {'Y', 0xFFFF00},
+    {'B', 0x0000FF},
+    {'M', 0xFF00FF},
+    {'C', 0x00FFFF},
+    {'W', 0xFFFFFF},
 }};
 constexpr char transparent = '.';
 
 constexpr std::array<std::string_view, 32> art32{
-    "................................",
-    "....kkk.........................",
-    "...kWWWk........................",
-    "...kWWWkk.......................",
-    "...kWWWk........................",
-    "...kWWWk........................",
-    "...kWWWkk.......B..........B....",
-    "...kWWWk.......BB..........BB...",
-    "...kWWWk......BBB..........BBB..",
-    "...kWWWkk....BBBBBBBBBBBBBBBBBB.",
-    "...kWWWk....BBBBBBBBBBBBBBBBBBBB",
-    "...kWWWk.....BBBBBBBBBBBBBBBBBB.",
-    "...kRRRkk.....BBB..........BBB..",
-    "...kRRRk.......BB..........BB...",
-    "...kRRRk........B..........B....",
-    "...kRRRkk.......................",
-    "...kRRRk........................",
-    "...kRRRk........................",
-    "...kRRRkk.......................",
-    "...kRRRk....kkkkkkkkkkkkkkkkkkkk",
-    "...kRRRk....kYkYkYkYkYkYkYkYkYYk",
-    "..kkRRRkk...kYkYkYkYkYkYkYkYkYYk",
-    ".kRRRRRRRk..kYkYYYkYYYkYYYkYYYYk",
-    "kRRWRRRRRRk.kYkYYYkYYYkYYYkYYYYk",
-    "kRWWRRRRRRk.kYYYYYYYYYYYYYYYYYYk",
-    "kRWRRRRRRRk.kYYYYYYYYYYYYYYYYYYk",
-    "kRRRRRRRRRk.kYYYYYYYYYYYYYYYYYYk",
-    "kRRRRRRRRRk.kkkkkkkkkkkkkkkkkkkk",
-    ".kRRRRRRRk......................",
-    "..kkRRRkk.......................",
-    "....kkk.........................",
-    "................................",
+    "................................", "....kkk.........................",
+    "...kWWWk........................", "...kWWWkk.......................",
+    "...kWWWk........................", "...kWWWk........................",
+    "...kWWWkk.......B..........B....", "...kWWWk.......BB..........BB...",
+    "...kWWWk......BBB..........BBB..", "...kWWWkk....BBBBBBBBBBBBBBBBBB.",
+    "...kWWWk....BBBBBBBBBBBBBBBBBBBB", "...kWWWk.....BBBBBBBBBBBBBBBBBB.",
+    "...kRRRkk.....BBB..........BBB..", "...kRRRk.......BB..........BB...",
+    "...kRRRk........B..........B....", "...kRRRkk.......................",
+    "...kRRRk........................", "...kRRRk........................",
+    "...kRRRkk.......................", "...kRRRk....kkkkkkkkkkkkkkkkkkkk",
+    "...kRRRk....kYkYkYkYkYkYkYkYkYYk", "..kkRRRkk...kYkYkYkYkYkYkYkYkYYk",
+    ".kRRRRRRRk..kYkYYYkYYYkYYYkYYYYk", "kRRWRRRRRRk.kYkYYYkYYYkYYYkYYYYk",
+    "kRWWRRRRRRk.kYYYYYYYYYYYYYYYYYYk", "kRWRRRRRRRk.kYYYYYYYYYYYYYYYYYYk",
+    "kRRRRRRRRRk.kYYYYYYYYYYYYYYYYYYk", "kRRRRRRRRRk.kkkkkkkkkkkkkkkkkkkk",
+    ".kRRRRRRRk......................", "..kkRRRkk.......................",
+    "....kkk.........................", "................................",
 };
 
 constexpr std::array<std::string_view, 16> art16{
-    "................",
-    "..kk............",
-    ".kWWk...........",
-    ".kWWk..B....B...",
-    ".kWWk.BBBBBBBB..",
-    ".kWWkBBBBBBBBBB.",
-    ".kRRk.BBBBBBBB..",
-    ".kRRk..B....B...",
-    ".kRRk...........",
-    ".kRRk.kkkkkkkkkk",
-    ".kRRk.kYkYkYkYYk",
-    "kRRRRkkYkYkYkYYk",
-    "kRWRRkkYYYYYYYYk",
-    "kRRRRkkkkkkkkkkk",
-    ".kRRk...........",
-    "..kk............",
+    "................", "..kk............", ".kWWk...........", ".kWWk..B....B...",
+    ".kWWk.BBBBBBBB..", ".kWWkBBBBBBBBBB.", ".kRRk.BBBBBBBB..", ".kRRk..B....B...",
+    ".kRRk...........", ".kRRk.kkkkkkkkkk", ".kRRk.kYkYkYkYYk", "kRRRRkkYkYkYkYYk",
+    "kRWRRkkYYYYYYYYk", "kRRRRkkkkkkkkkkk", ".kRRk...........", "..kk............",
 };
 
 template <std::size_t N> constexpr bool isSquareArt(const std::array<std::string_view, N>& art) {
@@ -211,10 +195,10 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QImage image32 = imageFrom(art32);
     const QImage image16 = imageFrom(art16);
-    const bool written = image32.save(folder.filePath("einheitenumrechner-32.png"), "PNG") &&
-                         image16.save(folder.filePath("einheitenumrechner-16.png"), "PNG") &&
-                         write(folder.filePath("einheitenumrechner.ico"),
-                               iconFile({image32, image16}));
+    const bool written =
+        image32.save(folder.filePath("einheitenumrechner-32.png"), "PNG") &&
+        image16.save(folder.filePath("einheitenumrechner-16.png"), "PNG") &&
+        write(folder.filePath("einheitenumrechner.ico"), iconFile({image32, image16}));
     if (!written) {
         std::fprintf(stderr, "make_icon: cannot write into %s\n", argv[1]);
         return 1;

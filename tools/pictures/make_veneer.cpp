@@ -56,7 +56,8 @@ QImage paintVeneer() {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Growth lines run across the sheet, bent by slow noise as a sliced log's are.
-            const double bend = 22 * fractalNoise(x / 150.0, y / 70.0) + 5 * fractalNoise(x / 35.0, y / 14.0);
+            const double bend =
+                22 * fractalNoise(x / 150.0, y / 70.0) + 5 * fractalNoise(x / 35.0, y / 14.0);
             const double phase = (y + bend) / 11.0;
             const double line = std::pow(0.5 + 0.5 * std::sin(2 * std::numbers::pi * phase), 8);
             // Fine pores: noise stretched along the grain.

@@ -1,0 +1,21 @@
+// A launcher that starts nothing and keeps what it was asked to start.
+#pragma once
+
+#include "launcher.h"
+
+#include <vector>
+
+namespace tavrin {
+
+class RecordingLauncher final : public Launcher {
+public:
+    bool start(const ShellCommand& command) override {
+        commands.push_back(command);
+        return succeeds;
+    }
+
+    std::vector<ShellCommand> commands;
+    bool succeeds = true; // false: as if the command could not be started
+};
+
+} // namespace tavrin

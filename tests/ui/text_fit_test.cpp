@@ -1,0 +1,89 @@
+// Every text of both windows shows whole in its control, in whatever font the platform gives.
+#include "application.h"
+#include "form1.h"
+#include "recording_launcher.h"
+#include "uberf.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+namespace tavrin {
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+    // A single line may have a line box a pixel taller than its label, as long as the letters
+    // themselves, centred as the label draws them, stay inside.
+    static bool inkFitsVertically(const QLabel* label) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect room = label->contentsRect();
+        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+        return ink.top() >= 0 && ink.bottom() < label->height();
+    }
+
+    static void verifyTextsShowWhole(const QWidget* window) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QString name = window->objectName() + QLatin1Char('.') + label->objectName();
+            if (label->wordWrap()) {
+                const int room = label->contentsRect().width();
+                for (const QString& word : label->text().split(QLatin1Char(' ')))
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= room,
+                             qPrintable(name));
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(name));
+            } else {
+                const QSize needed = label->sizeHint();
+                QVERIFY2(needed.width() <= label->width(), qPrintable(name));
+                if (label->text().contains(QLatin1Char('\n')))
+                    QVERIFY2(needed.height() <= label->height(), qPrintable(name));
+                else
+                    QVERIFY2(inkFitsVertically(label), qPrintable(name));
+            }
+        }
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * frame <=
+                         button->width(),
+                     qPrintable(button->text()));
+            QVERIFY2(button->fontMetrics().height() <= button->height(),
+                     qPrintable(button->text()));
+        }
+        for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+            const QLineEdit* field = list->lineEdit();
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(field->fontMetrics().horizontalAdvance(list->itemText(i)) + 2 * 2 + 1 <=
+                             field->width(),
+                         qPrintable(list->itemText(i)));
+        }
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void bothWindowsShowTheirTextsWhole() {
+        RecordingLauncher launcher;
+        // Settings as long as their labels have room for in the font the window chose.
+        Form1 form({QStringLiteral("Erika Mustermann"), QStringLiteral("erika@example.org"),
+                    QStringLiteral("https://www.example.org")},
+                   launcher);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        verifyTextsShowWhole(&form);
+
+        QTest::mouseClick(control<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        QVERIFY(form.aboutWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(form.aboutWindow()));
+        verifyTextsShowWhole(form.aboutWindow());
+    }
+};
+
+} // namespace tavrin
+
+QTEST_MAIN(tavrin::TextFitTest)
+#include "text_fit_test.moc"

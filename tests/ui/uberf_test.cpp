@@ -1,0 +1,192 @@
+#include "application.h"
+#include "form1.h"
+#include "recording_launcher.h"
+#include "uberf.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace tavrin {
+
+class UberfTest : public QObject {
+    Q_OBJECT
+
+    const AboutSettings settings{QStringLiteral("Erika Mustermann"),
+                                 QStringLiteral("erika@example.org"),
+                                 QStringLiteral("https://www.example.org/a,b c")};
+    RecordingLauncher launcher;
+    std::unique_ptr<Form1> form;
+    Uberf* about = nullptr;
+    QLabel* label5 = nullptr;
+    QLabel* label9 = nullptr;
+
+    Uberf* openAbout() {
+        QTest::mouseClick(control<QPushButton>(form.get(), "Command1"), Qt::LeftButton);
+        Uberf* window = form->aboutWindow();
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+
+    static QColor textColour(const QLabel* label) {
+        return label->palette().color(QPalette::WindowText);
+    }
+
+    // A real move without a pressed button, through the window system, to a point of the window.
+    void moveTo(const QWidget* target) {
+        QTest::mouseMove(about, target->mapTo(about, target->rect().center()));
+    }
+    void moveToBackground() { QTest::mouseMove(about, QPoint(5, 100)); }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void init() {
+        launcher = RecordingLauncher();
+        form = std::make_unique<Form1>(settings, launcher);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        about = openAbout();
+        QVERIFY(about);
+        label5 = control<QLabel>(about, "Label5");
+        label9 = control<QLabel>(about, "Label9");
+    }
+
+    void cleanup() { form.reset(); }
+
+    void isAFramelessWindowAtItsPlace() {
+        QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
+        QCOMPARE(about->size(), QSize(254, 196));
+        QCOMPARE(about->pos(), about->screen()->geometry().topLeft() + QPoint(214, 150));
+        QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(about->windowType(), Qt::Tool); // no task-bar entry
+        QVERIFY(about->isWindow());
+    }
+
+    void showsItsTexts() {
+        const auto text = [this](const char* name) { return control<QLabel>(about, name)->text(); };
+        QCOMPARE(text("Label1"), QStringLiteral("Tavrin Einheitenumrechner"));
+        QCOMPARE(text("Label3"), QStringLiteral("®"));
+        QCOMPARE(text("Label4"), QStringLiteral("Progammiert von:"));
+        QCOMPARE(text("Label5"), QStringLiteral("Erika Mustermann"));
+        QCOMPARE(text("Label8"), QStringLiteral("Homepage:"));
+        QCOMPARE(text("Label9"), QStringLiteral("https://www.example.org/a,b c"));
+        QCOMPARE(control<QPushButton>(about, "Command1")->text(), QStringLiteral("OK"));
+
+        const QStringList notice = text("Label2").split(QLatin1Char('\n'));
+        QCOMPARE(notice.size(), 3);
+        QVERIFY(notice[0].contains(QStringLiteral("2026")));
+        QCOMPARE(notice[2], QStringLiteral("Alle Angaben ohne Gewähr."));
+
+        const QFont title = control<QLabel>(about, "Label1")->font();
+        QCOMPARE(title.family(), QStringLiteral("Arial"));
+        QCOMPARE(title.pointSize(), 12);
+        QVERIFY(title.bold());
+        QVERIFY(title.italic());
+    }
+
+    void labelsLetTheVeneerShowThrough() {
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
+        // A pixel of the background where no control stands is the picture's own.
+        const QImage veneer(QStringLiteral(":/pictures/veneer.jpg"));
+        QCOMPARE(veneer.size(), QSize(411, 394));
+        const QImage shown = about->grab().toImage();
+        QCOMPARE(shown.pixel(3, 190), veneer.pixel(3, 190));
+        QCOMPARE(shown.pixel(250, 100), veneer.pixel(250, 100));
+    }
+
+    void linksChangeColourUnderThePointer() {
+        const QColor blue(0, 0, 255), black(0, 0, 0);
+        QCOMPARE(textColour(label5), blue);
+        QCOMPARE(textColour(label9), blue);
+
+        moveTo(label5);
+        QCOMPARE(textColour(label5), black);
+        QCOMPARE(textColour(label9), blue);
+        moveToBackground();
+        QCOMPARE(textColour(label5), blue);
+
+        moveTo(label9);
+        QCOMPARE(textColour(label9), black);
+        moveTo(control<QLabel>(about, "Label8")); // another label: nothing changes
+        QCOMPARE(textColour(label9), black);
+        moveTo(control<QPushButton>(about, "Command1")); // nor on the button
+        QCOMPARE(textColour(label9), black);
+        moveTo(label5);
+        QCOMPARE(textColour(label5), black);
+        QCOMPARE(textColour(label9), black);
+        moveToBackground();
+        QCOMPARE(textColour(label5), blue);
+        QCOMPARE(textColour(label9), blue);
+    }
+
+    void eachLinkClickStartsOneCommand() {
+        QTest::mouseClick(label5, Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(launcher.commands[0].commandLine()),
+                 QStringLiteral("explorer.exe mailto:erika@example.org"));
+        QCOMPARE(QString::fromStdString(launcher.commands[0].program),
+                 QStringLiteral("explorer.exe"));
+        QCOMPARE(QString::fromStdString(launcher.commands[0].argument),
+                 QStringLiteral("mailto:erika@example.org"));
+        QCOMPARE(launcher.commands[0].windowStyle, 2);
+        QVERIFY(about->isVisible());
+
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        // The comma and the space stay inside the one argument.
+        QCOMPARE(QString::fromStdString(launcher.commands[1].commandLine()),
+                 QStringLiteral("explorer.exe https://www.example.org/a,b c"));
+        QCOMPARE(QString::fromStdString(launcher.commands[1].argument),
+                 QStringLiteral("https://www.example.org/a,b c"));
+        QCOMPARE(launcher.commands[1].windowStyle, 2);
+        QVERIFY(about->isVisible());
+
+        QTest::mouseClick(control<QLabel>(about, "Label4"), Qt::LeftButton);
+        QTest::mouseClick(label5, Qt::RightButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+    }
+
+    void aFailedStartLeavesEverythingRunning() {
+        launcher.succeeds = false;
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        QVERIFY(about->isVisible());
+        QVERIFY(form->isVisible());
+        QTest::mouseClick(control<QLabel>(form.get(), "Label1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form.get(), "Text2")->text(), QStringLiteral("1"));
+    }
+
+    void okClosesItAndTheNextOneIsNew() {
+        auto* text2 = control<QLineEdit>(form.get(), "Text2");
+        text2->setText(QStringLiteral("vorher"));
+        moveTo(label5);
+        QCOMPARE(textColour(label5), QColor(0, 0, 0));
+
+        QPointer<Uberf> closed = about;
+        QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(closed.isNull()); // unloaded, not only hidden
+        QCOMPARE(form->aboutWindow(), nullptr);
+        QVERIFY(form->isVisible());
+        QCOMPARE(text2->text(), QStringLiteral("vorher"));
+
+        about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(textColour(control<QLabel>(about, "Label5")), QColor(0, 0, 255));
+        QCOMPARE(textColour(control<QLabel>(about, "Label9")), QColor(0, 0, 255));
+    }
+};
+
+} // namespace tavrin
+
+QTEST_MAIN(tavrin::UberfTest)
+#include "uberf_test.moc"
