@@ -8,6 +8,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace tavrin {
 namespace {
 
@@ -17,61 +21,87 @@ constexpr qreal pointSizeStep = 0.5;
 // A line edit keeps two pixels each side of its text, and one for the cursor.
 constexpr int lineEditTextMargins = 2 * 2 + 1;
 
-bool fits(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text) {
-    const QRect needed = metrics.boundingRect(room, flags, text);
-    return needed.width() <= room.width() && needed.height() <= room.height();
+// How far the text could grow and still fit: below 1 when it does not fit.
+double ratio(QSize room, QSize needed) {
+    return std::min(double(room.width()) / std::max(needed.width(), 1),
+                    double(room.height()) / std::max(needed.height(), 1));
 }
 
-bool labelFits(const QLabel& label, const QFontMetrics& metrics) {
+double labelRoomRatio(const QLabel& label, const QFontMetrics& metrics) {
     const int margin = label.margin();
     const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    return fits(metrics, room, flags, label.text());
+    return ratio(room.size(), metrics.boundingRect(room, flags, label.text()).size());
 }
 
-bool buttonFits(const QPushButton& button, const QFontMetrics& metrics) {
+double buttonRoomRatio(const QPushButton& button, const QFontMetrics& metrics) {
     QStyleOptionButton option;
     option.initFrom(&button);
     const QRect room =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return metrics.horizontalAdvance(button.text()) <= room.width() &&
-           metrics.height() <= button.height();
+    return ratio({room.width(), button.height()},
+                 {metrics.horizontalAdvance(button.text()), metrics.height()});
 }
 
-bool comboBoxFits(const QComboBox& comboBox, const QFontMetrics& metrics) {
+double comboBoxRoomRatio(const QComboBox& comboBox, const QFontMetrics& metrics) {
     QStyleOptionComboBox option;
     option.initFrom(&comboBox);
     option.editable = comboBox.isEditable();
     const QRect field = comboBox.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                          QStyle::SC_ComboBoxEditField, &comboBox);
+    int widest = 0;
     for (int i = 0; i < comboBox.count(); ++i)
-        if (metrics.horizontalAdvance(comboBox.itemText(i)) + lineEditTextMargins > field.width())
-            return false;
-    return true;
+        widest = std::max(widest, metrics.horizontalAdvance(comboBox.itemText(i)));
+    return double(field.width() - lineEditTextMargins) / std::max(widest, 1);
+}
+
+double roomRatio(const QWidget& control, const QFontMetrics& metrics) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return labelRoomRatio(*label, metrics);
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return buttonRoomRatio(*button, metrics);
+    if (const auto* comboBox = qobject_cast<const QComboBox*>(&control))
+        return comboBoxRoomRatio(*comboBox, metrics);
+    return std::numeric_limits<double>::infinity();
+}
+
+double smallestRoomRatio(const QList<const QWidget*>& controls, const QFont& font) {
+    const QFontMetrics metrics(font);
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const QWidget* control : controls)
+        smallest = std::min(smallest, roomRatio(*control, metrics));
+    return smallest;
 }
 
 } // namespace
 
 bool showsTextWhole(const QWidget& control, const QFont& font) {
-    const QFontMetrics metrics(font);
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return labelFits(*label, metrics);
-    if (const auto* button = qobject_cast<const QPushButton*>(&control))
-        return buttonFits(*button, metrics);
-    if (const auto* comboBox = qobject_cast<const QComboBox*>(&control))
-        return comboBoxFits(*comboBox, metrics);
-    return true;
+    return roomRatio(control, QFontMetrics(font)) >= 1;
 }
 
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
-    const auto allFit = [&] {
-        return std::all_of(controls.begin(), controls.end(),
-                           [&](const QWidget* control) { return showsTextWhole(*control, font); });
-    };
-    if (font.pointSizeF() <= 0) // sized in pixels: nothing to step through
+    const qreal start = font.pointSizeF();
+    const double ratio = smallestRoomRatio(controls, font);
+    if (ratio >= 1 || start <= 0) // fits already, or sized in pixels: nothing to step through
         return font;
-    while (!allFit() && font.pointSizeF() - pointSizeStep >= smallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - pointSizeStep);
+
+    // Every size tried loads the font anew, so begin where the texts' widths, scaled, would
+    // just fit, rather than half a point below the start; then step to the largest that fits.
+    const auto fitsAt = [&](qreal size) {
+        font.setPointSizeF(size);
+        return smallestRoomRatio(controls, font) >= 1;
+    };
+    qreal size =
+        std::max(smallestPointSize, std::floor(start * ratio / pointSizeStep) * pointSizeStep);
+    if (fitsAt(size)) {
+        while (size + pointSizeStep < start && fitsAt(size + pointSizeStep))
+            size += pointSizeStep;
+    } else {
+        while (size - pointSizeStep >= smallestPointSize && !fitsAt(size - pointSizeStep))
+            size -= pointSizeStep;
+        size = std::max(smallestPointSize, size - pointSizeStep);
+    }
+    font.setPointSizeF(size);
     return font;
 }
 

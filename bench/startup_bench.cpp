@@ -1,0 +1,191 @@
+// Start-up benchmark: wall time from starting a program to its first top-level window being
+// mapped on the X server, and the program's resident memory once it stands, over many runs.
+//   startup_bench RUNS PROGRAM FLOOR_PROGRAM
+// Runs the program and two floors in turn, the floor program without arguments (an empty
+// window) and with --text, on $DISPLAY (best a Xvfb with no window manager), and prints median
+// and spread of each, and the program's medians against each floor's.
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double milliseconds;
+    double residentMiB;
+};
+
+// VmRSS of the process, in MiB.
+double residentMiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+class XConnection {
+public:
+    XConnection() : connection(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection)) {
+            std::fprintf(stderr, "startup_bench: cannot connect to the X server\n");
+            std::exit(1);
+        }
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+    ~XConnection() { xcb_disconnect(connection); }
+
+    // Blocks until a window directly under the root is mapped.
+    bool waitForTopLevelMap() {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+            const bool mapped =
+                (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+                reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root &&
+                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (mapped)
+                return true;
+        }
+        return false;
+    }
+
+    // Drops what earlier runs left in the queue.
+    void drain() {
+        xcb_flush(connection);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+private:
+    xcb_connection_t* connection;
+    xcb_window_t root;
+};
+
+struct Command {
+    const char* name;
+    const char* program;
+    const char* argument; // or null
+};
+
+Sample runOnce(XConnection& x, const Command& command) {
+    x.drain();
+    char* argv[] = {const_cast<char*>(command.program), const_cast<char*>(command.argument),
+                    nullptr};
+    const char* program = command.program;
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "startup_bench: cannot start %s\n", program);
+        std::exit(1);
+    }
+    if (!x.waitForTopLevelMap()) {
+        std::fprintf(stderr, "startup_bench: lost the X server\n");
+        std::exit(1);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // Resident memory once the first paint and the event loop have settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double rss = residentMiB(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return {ms, rss};
+}
+
+struct Summary {
+    double median, low, high;
+};
+
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+struct Result {
+    Summary time, memory;
+};
+
+Result print(const char* name, const std::vector<Sample>& samples) {
+    std::vector<double> ms, mib;
+    for (const Sample& s : samples) {
+        ms.push_back(s.milliseconds);
+        mib.push_back(s.residentMiB);
+    }
+    const Result r{summarise(ms), summarise(mib)};
+    std::printf("%-26s start to map: median %5.1f ms (%5.1f to %5.1f)   resident: median %5.1f "
+                "MiB (%4.1f to %4.1f)\n",
+                name, r.time.median, r.time.low, r.time.high, r.memory.median, r.memory.low,
+                r.memory.high);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM FLOOR_PROGRAM\n");
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Qt warns on every start without one (as root, say): give all runs the same quiet one.
+    char runtimeDirectory[] = "/tmp/startup-bench-XXXXXX";
+    if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDirectory))
+        setenv("XDG_RUNTIME_DIR", runtimeDirectory, 1);
+    XConnection x;
+
+    const Command commands[] = {
+        {"einheitenumrechner", argv[2], nullptr},
+        {"floor: empty window", argv[3], nullptr},
+        {"floor: Hello world", argv[3], "--text"},
+    };
+    constexpr std::size_t count = std::size(commands);
+    // One unmeasured run each, so that all start from a warm file cache.
+    for (const Command& command : commands)
+        runOnce(x, command);
+    std::vector<Sample> samples[count];
+    for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
+        for (std::size_t c = 0; c < count; ++c)
+            samples[c].push_back(runOnce(x, commands[c]));
+
+    std::printf("%d runs each\n", runs);
+    Result results[count];
+    for (std::size_t c = 0; c < count; ++c)
+        results[c] = print(commands[c].name, samples[c]);
+    for (std::size_t c = 1; c < count; ++c)
+        std::printf("against %-24s time %.2f x, resident memory %+.1f MiB\n", commands[c].name,
+                    results[0].time.median / results[c].time.median,
+                    results[0].memory.median - results[c].memory.median);
+    if (runtimeDirectory[std::strlen(runtimeDirectory) - 1] != 'X')
+        rmdir(runtimeDirectory);
+    return 0;
+}
