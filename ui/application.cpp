@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "clickable_label.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ void setUpApplication(QApplication& application) {
     application.setApplicationName(applicationTitle());
     application.setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     application.setWindowIcon(windowIcon());
+    installClickableLabelAccessibility();
 }
 
 } // namespace tavrin

@@ -1,10 +1,53 @@
 #include "clickable_label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 #include <utility>
 
 namespace tavrin {
+namespace {
+
+class AccessibleClickableLabel final : public QAccessibleWidget {
+public:
+    explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label) {}
+
+    // Asked each time: the interface may be made before the label's role is set.
+    QAccessible::Role role() const override { return label()->accessibleRole(); }
+
+    QString text(QAccessible::Text kind) const override {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return label()->text();
+        return text;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            label()->click();
+    }
+
+    // The label is reached with the mouse only: it has no key of its own.
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
+};
+
+QAccessibleInterface* clickableLabelAccessibility(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* label = qobject_cast<ClickableLabel*>(object))
+        return new AccessibleClickableLabel(label);
+    return nullptr;
+}
+
+} // namespace
+
+void installClickableLabelAccessibility() {
+    QAccessible::installFactory(clickableLabelAccessibility);
+}
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 

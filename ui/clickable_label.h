@@ -1,6 +1,7 @@
 // A label that reports clicks and pointer movement, as the windows' links and convert label need.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace tavrin {
@@ -10,6 +11,14 @@ class ClickableLabel : public QLabel {
 
 public:
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+    // What assistive technology is told the label is (a button, a link); its press action
+    // is a click.
+    QAccessible::Role accessibleRole() const { return role; }
+    void setAccessibleRole(QAccessible::Role accessibleRole) { role = accessibleRole; }
+
+    // What a click does, for callers other than the mouse.
+    void click() { emit clicked(); }
 
 signals:
     // A left-button press and release, both over the label.
@@ -24,6 +33,10 @@ protected:
 
 private:
     bool leftButtonPressed = false;
+    QAccessible::Role role = QAccessible::StaticText;
 };
+
+// Gives assistive technology its view of every ClickableLabel; installed once per application.
+void installClickableLabelAccessibility();
 
 } // namespace tavrin

@@ -60,6 +60,30 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
     command1->setGeometry(rectFromTwips(120, 1560, 3252, 252));
     command1->setAutoDefault(false);
 
+    // What a screen reader says of each control. The label is a button to assistive
+    // technology, and its press action converts, as a click does.
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(
+        QStringLiteral("Rechnet eine Zahl von einer Einheit in eine andere um"));
+    text1->setAccessibleName(QStringLiteral("Zahl"));
+    text1->setAccessibleDescription(
+        QStringLiteral("Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"));
+    combo1->setAccessibleName(QStringLiteral("Ausgangseinheit"));
+    // On Linux Qt gives a list's selected text as its name, so the description names it too.
+    combo1->setAccessibleDescription(
+        QStringLiteral("Ausgangseinheit: die Einheit der eingegebenen Zahl"));
+    label1->setAccessibleRole(QAccessible::Button);
+    label1->setAccessibleName(label1->text());
+    label1->setAccessibleDescription(
+        QStringLiteral("Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"));
+    text2->setAccessibleName(QStringLiteral("Ergebnis"));
+    text2->setAccessibleDescription(QStringLiteral("Die umgerechnete Zahl oder ein Hinweis"));
+    combo2->setAccessibleName(QStringLiteral("Zieleinheit"));
+    combo2->setAccessibleDescription(
+        QStringLiteral("Zieleinheit: die Einheit, in die umgerechnet wird"));
+    command1->setAccessibleName(command1->text());
+    command1->setAccessibleDescription(QStringLiteral("Zeigt, wer das Programm gemacht hat"));
+
     setTabOrder(combo1, combo2);
     setTabOrder(combo2, text1);
     setTabOrder(text1, command1);

@@ -65,7 +65,13 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
                      rectFromTwips(360, 1920, 1572, 252));
     label9 = addLabel<ClickableLabel>(this, "Label9", settings.homepageAddress,
                                       rectFromTwips(360, 2160, 2412, 252));
+    setAccessibleName(QStringLiteral("Über Tavrin Einheitenumrechner"));
+    label5->setAccessibleDescription(
+        QStringLiteral("Schreibt eine E-Mail an %1").arg(settings.emailAddress));
+    label9->setAccessibleDescription(QStringLiteral("Öffnet die Homepage"));
     for (ClickableLabel* link : {label5, label9}) {
+        link->setAccessibleRole(QAccessible::Link);
+        link->setAccessibleName(link->text());
         setTextColour(link, linkColour);
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);
@@ -75,6 +81,8 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(rectFromTwips(1080, 2520, 1572, 252));
     command1->setAutoDefault(false);
+    command1->setAccessibleName(command1->text());
+    command1->setAccessibleDescription(QStringLiteral("Schließt dieses Fenster"));
 
     connect(label5, &ClickableLabel::mouseMoved, this, &Uberf::onLabel5MouseMove);
     connect(label9, &ClickableLabel::mouseMoved, this, &Uberf::onLabel9MouseMove);

@@ -1,0 +1,159 @@
+// What assistive technology sees of both windows, through Qt's accessibility interfaces.
+#include "application.h"
+#include "form1.h"
+#include "recording_launcher.h"
+#include "uberf.h"
+#include "unit_list.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace tavrin {
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    RecordingLauncher launcher;
+    std::unique_ptr<Form1> form;
+
+    static QAccessibleInterface* accessible(QWidget* widget) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+        if (!interface)
+            qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+        return interface;
+    }
+
+    Uberf* openAbout() {
+        QTest::mouseClick(control<QPushButton>(form.get(), "Command1"), Qt::LeftButton);
+        return form->aboutWindow();
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void init() {
+        launcher = RecordingLauncher();
+        form = std::make_unique<Form1>(AboutSettings{QStringLiteral("Erika Mustermann"),
+                                                     QStringLiteral("erika@example.org"),
+                                                     QStringLiteral("https://www.example.org")},
+                                       launcher);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void everyControlHasAGermanNameAndItsRole_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::newRow("Text1") << "Text1"
+                               << "Zahl" << int(QAccessible::EditableText);
+        QTest::newRow("Combo1") << "Combo1"
+                                << "Ausgangseinheit" << int(QAccessible::ComboBox);
+        QTest::newRow("Label1") << "Label1"
+                                << "Umwandeln in" << int(QAccessible::Button);
+        QTest::newRow("Text2") << "Text2"
+                               << "Ergebnis" << int(QAccessible::EditableText);
+        QTest::newRow("Combo2") << "Combo2"
+                                << "Zieleinheit" << int(QAccessible::ComboBox);
+        QTest::newRow("Command1") << "Command1"
+                                  << "Über dieses Programm" << int(QAccessible::Button);
+    }
+
+    void everyControlHasAGermanNameAndItsRole() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QAccessibleInterface* interface = accessible(widget);
+        QCOMPARE(widget->accessibleName(), name);
+        QCOMPARE(int(interface->role()), role);
+        const QString description = interface->text(QAccessible::Description);
+        QVERIFY(!description.isEmpty());
+#ifdef Q_OS_UNIX
+        // There Qt speaks a list's selected entry as its name, so its description names it.
+        if (interface->role() == QAccessible::ComboBox) {
+            QVERIFY2(description.startsWith(name), qPrintable(description));
+            return;
+        }
+#endif
+        QCOMPARE(interface->text(QAccessible::Name), name);
+    }
+
+    void theWindowsHaveNames() {
+        QCOMPARE(accessible(form.get())->text(QAccessible::Name),
+                 QStringLiteral("Tavrin Einheitenumrechner"));
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(accessible(about)->text(QAccessible::Name),
+                 QStringLiteral("Über Tavrin Einheitenumrechner"));
+    }
+
+    void pressingTheConvertButtonConverts() {
+        control<QLineEdit>(form.get(), "Text1")->setText(QStringLiteral("12"));
+        control<UnitList>(form.get(), "Combo1")->setListIndex(unit::Feet);
+        control<UnitList>(form.get(), "Combo2")->setListIndex(unit::Inch);
+
+        QAccessibleInterface* button = accessible(control<QLabel>(form.get(), "Label1"));
+        QVERIFY(button->actionInterface());
+        QCOMPARE(button->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QVERIFY(button->actionInterface()
+                    ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                    .isEmpty());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(control<QLineEdit>(form.get(), "Text2")->text(), QStringLiteral("144"));
+    }
+
+    void theConvertButtonAddsNoFocusStop() {
+        auto* label1 = control<QLabel>(form.get(), "Label1");
+        QCOMPARE(label1->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!accessible(label1)->state().focusable);
+        QVERIFY(label1->text().indexOf(QLatin1Char('&')) < 0); // no access key
+    }
+
+    void theDisabledOutputBoxCanBeRead() {
+        auto* text2 = control<QLineEdit>(form.get(), "Text2");
+        text2->setText(QStringLiteral("0,621"));
+        QAccessibleInterface* output = accessible(text2);
+        QVERIFY(output->state().disabled);
+        QCOMPARE(output->text(QAccessible::Value), QStringLiteral("0,621"));
+        QVERIFY(output->textInterface());
+        QCOMPARE(output->textInterface()->text(0, output->textInterface()->characterCount()),
+                 QStringLiteral("0,621"));
+    }
+
+    void theLinksAreLinksThatOpenOnPress() {
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        QAccessibleInterface* author = accessible(control<QLabel>(about, "Label5"));
+        QAccessibleInterface* homepage = accessible(control<QLabel>(about, "Label9"));
+        QCOMPARE(author->role(), QAccessible::Link);
+        QCOMPARE(homepage->role(), QAccessible::Link);
+        QCOMPARE(author->text(QAccessible::Name), QStringLiteral("Erika Mustermann"));
+        QCOMPARE(homepage->text(QAccessible::Name), QStringLiteral("https://www.example.org"));
+        QVERIFY(
+            author->text(QAccessible::Description).contains(QStringLiteral("erika@example.org")));
+
+        author->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        homepage->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(launcher.commands[0].commandLine()),
+                 QStringLiteral("explorer.exe mailto:erika@example.org"));
+        QCOMPARE(QString::fromStdString(launcher.commands[1].commandLine()),
+                 QStringLiteral("explorer.exe https://www.example.org"));
+    }
+};
+
+} // namespace tavrin
+
+QTEST_MAIN(tavrin::AccessibilityTest)
+#include "accessibility_test.moc"
