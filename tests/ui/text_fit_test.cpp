@@ -3,8 +3,10 @@
 #include "form1.h"
 #include "recording_launcher.h"
 #include "uberf.h"
+#include "window_icon.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,28 @@ class TextFitTest : public QObject {
 
 private slots:
     void initTestCase() { setUpApplication(*qApp); }
+
+    // Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %: the windows keep their layout in
+    // device-independent pixels and are drawn with as many more device pixels.
+    void theWindowsScaleWithTheScreen() {
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        RecordingLauncher launcher;
+        Form1 form(builtInAboutSettings(), launcher);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.devicePixelRatioF(), scale);
+        const QPixmap drawn = form.grab();
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(232, 126));
+        QCOMPARE(drawn.size(), (QSizeF(232, 126) * scale).toSize());
+
+        // A 16-pixel icon at twice the density is the 32-pixel image, not the small one blown up.
+        QImage icon = QApplication::windowIcon().pixmap(QSize(16, 16), scale).toImage();
+        icon.setDevicePixelRatio(1);
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+                 iconImage(scale >= 2 ? 32 : 16).convertToFormat(QImage::Format_ARGB32));
+    }
 
     void bothWindowsShowTheirTextsWhole() {
         RecordingLauncher launcher;
