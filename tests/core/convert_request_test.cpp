@@ -7,6 +7,14 @@
 namespace tavrin {
 namespace {
 
+// "head", then `count` zeros, then "tail": numbers too long to write out.
+std::string withZeros(std::string_view head, std::size_t count, std::string_view tail = {}) {
+    std::string text(head);
+    text.append(count, '0');
+    text += tail;
+    return text;
+}
+
 using namespace unit;
 using Kind = ConvertOutcome::Kind;
 
@@ -91,18 +99,17 @@ const RequestCase unreadableWhereARuleApplies[] = {
     {"5-", Celsius, Fahrenheit, rejected},
     {"1,2,3", Km, Cm, rejected},
     {"--", Kg, Pound, rejected},
-    {"1" + std::string(309, '0'), Km, Meilen, rejected}, // beyond the doubles
-    {"1" + std::string(306, '0'), Km, Cm, rejected},     // overflows in the rule
-    {"-1" + std::string(306, '0'), Meilen, Inch, rejected},
-    {"1" + std::string(306, '0'), Km, Meilen, writes("6,21E+305")}, // stays in range
+    {withZeros("1", 309), Km, Meilen, rejected}, // beyond the doubles
+    {withZeros("1", 306), Km, Cm, rejected},     // overflows in the rule
+    {withZeros("-1", 306), Meilen, Inch, rejected},
+    {withZeros("1", 306), Km, Meilen, writes("6,21E+305")}, // stays in range
 };
 INSTANTIATE_TEST_SUITE_P(Unreadable, ConvertRequestCases,
                          testing::ValuesIn(unreadableWhereARuleApplies));
 
 TEST(ConvertRequest, TinyValuesReadAsZeroAndConvert) {
-    EXPECT_EQ(convertRequest("0," + std::string(400, '0') + "1", Km, Meilen), writes("0"));
-    EXPECT_EQ(convertRequest("-0," + std::string(400, '0') + "1", Celsius, Kelvin),
-              writes("273,15"));
+    EXPECT_EQ(convertRequest(withZeros("0,", 400, "1"), Km, Meilen), writes("0"));
+    EXPECT_EQ(convertRequest(withZeros("-0,", 400, "1"), Celsius, Kelvin), writes("273,15"));
 }
 
 } // namespace

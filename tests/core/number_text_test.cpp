@@ -9,6 +9,14 @@
 namespace tavrin {
 namespace {
 
+// "head", then `count` zeros, then "tail": numbers too long to write out.
+std::string withZeros(std::string_view head, std::size_t count, std::string_view tail = {}) {
+    std::string text(head);
+    text.append(count, '0');
+    text += tail;
+    return text;
+}
+
 TEST(CheckNumberText, AcceptsOnlyDigitsCommasAndMinusSigns) {
     struct Case {
         std::string_view text;
@@ -83,23 +91,22 @@ TEST(ReadNumber, RoundsCorrectly) {
 }
 
 TEST(ReadNumber, ExtremeMagnitudes) {
-    const std::string max = "17976931348623157" + std::string(292, '0');
+    const std::string max = withZeros("17976931348623157", 292);
     EXPECT_EQ(readNumber(max), std::numeric_limits<double>::max());
-    EXPECT_FALSE(readNumber("1" + std::string(309, '0')).has_value());
-    EXPECT_FALSE(readNumber("-1" + std::string(400, '0') + ",5").has_value());
+    EXPECT_FALSE(readNumber(withZeros("1", 309)).has_value());
+    EXPECT_FALSE(readNumber(withZeros("-1", 400, ",5")).has_value());
 
     // The smallest subnormal still reads; below half of it the value is zero of its sign.
-    EXPECT_EQ(readNumber("0," + std::string(323, '0') + "5"),
-              std::numeric_limits<double>::denorm_min());
-    const std::optional<double> tiny = readNumber("0," + std::string(400, '0') + "1");
+    EXPECT_EQ(readNumber(withZeros("0,", 323, "5")), std::numeric_limits<double>::denorm_min());
+    const std::optional<double> tiny = readNumber(withZeros("0,", 400, "1"));
     ASSERT_TRUE(tiny.has_value());
     EXPECT_EQ(*tiny, 0.0);
     EXPECT_FALSE(std::signbit(*tiny));
-    const std::optional<double> negativeTiny = readNumber("-0," + std::string(400, '0') + "1");
+    const std::optional<double> negativeTiny = readNumber(withZeros("-0,", 400, "1"));
     ASSERT_TRUE(negativeTiny.has_value());
     EXPECT_EQ(*negativeTiny, 0.0);
     EXPECT_TRUE(std::signbit(*negativeTiny));
-    EXPECT_EQ(readNumber("000" + std::string(400, '0') + ",0"), 0.0);
+    EXPECT_EQ(readNumber(withZeros("000", 400, ",0")), 0.0);
 }
 
 TEST(WriteNumber, GeneralFormWithFifteenDigits) {

@@ -2,7 +2,10 @@
 
 namespace tavrin {
 
-std::string quotedWindowsArgument(std::string_view argument) {
+std::string windowsArgument(std::string_view argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\",") == std::string_view::npos)
+        return std::string(argument);
+
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (const char c : argument) {
@@ -21,10 +24,7 @@ std::string quotedWindowsArgument(std::string_view argument) {
 }
 
 std::string windowsCommandLine(const ShellCommand& command) {
-    const bool programNeedsQuotes =
-        command.program.empty() || command.program.find_first_of(" \t\"") != std::string::npos;
-    return (programNeedsQuotes ? quotedWindowsArgument(command.program) : command.program) + ' ' +
-           quotedWindowsArgument(command.argument);
+    return windowsArgument(command.program) + ' ' + windowsArgument(command.argument);
 }
 
 } // namespace tavrin

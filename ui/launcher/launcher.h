@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace tavrin {
 
@@ -29,7 +30,15 @@ public:
 // with an address on Windows.
 class SystemLauncher final : public Launcher {
 public:
+    SystemLauncher() = default;
+    // On Windows, bare program names are looked for in this folder (UTF-8) instead of the
+    // Windows folder: how the tests put a recorder in the place of explorer.exe.
+    explicit SystemLauncher(std::string programFolder) : programFolder(std::move(programFolder)) {}
+
     bool start(const ShellCommand& command) override;
+
+private:
+    [[maybe_unused]] std::string programFolder;
 };
 
 } // namespace tavrin
