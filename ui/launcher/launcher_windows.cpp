@@ -20,21 +20,28 @@ std::wstring wide(const std::string& utf8) {
     return text;
 }
 
-// A bare name is taken from the Windows folder, never from the current one or the PATH.
-std::wstring programPath(const std::string& program) {
-    if (program.find_first_of("\\/:") != std::string::npos)
-        return wide(program);
+std::wstring windowsFolder() {
     wchar_t folder[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return {};
-    return std::wstring(folder, length) + L'\\' + wide(program);
+    return std::wstring(folder, length);
+}
+
+// A bare name is taken from the Windows folder, never from the current one or the PATH.
+std::wstring programPath(const std::string& program, const std::string& programFolder) {
+    if (program.find_first_of("\\/:") != std::string::npos)
+        return wide(program);
+    const std::wstring folder = programFolder.empty() ? windowsFolder() : wide(programFolder);
+    if (folder.empty())
+        return {};
+    return folder + L'\\' + wide(program);
 }
 
 } // namespace
 
 bool SystemLauncher::start(const ShellCommand& command) {
-    const std::wstring application = programPath(command.program);
+    const std::wstring application = programPath(command.program, programFolder);
     if (application.empty())
         return false;
     std::wstring commandLine = wide(windowsCommandLine(command));
