@@ -1,0 +1,189 @@
+// Thousands of conversions through the real window, checked against the conversion core, and
+// the About window opened and closed again and again: nothing may stick, block or leak (the
+// sanitizer build reports leaks at exit).
+#include "application.h"
+#include "convert_request.h"
+#include "form1.h"
+#include "recording_launcher.h"
+#include "uberf.h"
+#include "unit_list.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace tavrin {
+namespace {
+
+// Answers every message box as soon as it shows, and counts them.
+class MessageBoxAnswerer : public QObject {
+public:
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                ++answered;
+                QMetaObject::invokeMethod(
+                    box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+// Inputs of every kind: numbers, other texts of allowed characters, and now and then a
+// character that is not allowed.
+QString randomInput(std::mt19937& random) {
+    static const QString allowed = QStringLiteral("0123456789,-");
+    static const QString others = QStringLiteral("a.+ e°é\t");
+    std::uniform_int_distribution<int> kind(0, 9), length(0, 12), digit(0, 9);
+    QString text;
+    switch (kind(random)) {
+    case 0: // allowed characters in any order, often no number
+        for (int i = length(random); i > 0; --i)
+            text += allowed[std::uniform_int_distribution<int>(0, int(allowed.size()) - 1)(random)];
+        break;
+    case 1: // one character that is not allowed, somewhere
+        text = QString::number(digit(random) * 37);
+        text.insert(std::uniform_int_distribution<int>(0, int(text.size()))(random),
+                    others[std::uniform_int_distribution<int>(0, int(others.size()) - 1)(random)]);
+        break;
+    default: { // a number: sign, digits, maybe a comma with more digits
+        if (digit(random) < 3)
+            text += QLatin1Char('-');
+        for (int i = length(random) + 1; i > 0; --i)
+            text += QChar(u'0' + digit(random));
+        if (digit(random) < 5) {
+            text += QLatin1Char(',');
+            for (int i = length(random) / 2; i > 0; --i)
+                text += QChar(u'0' + digit(random));
+        }
+    }
+    }
+    return text;
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+    RecordingLauncher launcher;
+    std::unique_ptr<Form1> form;
+
+    // The event loop still turns: a queued call runs at once.
+    static bool responsive() {
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        return ran;
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void init() {
+        form = std::make_unique<Form1>(builtInAboutSettings(), launcher);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void tenThousandConversionsAgreeWithTheCore() {
+        auto* text1 = control<QLineEdit>(form.get(), "Text1");
+        auto* text2 = control<QLineEdit>(form.get(), "Text2");
+        auto* combo1 = control<UnitList>(form.get(), "Combo1");
+        auto* combo2 = control<UnitList>(form.get(), "Combo2");
+        auto* label1 = control<QLabel>(form.get(), "Label1");
+        MessageBoxAnswerer answerer;
+        qApp->installEventFilter(&answerer);
+
+        std::mt19937 random(20261222); // fixed, so that a failure can be repeated
+        std::uniform_int_distribution<int> unit(0, 13), rarely(0, 19);
+        int written = 0, unchanged = 0, rejected = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const QString input = randomInput(random);
+            text1->setText(input);
+            for (UnitList* list : {combo1, combo2}) {
+                if (rarely(random) == 0) { // a typed text that is no unit: no selection
+                    list->lineEdit()->selectAll();
+                    QTest::keyClicks(list->lineEdit(), QStringLiteral("Zoll"));
+                } else {
+                    list->setListIndex(UnitIndex(unit(random)));
+                }
+            }
+            const QString before = text2->text();
+            const int boxesBefore = answerer.answered;
+            const QByteArray utf8 = input.toUtf8();
+            const ConvertOutcome expected =
+                convertRequest(std::string_view(utf8.data(), std::size_t(utf8.size())),
+                               combo1->listIndex(), combo2->listIndex());
+
+            QTest::mouseClick(label1, Qt::LeftButton);
+
+            const QString context = QStringLiteral("#%1 \"%2\" %3 -> %4")
+                                        .arg(i)
+                                        .arg(input)
+                                        .arg(combo1->listIndex())
+                                        .arg(combo2->listIndex());
+            switch (expected.kind) {
+            case ConvertOutcome::Kind::Written:
+                ++written;
+                QVERIFY2(text2->text() == QString::fromStdString(expected.text),
+                         qPrintable(context));
+                QVERIFY2(answerer.answered == boxesBefore, qPrintable(context));
+                break;
+            case ConvertOutcome::Kind::Unchanged:
+                ++unchanged;
+                QVERIFY2(text2->text() == before, qPrintable(context));
+                break;
+            case ConvertOutcome::Kind::Rejected:
+                ++rejected;
+                QVERIFY2(answerer.answered == boxesBefore + 1, qPrintable(context));
+                QVERIFY2(text2->text() == before, qPrintable(context));
+                break;
+            }
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context));
+            if (i % 100 == 0)
+                QVERIFY2(responsive(), qPrintable(context));
+        }
+        qApp->removeEventFilter(&answerer);
+        qInfo("written %d, unchanged %d, rejected %d", written, unchanged, rejected);
+        // Every kind of outcome came up often enough to count.
+        QVERIFY(written > 1000);
+        QVERIFY(unchanged > 50);
+        QVERIFY(rejected > 500);
+    }
+
+    void theAboutWindowOpensAndClosesAThousandTimes() {
+        auto* command1 = control<QPushButton>(form.get(), "Command1");
+        for (int i = 0; i < 1000; ++i) {
+            QTest::mouseClick(command1, Qt::LeftButton);
+            QPointer<Uberf> about = form->aboutWindow();
+            QVERIFY2(about && about->isVisible(), qPrintable(QString::number(i)));
+            QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
+            QTRY_VERIFY2(about.isNull(), qPrintable(QString::number(i)));
+            if (i % 100 == 0)
+                QVERIFY(responsive());
+        }
+        QVERIFY(form->findChildren<Uberf*>().isEmpty());
+        QVERIFY(form->isVisible());
+    }
+};
+
+} // namespace tavrin
+
+QTEST_MAIN(tavrin::SoakTest)
+#include "soak_test.moc"
