@@ -62,15 +62,17 @@ constexpr bool isUnit(UnitIndex index) {
     return index >= 0 && static_cast<std::size_t>(index) < unitCount;
 }
 
-// What the output box shows when a unit of this category is asked to become one of another.
+// What the output box shows when a unit of a category is asked to become one of another,
+// in the order of UnitCategory.
+inline constexpr std::array<std::string_view, 4> categoryMessages{
+    "Keine Längeneinheit!",       // Length
+    "Keine Gradeinheit!",         // Temperature
+    "Keine Flüssigkeitseinheit!", // Volume
+    "Keine Gewichtseinheit!",     // Mass
+};
+
 constexpr std::string_view categoryMessage(UnitCategory category) {
-    switch (category) {
-    case UnitCategory::Length: return "Keine Längeneinheit!";
-    case UnitCategory::Temperature: return "Keine Gradeinheit!";
-    case UnitCategory::Volume: return "Keine Flüssigkeitseinheit!";
-    case UnitCategory::Mass: return "Keine Gewichtseinheit!";
-    }
-    return {};
+    return categoryMessages[static_cast<std::size_t>(category)];
 }
 
 } // namespace tavrin
