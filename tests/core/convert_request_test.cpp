@@ -1,4 +1,5 @@
 #include "convert_request.h"
+#include "long_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,6 @@
 
 namespace tavrin {
 namespace {
-
-// "head", then `count` zeros, then "tail": numbers too long to write out.
-std::string withZeros(std::string_view head, std::size_t count, std::string_view tail = {}) {
-    std::string text(head);
-    text.append(count, '0');
-    text += tail;
-    return text;
-}
 
 using namespace unit;
 using Kind = ConvertOutcome::Kind;

@@ -1,3 +1,4 @@
+#include "long_numbers.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,6 @@
 
 namespace tavrin {
 namespace {
-
-// "head", then `count` zeros, then "tail": numbers too long to write out.
-std::string withZeros(std::string_view head, std::size_t count, std::string_view tail = {}) {
-    std::string text(head);
-    text.append(count, '0');
-    text += tail;
-    return text;
-}
 
 TEST(CheckNumberText, AcceptsOnlyDigitsCommasAndMinusSigns) {
     struct Case {
