@@ -60,8 +60,26 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
     command1->setGeometry(rectFromTwips(120, 1560, 3252, 252));
     command1->setAutoDefault(false);
 
-    // What a screen reader says of each control. The label is a button to assistive
-    // technology, and its press action converts, as a click does.
+    describeForAssistiveTechnology();
+
+    setTabOrder(combo1, combo2);
+    setTabOrder(combo2, text1);
+    setTabOrder(text1, command1);
+
+    connect(label1, &ClickableLabel::clicked, this, &Form1::onLabel1Click);
+    connect(command1, &QPushButton::clicked, this, &Form1::onCommand1Click);
+
+    // What the window shows when it opens: one kilometre as one kilometre.
+    combo1->setListIndex(unit::Km);
+    combo2->setListIndex(unit::Km);
+    combo1->setFocus();
+
+    fitWindowFont(*this);
+}
+
+// What a screen reader says of each control. The label is a button to assistive technology,
+// and its press action converts, as a click does.
+void Form1::describeForAssistiveTechnology() {
     setAccessibleName(windowTitle());
     setAccessibleDescription(
         QStringLiteral("Rechnet eine Zahl von einer Einheit in eine andere um"));
@@ -83,20 +101,6 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
         QStringLiteral("Zieleinheit: die Einheit, in die umgerechnet wird"));
     command1->setAccessibleName(command1->text());
     command1->setAccessibleDescription(QStringLiteral("Zeigt, wer das Programm gemacht hat"));
-
-    setTabOrder(combo1, combo2);
-    setTabOrder(combo2, text1);
-    setTabOrder(text1, command1);
-
-    connect(label1, &ClickableLabel::clicked, this, &Form1::onLabel1Click);
-    connect(command1, &QPushButton::clicked, this, &Form1::onCommand1Click);
-
-    // What the window shows when it opens: one kilometre as one kilometre.
-    combo1->setListIndex(unit::Km);
-    combo2->setListIndex(unit::Km);
-    combo1->setFocus();
-
-    fitWindowFont(*this);
 }
 
 Uberf* Form1::aboutWindow() const { return uberf; }

@@ -27,6 +27,7 @@ public:
     Uberf* aboutWindow() const;
 
 private:
+    void describeForAssistiveTechnology();
     void onLabel1Click();
     void onCommand1Click();
 

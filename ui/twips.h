@@ -2,6 +2,7 @@
 // Qt's high-DPI scaling takes it from there to the screen.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -10,6 +11,10 @@ namespace tavrin {
 inline constexpr int twipsPerPixel = 15;
 
 constexpr int pixelsFromTwips(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+
+constexpr QPoint pointFromTwips(int left, int top) {
+    return {pixelsFromTwips(left), pixelsFromTwips(top)};
+}
 
 constexpr QSize sizeFromTwips(int width, int height) {
     return {pixelsFromTwips(width), pixelsFromTwips(height)};

@@ -42,7 +42,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     setObjectName(QStringLiteral("Uberf"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(sizeFromTwips(3804, 2940));
-    move(screen()->geometry().topLeft() + rectFromTwips(3204, 2256, 0, 0).topLeft());
+    move(screen()->geometry().topLeft() + pointFromTwips(3204, 2256));
     setMouseTracking(true);
 
     auto* label1 = addLabel<QLabel>(this, "Label1", QStringLiteral("Tavrin Einheitenumrechner"),
@@ -65,13 +65,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
                      rectFromTwips(360, 1920, 1572, 252));
     label9 = addLabel<ClickableLabel>(this, "Label9", settings.homepageAddress,
                                       rectFromTwips(360, 2160, 2412, 252));
-    setAccessibleName(QStringLiteral("Über Tavrin Einheitenumrechner"));
-    label5->setAccessibleDescription(
-        QStringLiteral("Schreibt eine E-Mail an %1").arg(settings.emailAddress));
-    label9->setAccessibleDescription(QStringLiteral("Öffnet die Homepage"));
     for (ClickableLabel* link : {label5, label9}) {
-        link->setAccessibleRole(QAccessible::Link);
-        link->setAccessibleName(link->text());
         setTextColour(link, linkColour);
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);
@@ -81,8 +75,6 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(rectFromTwips(1080, 2520, 1572, 252));
     command1->setAutoDefault(false);
-    command1->setAccessibleName(command1->text());
-    command1->setAccessibleDescription(QStringLiteral("Schließt dieses Fenster"));
 
     connect(label5, &ClickableLabel::mouseMoved, this, &Uberf::onLabel5MouseMove);
     connect(label9, &ClickableLabel::mouseMoved, this, &Uberf::onLabel9MouseMove);
@@ -90,7 +82,22 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     connect(label9, &ClickableLabel::clicked, this, &Uberf::onLabel9Click);
     connect(command1, &QPushButton::clicked, this, &Uberf::onCommand1Click);
 
+    describeForAssistiveTechnology();
     fitWindowFont(*this);
+}
+
+// The links are links to assistive technology, and their press action opens them.
+void Uberf::describeForAssistiveTechnology() {
+    setAccessibleName(QStringLiteral("Über Tavrin Einheitenumrechner"));
+    for (ClickableLabel* link : {label5, label9}) {
+        link->setAccessibleRole(QAccessible::Link);
+        link->setAccessibleName(link->text());
+    }
+    label5->setAccessibleDescription(
+        QStringLiteral("Schreibt eine E-Mail an %1").arg(settings.emailAddress));
+    label9->setAccessibleDescription(QStringLiteral("Öffnet die Homepage"));
+    command1->setAccessibleName(command1->text());
+    command1->setAccessibleDescription(QStringLiteral("Schließt dieses Fenster"));
 }
 
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.

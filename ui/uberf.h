@@ -26,6 +26,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void describeForAssistiveTechnology();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
     void onLabel5Click();
