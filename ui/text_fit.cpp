@@ -75,10 +75,6 @@ double smallestRoomRatio(const QList<const QWidget*>& controls, const QFont& fon
 
 } // namespace
 
-bool showsTextWhole(const QWidget& control, const QFont& font) {
-    return roomRatio(control, QFontMetrics(font)) >= 1;
-}
-
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
     const qreal start = font.pointSizeF();
     const double ratio = smallestRoomRatio(controls, font);

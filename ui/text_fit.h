@@ -9,13 +9,10 @@ class QWidget;
 
 namespace tavrin {
 
-// Whether the control's text shows whole in it in the given font: a label's lines (wrapped at
-// words if it wraps) in its contents, a button's caption, every entry of a combo box in its
-// edit field. Other controls have no fixed text and always fit.
-bool showsTextWhole(const QWidget& control, const QFont& font);
-
 // The largest font, from `font` down in half points, in which every one of the controls shows
-// its text whole; the smallest tried when none does.
+// its text whole: a label's lines (wrapped at words if it wraps) in its contents, a button's
+// caption, every entry of a combo box in its edit field (other controls have no fixed text).
+// The smallest tried when none does.
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls);
 
 // Gives the window the largest such font for all of its controls that take the window's font;
