@@ -105,6 +105,12 @@ void Form1::describeForAssistiveTechnology() {
 
 Uberf* Form1::aboutWindow() const { return uberf; }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    if (uberf)
+        uberf->close();
+    QWidget::closeEvent(event);
+}
+
 void Form1::onLabel1Click() {
     const QByteArray input = text1->text().toUtf8();
     const ConvertOutcome outcome = convertRequest(std::string_view(input.data(), input.size()),

@@ -26,6 +26,10 @@ public:
     // The About window while it is open, else null.
     Uberf* aboutWindow() const;
 
+protected:
+    // The About window belongs to this one: it closes with it, and the program ends.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void describeForAssistiveTechnology();
     void onLabel1Click();

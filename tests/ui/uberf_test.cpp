@@ -166,6 +166,15 @@ private slots:
         QCOMPARE(control<QLineEdit>(form.get(), "Text2")->text(), QStringLiteral("1"));
     }
 
+    void closingTheMainWindowClosesIt() {
+        QPointer<Uberf> closed = about;
+        form->close();
+        QTRY_VERIFY(closed.isNull());
+        // No window is left open, so the event loop of the program ends.
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
     void okClosesItAndTheNextOneIsNew() {
         auto* text2 = control<QLineEdit>(form.get(), "Text2");
         text2->setText(QStringLiteral("vorher"));
