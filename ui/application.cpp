@@ -7,11 +7,10 @@
 
 namespace tavrin {
 
-QString applicationTitle() { return QStringLiteral("Tavrin Einheitenumrechner Beta"); }
-
 void setUpApplication(QApplication& application) {
-    // Not setApplicationDisplayName: on some platforms Qt appends that to every window title.
-    application.setApplicationName(applicationTitle());
+    // The title message boxes show (Qt's display name falls back to it). Not set as the display
+    // name itself: on some platforms Qt appends that to every window title.
+    application.setApplicationName(QStringLiteral("Tavrin Einheitenumrechner Beta"));
     application.setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     // Lets the desktop find the installed entry (and its icon) for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));

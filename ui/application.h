@@ -1,14 +1,10 @@
-// What the program sets up on the application before its first window opens.
+// What the program sets up on the application before its first window opens: its name, which
+// is the title message boxes show in their caption, its icon, and its accessibility.
 #pragma once
-
-#include <QString>
 
 class QApplication;
 
 namespace tavrin {
-
-// The application's title, as message boxes show it in their caption.
-QString applicationTitle();
 
 void setUpApplication(QApplication& application);
 

@@ -5,16 +5,13 @@
 #include "icon_art.h"
 #include "window_icon.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
