@@ -1,5 +1,7 @@
 #include "unit_list.h"
 
+#include "qt_conversions.h"
+
 #include <QLineEdit>
 
 namespace tavrin {
@@ -12,8 +14,7 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     // All of them at once: a scroll bar would leave the entries too little room.
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)
-        addItem(
-            QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size())));
+        addItem(toQString(row.listText));
     connect(lineEdit(), &QLineEdit::textEdited, this, &UnitList::onTextEdited);
 }
 

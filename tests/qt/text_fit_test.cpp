@@ -93,9 +93,7 @@ private slots:
     void bothWindowsShowTheirTextsWhole() {
         RecordingLauncher launcher;
         // Settings as long as their labels have room for in the font the window chose.
-        Form1 form({QStringLiteral("Erika Mustermann"), QStringLiteral("erika@example.org"),
-                    QStringLiteral("https://www.example.org")},
-                   launcher);
+        Form1 form({"Erika Mustermann", "erika@example.org", "https://www.example.org"}, launcher);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         verifyTextsShowWhole(&form);

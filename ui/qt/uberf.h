@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about_settings.h"
+#include "link_colours.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -29,6 +30,7 @@ private:
     void describeForAssistiveTechnology();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
+    void showLinkColours(PointerOver where);
     void onLabel5Click();
     void onLabel9Click();
     void onCommand1Click();
@@ -36,6 +38,7 @@ private:
     AboutSettings settings;
     Launcher& launcher;
     QPixmap background;
+    LinkColours linkColours = linkColoursAtOpen;
     ClickableLabel* label5;
     ClickableLabel* label9;
     QPushButton* command1;

@@ -18,9 +18,8 @@ namespace tavrin {
 class UberfTest : public QObject {
     Q_OBJECT
 
-    const AboutSettings settings{QStringLiteral("Erika Mustermann"),
-                                 QStringLiteral("erika@example.org"),
-                                 QStringLiteral("https://www.example.org/a,b c")};
+    const AboutSettings settings{"Erika Mustermann", "erika@example.org",
+                                 "https://www.example.org/a,b c"};
     RecordingLauncher launcher;
     std::unique_ptr<Form1> form;
     Uberf* about = nullptr;

@@ -39,10 +39,9 @@ private slots:
 
     void init() {
         launcher = RecordingLauncher();
-        form = std::make_unique<Form1>(AboutSettings{QStringLiteral("Erika Mustermann"),
-                                                     QStringLiteral("erika@example.org"),
-                                                     QStringLiteral("https://www.example.org")},
-                                       launcher);
+        form = std::make_unique<Form1>(
+            AboutSettings{"Erika Mustermann", "erika@example.org", "https://www.example.org"},
+            launcher);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

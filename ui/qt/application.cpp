@@ -1,6 +1,9 @@
 #include "application.h"
 
+#include "build_values.h"
 #include "clickable_label.h"
+#include "form1_description.h"
+#include "qt_conversions.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -10,10 +13,10 @@ namespace tavrin {
 void setUpApplication(QApplication& application) {
     // The title message boxes show (Qt's display name falls back to it). Not set as the display
     // name itself: on some platforms Qt appends that to every window title.
-    application.setApplicationName(QStringLiteral("Tavrin Einheitenumrechner Beta"));
-    application.setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
+    application.setApplicationName(toQString(form1::applicationTitle));
+    application.setApplicationVersion(QString::fromLatin1(build::version));
     // Lets the desktop find the installed entry (and its icon) for the program's windows.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIN_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::appId));
     application.setWindowIcon(windowIcon());
     installClickableLabelAccessibility();
 }

@@ -49,7 +49,7 @@ void installClickableLabelAccessibility() {
     QAccessible::installFactory(clickableLabelAccessibility);
 }
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

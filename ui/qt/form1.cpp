@@ -2,8 +2,10 @@
 
 #include "clickable_label.h"
 #include "convert_request.h"
+#include "form1_description.h"
+#include "form_builder.h"
+#include "qt_conversions.h"
 #include "text_fit.h"
-#include "twips.h"
 #include "uberf.h"
 #include "unit_list.h"
 
@@ -13,58 +15,21 @@
 #include <QPushButton>
 
 namespace tavrin {
-namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      text1(new QLineEdit(QStringLiteral("1"), this)), combo1(new UnitList(this)),
-      label1(new ClickableLabel(QStringLiteral("Umwandeln in"), this)),
-      text2(new QLineEdit(QStringLiteral("1"), this)), combo2(new UnitList(this)),
-      command1(new QPushButton(QStringLiteral("Über dieses Programm"), this)),
+      text1(addControl<QLineEdit>(*this, form1::window, "Text1")),
+      combo1(addControl<UnitList>(*this, form1::window, "Combo1")),
+      label1(addControl<ClickableLabel>(*this, form1::window, "Label1")),
+      text2(addControl<QLineEdit>(*this, form1::window, "Text2")),
+      combo2(addControl<UnitList>(*this, form1::window, "Combo2")),
+      command1(addControl<QPushButton>(*this, form1::window, "Command1")),
       aboutSettings(std::move(settings)), launcher(launcher) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tavrin Einheitenumrechner"));
-    setFixedSize(sizeFromTwips(3480, 1896));
-
-    text1->setObjectName(QStringLiteral("Text1"));
-    text1->setGeometry(rectFromTwips(240, 120, 1692, 285));
-
-    combo1->setObjectName(QStringLiteral("Combo1"));
-    combo1->setGeometry(rectFromTwips(2040, 120, 1215, 288));
-
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(rectFromTwips(1320, 600, 972, 492));
-    label1->setAlignment(Qt::AlignCenter);
-    label1->setWordWrap(true);
-    label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label1->setAutoFillBackground(true);
-    QPalette grey = label1->palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    label1->setPalette(grey);
-
-    text2->setObjectName(QStringLiteral("Text2"));
-    text2->setGeometry(rectFromTwips(240, 1200, 1692, 285));
-    text2->setEnabled(false);
-
-    combo2->setObjectName(QStringLiteral("Combo2"));
-    combo2->setGeometry(rectFromTwips(2040, 1200, 1215, 288));
-
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(rectFromTwips(120, 1560, 3252, 252));
+    describeWindow(*this, form1::window);
     command1->setAutoDefault(false);
-
     describeForAssistiveTechnology();
-
-    setTabOrder(combo1, combo2);
-    setTabOrder(combo2, text1);
-    setTabOrder(text1, command1);
+    chainTabOrder(*this, form1::window);
 
     connect(label1, &ClickableLabel::clicked, this, &Form1::onLabel1Click);
     connect(command1, &QPushButton::clicked, this, &Form1::onCommand1Click);
@@ -112,17 +77,16 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::onLabel1Click() {
-    const QByteArray input = text1->text().toUtf8();
-    const ConvertOutcome outcome = convertRequest(std::string_view(input.data(), input.size()),
-                                                  combo1->listIndex(), combo2->listIndex());
+    const ConvertOutcome outcome =
+        convertRequest(toUtf8(text1->text()), combo1->listIndex(), combo2->listIndex());
     switch (outcome.kind) {
     case ConvertOutcome::Kind::Rejected: {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        fromUtf8(outcome.text), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, toQString(form1::applicationTitle),
+                        toQString(outcome.text), QMessageBox::Ok, this);
         box.exec();
         break;
     }
-    case ConvertOutcome::Kind::Written: text2->setText(fromUtf8(outcome.text)); break;
+    case ConvertOutcome::Kind::Written: text2->setText(toQString(outcome.text)); break;
     case ConvertOutcome::Kind::Unchanged: break;
     }
 }

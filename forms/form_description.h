@@ -1,0 +1,65 @@
+// A window described apart from any toolkit, as both front ends build it: the window itself and
+// each of its controls, with names, places in twips, texts, colours and tab order.
+#pragma once
+
+#include "colour.h"
+#include "twips.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tavrin {
+
+enum class ControlKind {
+    TextBox,  // single-line text box
+    ComboBox, // drop-down combo box: an edit field with the fourteen units' list
+    Label,
+    Button,
+};
+
+// Where a control's text comes from: the table, or one of the About window's settings.
+enum class TextFrom { Table, AuthorName, HomepageAddress };
+
+struct FontDescription {
+    std::string_view family;
+    int pointSize;
+    bool bold;
+    bool italic;
+};
+
+struct ControlDescription {
+    std::string_view name; // objectName in Qt, and what tests and assistive tools find
+    int id;                // the Windows control ID
+    ControlKind kind;
+    TwipsRect place;            // in the window's client area
+    std::string_view text = {}; // UTF-8
+    TextFrom textFrom = TextFrom::Table;
+    int tabIndex = -1; // the place in the tab order; -1 takes no focus
+    std::optional<Colour> textColour = {};
+    std::optional<Colour> background = {}; // none: transparent for labels, the platform's else
+    std::optional<FontDescription> font = {};
+    bool centred = false;
+    bool wordWrap = false; // a label's text may take more than one line, broken at words
+    bool border = false;
+    bool enabled = true;
+};
+
+struct WindowDescription {
+    std::string_view name; // objectName in Qt; the window class on Windows adds a prefix
+    std::string_view caption;
+    TwipsSize clientSize;
+    std::optional<TwipsPoint> place; // from the screen's top-left corner; none: the system's
+    std::span<const ControlDescription> controls;
+};
+
+// The control named so; a description without it is a mistake caught where it is built.
+constexpr const ControlDescription& control(const WindowDescription& window,
+                                            std::string_view name) {
+    for (const ControlDescription& c : window.controls)
+        if (c.name == name)
+            return c;
+    throw "no such control"; // in a constant expression: a compile error
+}
+
+} // namespace tavrin

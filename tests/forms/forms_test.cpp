@@ -1,0 +1,108 @@
+// The shared description of the two windows: the link colours under pointer moves, twips at
+// several densities, and the tables' consistency that both front ends rely on.
+#include "about_links.h"
+#include "form1_description.h"
+#include "link_colours.h"
+#include "uberf_description.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+constexpr Colour blue = colour::blue;
+constexpr Colour black = colour::black;
+
+TEST(LinkColours, FollowThePointerAsTheWindowsHandleIt) {
+    struct Step {
+        PointerOver where;
+        LinkColours after;
+    };
+    // One walk over the window: each step starts from the colours the one before left.
+    const Step walk[] = {
+        {PointerOver::OtherControl, {blue, blue}},   {PointerOver::AuthorLink, {black, blue}},
+        {PointerOver::Background, {blue, blue}},     {PointerOver::HomepageLink, {blue, black}},
+        {PointerOver::OtherControl, {blue, black}}, // another label or the button: unchanged
+        {PointerOver::AuthorLink, {black, black}},  // the other link stays black
+        {PointerOver::OtherControl, {black, black}}, {PointerOver::Background, {blue, blue}},
+        {PointerOver::Background, {blue, blue}},
+    };
+    LinkColours colours = linkColoursAtOpen;
+    EXPECT_EQ(colours, (LinkColours{blue, blue}));
+    for (const Step& step : walk) {
+        colours = linkColoursAfterMove(colours, step.where);
+        EXPECT_EQ(colours, step.after) << int(step.where);
+    }
+}
+
+TEST(Colour, ReadsWindowsByteOrder) {
+    EXPECT_EQ(blue.blue(), 255);
+    EXPECT_EQ(blue.red(), 0);
+    constexpr Colour mixed{0x00123456};
+    EXPECT_EQ(mixed.red(), 0x56);
+    EXPECT_EQ(mixed.green(), 0x34);
+    EXPECT_EQ(mixed.blue(), 0x12);
+    EXPECT_EQ(colour::lightGrey.red(), 224);
+    EXPECT_EQ(colour::lightGrey.green(), 224);
+    EXPECT_EQ(colour::lightGrey.blue(), 224);
+}
+
+TEST(Twips, BecomePixelsAtAnyDensity) {
+    struct Case {
+        int twips, dpi, pixels;
+    };
+    const Case cases[] = {
+        {15, 96, 1},    {3480, 96, 232},  {1896, 96, 126}, {7, 96, 0},
+        {8, 96, 1},     {3480, 192, 464}, {1215, 96, 81},  {1215, 144, 122},
+        {285, 120, 24}, {0, 96, 0},       {22, 96, 1},     {23, 96, 2}, // 1.5 pixels rounds up
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelsFromTwips(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+}
+
+TEST(WindowDescriptions, NamesIdsAndTabOrderAreEachUsedOnce) {
+    for (const WindowDescription* window : {&form1::window, &uberf::window}) {
+        std::set<std::string_view> names;
+        std::set<int> ids;
+        std::vector<int> tabs;
+        for (const ControlDescription& c : window->controls) {
+            EXPECT_TRUE(names.insert(c.name).second) << c.name;
+            EXPECT_TRUE(ids.insert(c.id).second) << c.name;
+            if (c.tabIndex >= 0)
+                tabs.push_back(c.tabIndex);
+            // Every control lies inside the window's client area.
+            EXPECT_LE(c.place.left + c.place.width, window->clientSize.width) << c.name;
+            EXPECT_LE(c.place.top + c.place.height, window->clientSize.height) << c.name;
+        }
+        std::sort(tabs.begin(), tabs.end());
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            EXPECT_EQ(tabs[i], int(i)) << window->name;
+    }
+}
+
+TEST(WindowDescriptions, TheMainWindowStartsOnTheSourceList) {
+    EXPECT_EQ(control(form1::window, "Combo1").tabIndex, 0);
+    EXPECT_EQ(control(form1::window, "Combo2").tabIndex, 1);
+    EXPECT_EQ(control(form1::window, "Text1").tabIndex, 3);
+    EXPECT_FALSE(control(form1::window, "Text2").enabled);
+    EXPECT_EQ(control(form1::window, "Label1").background, colour::lightGrey);
+}
+
+TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
+    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/a,b c"};
+    const ShellCommand mail = authorLinkCommand(settings);
+    EXPECT_EQ(mail.program, "explorer.exe");
+    EXPECT_EQ(mail.argument, "mailto:erika@example.org");
+    EXPECT_EQ(mail.windowStyle, 2);
+    const ShellCommand homepage = homepageLinkCommand(settings);
+    EXPECT_EQ(homepage.program, "explorer.exe");
+    EXPECT_EQ(homepage.argument, "https://www.example.org/a,b c");
+    EXPECT_EQ(homepage.windowStyle, 2);
+}
+
+} // namespace
+} // namespace tavrin

@@ -1,0 +1,86 @@
+#include "form_builder.h"
+
+#include "qt_conversions.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+QString textOf(const ControlDescription& description, const AboutSettings& settings) {
+    switch (description.textFrom) {
+    case TextFrom::Table: return toQString(description.text);
+    case TextFrom::AuthorName: return toQString(settings.authorName);
+    case TextFrom::HomepageAddress: return toQString(settings.homepageAddress);
+    }
+    return {};
+}
+
+void describeLabel(QLabel& label, const ControlDescription& description, const QString& text) {
+    // A setting's text shows as it stands: markup in an author's name is no markup.
+    label.setTextFormat(Qt::PlainText);
+    label.setText(text);
+    label.setWordWrap(description.wordWrap);
+    if (description.centred)
+        label.setAlignment(Qt::AlignCenter);
+    if (description.border)
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = label.palette();
+    if (description.textColour)
+        palette.setColor(QPalette::WindowText, toQColor(*description.textColour));
+    if (description.background)
+        palette.setColor(QPalette::Window, toQColor(*description.background));
+    label.setPalette(palette);
+    label.setAutoFillBackground(description.background.has_value());
+}
+
+} // namespace
+
+void describeWindow(QWidget& window, const WindowDescription& description) {
+    window.setObjectName(toQString(description.name));
+    window.setWindowTitle(toQString(description.caption));
+    window.setFixedSize(toQSize(description.clientSize));
+}
+
+void describeControl(QWidget& control, const ControlDescription& description,
+                     const AboutSettings& settings) {
+    control.setObjectName(toQString(description.name));
+    control.setGeometry(toQRect(description.place));
+    control.setEnabled(description.enabled);
+    if (description.font) {
+        const FontDescription& font = *description.font;
+        control.setFont(QFont(toQString(font.family), font.pointSize,
+                              font.bold ? QFont::Bold : QFont::Normal, font.italic));
+    }
+    const QString text = textOf(description, settings);
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        describeLabel(*label, description, text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->setText(text);
+}
+
+void chainTabOrder(QWidget& window, const WindowDescription& description) {
+    std::vector<const ControlDescription*> ordered;
+    for (const ControlDescription& c : description.controls)
+        if (c.tabIndex >= 0)
+            ordered.push_back(&c);
+    std::sort(ordered.begin(), ordered.end(),
+              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (const ControlDescription* c : ordered) {
+        auto* next = window.findChild<QWidget*>(toQString(c->name), Qt::FindDirectChildrenOnly);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        if (next)
+            previous = next;
+    }
+}
+
+} // namespace tavrin

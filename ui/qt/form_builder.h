@@ -1,0 +1,31 @@
+// Builds a window's controls as its shared description has them.
+#pragma once
+
+#include "about_settings.h"
+#include "form_description.h"
+
+#include <QWidget>
+
+namespace tavrin {
+
+// Names the window, captions it and fixes its size.
+void describeWindow(QWidget& window, const WindowDescription& description);
+
+// A new control of the given Qt class in the window, set up as the description of `name` says:
+// its name, place, text (plain text, never markup), colours, font, border and alignment.
+// Texts taken from settings come from `settings`.
+template <typename Control>
+Control* addControl(QWidget& window, const WindowDescription& description, std::string_view name,
+                    const AboutSettings& settings = {}) {
+    auto* control = new Control(&window);
+    describeControl(*control, tavrin::control(description, name), settings);
+    return control;
+}
+
+void describeControl(QWidget& control, const ControlDescription& description,
+                     const AboutSettings& settings);
+
+// Chains the window's controls in the order of their tab indices.
+void chainTabOrder(QWidget& window, const WindowDescription& description);
+
+} // namespace tavrin
