@@ -14,7 +14,6 @@ struct ShellCommand {
     std::string argument; // UTF-8; always passed as one argument, whatever it holds
     int windowStyle = minimizedWithFocus;
 
-    std::string commandLine() const { return program + ' ' + argument; }
     friend bool operator==(const ShellCommand&, const ShellCommand&) = default;
 };
 

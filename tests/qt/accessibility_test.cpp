@@ -1,10 +1,7 @@
 // What assistive technology sees of both windows, through Qt's accessibility interfaces.
-#include "application.h"
-#include "form1.h"
-#include "recording_launcher.h"
 #include "uberf.h"
 #include "unit_list.h"
-#include "window_test_support.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -12,15 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 namespace tavrin {
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
-
-    RecordingLauncher launcher;
-    std::unique_ptr<Form1> form;
 
     static QAccessibleInterface* accessible(QWidget* widget) {
         QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
@@ -29,25 +21,7 @@ class AccessibilityTest : public QObject {
         return interface;
     }
 
-    Uberf* openAbout() {
-        QTest::mouseClick(control<QPushButton>(form.get(), "Command1"), Qt::LeftButton);
-        return form->aboutWindow();
-    }
-
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-
-    void init() {
-        launcher = RecordingLauncher();
-        form = std::make_unique<Form1>(
-            AboutSettings{"Erika Mustermann", "erika@example.org", "https://www.example.org"},
-            launcher);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     void everyControlHasAGermanNameAndItsRole_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
@@ -97,11 +71,11 @@ private slots:
     }
 
     void pressingTheConvertButtonConverts() {
-        control<QLineEdit>(form.get(), "Text1")->setText(QStringLiteral("12"));
-        control<UnitList>(form.get(), "Combo1")->setListIndex(unit::Feet);
-        control<UnitList>(form.get(), "Combo2")->setListIndex(unit::Inch);
+        formControl<QLineEdit>("Text1")->setText(QStringLiteral("12"));
+        formControl<UnitList>("Combo1")->setListIndex(unit::Feet);
+        formControl<UnitList>("Combo2")->setListIndex(unit::Inch);
 
-        QAccessibleInterface* button = accessible(control<QLabel>(form.get(), "Label1"));
+        QAccessibleInterface* button = accessible(formControl<QLabel>("Label1"));
         QVERIFY(button->actionInterface());
         QCOMPARE(button->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
@@ -109,18 +83,18 @@ private slots:
                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
                     .isEmpty());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(control<QLineEdit>(form.get(), "Text2")->text(), QStringLiteral("144"));
+        QCOMPARE(formControl<QLineEdit>("Text2")->text(), QStringLiteral("144"));
     }
 
     void theConvertButtonAddsNoFocusStop() {
-        auto* label1 = control<QLabel>(form.get(), "Label1");
+        auto* label1 = formControl<QLabel>("Label1");
         QCOMPARE(label1->focusPolicy(), Qt::NoFocus);
         QVERIFY(!accessible(label1)->state().focusable);
         QVERIFY(label1->text().indexOf(QLatin1Char('&')) < 0); // no access key
     }
 
     void theDisabledOutputBoxCanBeRead() {
-        auto* text2 = control<QLineEdit>(form.get(), "Text2");
+        auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("0,621"));
         QAccessibleInterface* output = accessible(text2);
         QVERIFY(output->state().disabled);
@@ -145,10 +119,8 @@ private slots:
         author->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         homepage->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(launcher.commands.size(), std::size_t(2));
-        QCOMPARE(QString::fromStdString(launcher.commands[0].commandLine()),
-                 QStringLiteral("explorer.exe mailto:erika@example.org"));
-        QCOMPARE(QString::fromStdString(launcher.commands[1].commandLine()),
-                 QStringLiteral("explorer.exe https://www.example.org"));
+        QCOMPARE(launcher.commands[0], (ShellCommand{"explorer.exe", "mailto:erika@example.org"}));
+        QCOMPARE(launcher.commands[1], (ShellCommand{"explorer.exe", "https://www.example.org"}));
     }
 };
 

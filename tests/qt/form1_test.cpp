@@ -1,38 +1,39 @@
-#include "application.h"
 #include "form1.h"
-#include "recording_launcher.h"
+#include "message_box.h"
 #include "uberf.h"
 #include "unit_list.h"
-#include "window_test_support.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 namespace tavrin {
+namespace {
 
-// What a message box showed before the test answered it.
-struct SeenMessageBox {
-    bool seen = false;
-    QString text;
-    QString caption;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::Icon icon = QMessageBox::Question;
-    bool modal = false;
+// A style that gives dialog buttons pictures, as some desktops' styles do.
+class StyleWithButtonPictures final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
 };
 
-class Form1Test : public QObject {
+} // namespace
+
+class Form1Test : public WindowTest {
     Q_OBJECT
 
-    RecordingLauncher launcher;
-    std::unique_ptr<Form1> form;
     QLineEdit* text1 = nullptr;
     QLineEdit* text2 = nullptr;
     UnitList* combo1 = nullptr;
@@ -51,43 +52,23 @@ class Form1Test : public QObject {
     }
     void clickLabel1() { QTest::mouseClick(label1, Qt::LeftButton); }
 
-    // Clicks the label while a timer looks at the modal widget that the click brings up and
-    // presses its OK button. A box that never closes is closed after five seconds.
-    SeenMessageBox clickLabel1AndAnswerMessageBox() {
-        SeenMessageBox seen;
-        QTimer::singleShot(0, this, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen = {true,        box->text(),   box->windowTitle(), box->standardButtons(),
-                    box->icon(), box->isModal()};
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        QTimer::singleShot(5000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        clickLabel1();
-        return seen;
+    // The one message the window showed since the test began, or nothing.
+    QString shownMessage() const {
+        if (messageBoxes.shown.size() != 1)
+            return QStringLiteral("%1 messages").arg(messageBoxes.shown.size());
+        return messageBoxes.shown[0].text;
     }
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-
     void init() {
-        form = std::make_unique<Form1>(AboutSettings{"A", "a@example.org", "https://example.org"},
-                                       launcher);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        text1 = control<QLineEdit>(form.get(), "Text1");
-        text2 = control<QLineEdit>(form.get(), "Text2");
-        combo1 = control<UnitList>(form.get(), "Combo1");
-        combo2 = control<UnitList>(form.get(), "Combo2");
-        label1 = control<QLabel>(form.get(), "Label1");
-        command1 = control<QPushButton>(form.get(), "Command1");
+        WindowTest::init();
+        text1 = formControl<QLineEdit>("Text1");
+        text2 = formControl<QLineEdit>("Text2");
+        combo1 = formControl<UnitList>("Combo1");
+        combo2 = formControl<UnitList>("Combo2");
+        label1 = formControl<QLabel>("Label1");
+        command1 = formControl<QPushButton>("Command1");
     }
-
-    void cleanup() { form.reset(); }
 
     void opensShowingOneKilometreAsOneKilometre() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -148,30 +129,78 @@ private slots:
         QCOMPARE(text2->text(), QStringLiteral("Keine Gradeinheit!"));
     }
 
-    void refusesAnInvalidNumberWithTheRealMessageBox() {
+    void refusesAnInvalidNumberWithAMessage() {
         text2->setText(QStringLiteral("vorher"));
         setInput(QStringLiteral("12a"));
         combo1->setCurrentIndex(unit::Feet);
         combo2->setCurrentIndex(unit::Inch);
-
-        const SeenMessageBox box = clickLabel1AndAnswerMessageBox();
-        QVERIFY(box.seen);
-        QCOMPARE(box.text, QStringLiteral("Ungültige Zahl"));
-        QCOMPARE(box.caption, QStringLiteral("Tavrin Einheitenumrechner Beta"));
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QVERIFY(box.modal);
+        clickLabel1();
+        QCOMPARE(shownMessage(), QStringLiteral("Ungültige Zahl"));
+        QCOMPARE(messageBoxes.shown[0].caption, QStringLiteral("Tavrin Einheitenumrechner Beta"));
+        QCOMPARE(messageBoxes.shown[0].owner, form.get());
         QCOMPARE(text2->text(), QStringLiteral("vorher"));
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void refusesAllowedCharactersThatMakeNoNumber() {
         setInput(QStringLiteral("1,2,3"));
         combo2->setCurrentIndex(unit::Cm);
-        const SeenMessageBox box = clickLabel1AndAnswerMessageBox();
-        QVERIFY(box.seen);
-        QCOMPARE(box.text, QStringLiteral("Ungültige Zahl"));
+        clickLabel1();
+        QCOMPARE(shownMessage(), QStringLiteral("Ungültige Zahl"));
         QCOMPARE(text2->text(), QStringLiteral("1"));
+    }
+
+    // The one test that shows Qt's own box, through the window, and answers it as a user would.
+    void theRealMessageBoxIsModalWithOKOnlyAndNoPicture() {
+        const QString styleBefore = QApplication::style()->name();
+        QApplication::setStyle(new StyleWithButtonPictures(styleBefore));
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
+        ModalMessageBox realBox;
+        Form1 window(aboutSettings, launcher, realBox);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        control<QLineEdit>(&window, "Text1")->setText(QStringLiteral("12a"));
+
+        struct Seen {
+            bool seen = false;
+            QString text, caption;
+            QMessageBox::StandardButtons buttons;
+            QMessageBox::Icon icon = QMessageBox::Question;
+            bool modal = false;
+            bool buttonHasIcon = true;
+            int width = 0;
+        } seen;
+        QTimer::singleShot(0, this, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = {true,
+                    box->text(),
+                    box->windowTitle(),
+                    box->standardButtons(),
+                    box->icon(),
+                    box->isModal(),
+                    !box->button(QMessageBox::Ok)->icon().isNull(),
+                    box->width()};
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        // A box nobody answered must not hang the test run.
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        QTest::mouseClick(control<QLabel>(&window, "Label1"), Qt::LeftButton);
+
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("Ungültige Zahl"));
+        QCOMPARE(seen.caption, QStringLiteral("Tavrin Einheitenumrechner Beta"));
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QVERIFY(seen.modal);
+        QVERIFY(!seen.buttonHasIcon);
+        QVERIFY2(seen.width >= messageBoxWidthFor(seen.caption),
+                 qPrintable(QString::number(seen.width)));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
     }
 
     void typedUnitTextsSelectTheirEntryOrNone() {

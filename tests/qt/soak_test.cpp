@@ -1,45 +1,23 @@
 // Thousands of conversions through the real window, checked against the conversion core, and
 // the About window opened and closed again and again: nothing may stick, block or leak (the
 // sanitizer build reports leaks at exit).
-#include "application.h"
 #include "convert_request.h"
-#include "form1.h"
-#include "recording_launcher.h"
+#include "qt_conversions.h"
 #include "uberf.h"
 #include "unit_list.h"
-#include "window_test_support.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <random>
 
 namespace tavrin {
 namespace {
-
-// Answers every message box as soon as it shows, and counts them.
-class MessageBoxAnswerer : public QObject {
-public:
-    int answered = 0;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(object)) {
-                ++answered;
-                QMetaObject::invokeMethod(
-                    box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
 
 // Inputs of every kind: numbers, other texts of allowed characters, and now and then a
 // character that is not allowed.
@@ -75,11 +53,8 @@ QString randomInput(std::mt19937& random) {
 
 } // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public WindowTest {
     Q_OBJECT
-
-    RecordingLauncher launcher;
-    std::unique_ptr<Form1> form;
 
     // The event loop still turns: a queued call runs at once.
     static bool responsive() {
@@ -90,25 +65,16 @@ class SoakTest : public QObject {
         return ran;
     }
 
+public:
+    SoakTest() { aboutSettings = builtInAboutSettings(); }
+
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-
-    void init() {
-        form = std::make_unique<Form1>(builtInAboutSettings(), launcher);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     void tenThousandConversionsAgreeWithTheCore() {
-        auto* text1 = control<QLineEdit>(form.get(), "Text1");
-        auto* text2 = control<QLineEdit>(form.get(), "Text2");
-        auto* combo1 = control<UnitList>(form.get(), "Combo1");
-        auto* combo2 = control<UnitList>(form.get(), "Combo2");
-        auto* label1 = control<QLabel>(form.get(), "Label1");
-        MessageBoxAnswerer answerer;
-        qApp->installEventFilter(&answerer);
+        auto* text1 = formControl<QLineEdit>("Text1");
+        auto* text2 = formControl<QLineEdit>("Text2");
+        auto* combo1 = formControl<UnitList>("Combo1");
+        auto* combo2 = formControl<UnitList>("Combo2");
+        auto* label1 = formControl<QLabel>("Label1");
 
         std::mt19937 random(20261222); // fixed, so that a failure can be repeated
         std::uniform_int_distribution<int> unit(0, 13), rarely(0, 19);
@@ -125,11 +91,9 @@ private slots:
                 }
             }
             const QString before = text2->text();
-            const int boxesBefore = answerer.answered;
-            const QByteArray utf8 = input.toUtf8();
+            const std::size_t boxesBefore = messageBoxes.shown.size();
             const ConvertOutcome expected =
-                convertRequest(std::string_view(utf8.data(), std::size_t(utf8.size())),
-                               combo1->listIndex(), combo2->listIndex());
+                convertRequest(toUtf8(input), combo1->listIndex(), combo2->listIndex());
 
             QTest::mouseClick(label1, Qt::LeftButton);
 
@@ -141,9 +105,8 @@ private slots:
             switch (expected.kind) {
             case ConvertOutcome::Kind::Written:
                 ++written;
-                QVERIFY2(text2->text() == QString::fromStdString(expected.text),
-                         qPrintable(context));
-                QVERIFY2(answerer.answered == boxesBefore, qPrintable(context));
+                QVERIFY2(text2->text() == toQString(expected.text), qPrintable(context));
+                QVERIFY2(messageBoxes.shown.size() == boxesBefore, qPrintable(context));
                 break;
             case ConvertOutcome::Kind::Unchanged:
                 ++unchanged;
@@ -151,7 +114,7 @@ private slots:
                 break;
             case ConvertOutcome::Kind::Rejected:
                 ++rejected;
-                QVERIFY2(answerer.answered == boxesBefore + 1, qPrintable(context));
+                QVERIFY2(messageBoxes.shown.size() == boxesBefore + 1, qPrintable(context));
                 QVERIFY2(text2->text() == before, qPrintable(context));
                 break;
             }
@@ -159,7 +122,6 @@ private slots:
             if (i % 100 == 0)
                 QVERIFY2(responsive(), qPrintable(context));
         }
-        qApp->removeEventFilter(&answerer);
         qInfo("written %d, unchanged %d, rejected %d", written, unchanged, rejected);
         // Every kind of outcome came up often enough to count.
         QVERIFY(written > 1000);
@@ -168,7 +130,7 @@ private slots:
     }
 
     void theAboutWindowOpensAndClosesAThousandTimes() {
-        auto* command1 = control<QPushButton>(form.get(), "Command1");
+        auto* command1 = formControl<QPushButton>("Command1");
         for (int i = 0; i < 1000; ++i) {
             QTest::mouseClick(command1, Qt::LeftButton);
             QPointer<Uberf> about = form->aboutWindow();

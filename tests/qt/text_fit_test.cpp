@@ -1,10 +1,8 @@
 // Every text of both windows shows whole in its control, in whatever font the platform gives.
-#include "application.h"
-#include "form1.h"
-#include "recording_launcher.h"
+#include "text_fit.h"
 #include "uberf.h"
 #include "window_icon.h"
-#include "window_test_support.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +14,7 @@
 
 namespace tavrin {
 
-class TextFitTest : public QObject {
+class TextFitTest : public WindowTest {
     Q_OBJECT
 
     // A single line may have a line box a pixel taller than its label, as long as the letters
@@ -59,27 +57,22 @@ class TextFitTest : public QObject {
         for (const QComboBox* list : window->findChildren<QComboBox*>()) {
             const QLineEdit* field = list->lineEdit();
             for (int i = 0; i < list->count(); ++i)
-                QVERIFY2(field->fontMetrics().horizontalAdvance(list->itemText(i)) + 2 * 2 + 1 <=
+                QVERIFY2(field->fontMetrics().horizontalAdvance(list->itemText(i)) +
+                                 lineEditTextMargins <=
                              field->width(),
                          qPrintable(list->itemText(i)));
         }
     }
 
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
-
     // Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %: the windows keep their layout in
     // device-independent pixels and are drawn with as many more device pixels.
     void theWindowsScaleWithTheScreen() {
         const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                 : 1.0;
-        RecordingLauncher launcher;
-        Form1 form(builtInAboutSettings(), launcher);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatioF(), scale);
-        const QPixmap drawn = form.grab();
+        QCOMPARE(form->devicePixelRatioF(), scale);
+        const QPixmap drawn = form->grab();
         QCOMPARE(drawn.deviceIndependentSize(), QSizeF(232, 126));
         QCOMPARE(drawn.size(), (QSizeF(232, 126) * scale).toSize());
 
@@ -91,17 +84,12 @@ private slots:
     }
 
     void bothWindowsShowTheirTextsWhole() {
-        RecordingLauncher launcher;
-        // Settings as long as their labels have room for in the font the window chose.
-        Form1 form({"Erika Mustermann", "erika@example.org", "https://www.example.org"}, launcher);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        verifyTextsShowWhole(&form);
-
-        QTest::mouseClick(control<QPushButton>(&form, "Command1"), Qt::LeftButton);
-        QVERIFY(form.aboutWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(form.aboutWindow()));
-        verifyTextsShowWhole(form.aboutWindow());
+        // The fixture's settings are as long as their labels have room for in the font the
+        // window chose.
+        verifyTextsShowWhole(form.get());
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        verifyTextsShowWhole(about);
     }
 };
 

@@ -1,8 +1,5 @@
-#include "application.h"
-#include "form1.h"
-#include "recording_launcher.h"
 #include "uberf.h"
-#include "window_test_support.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,28 +8,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
-
 namespace tavrin {
 
-class UberfTest : public QObject {
+class UberfTest : public WindowTest {
     Q_OBJECT
 
-    const AboutSettings settings{"Erika Mustermann", "erika@example.org",
-                                 "https://www.example.org/a,b c"};
-    RecordingLauncher launcher;
-    std::unique_ptr<Form1> form;
     Uberf* about = nullptr;
     QLabel* label5 = nullptr;
     QLabel* label9 = nullptr;
-
-    Uberf* openAbout() {
-        QTest::mouseClick(control<QPushButton>(form.get(), "Command1"), Qt::LeftButton);
-        Uberf* window = form->aboutWindow();
-        if (window && !QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        return window;
-    }
 
     static QColor textColour(const QLabel* label) {
         return label->palette().color(QPalette::WindowText);
@@ -44,21 +27,19 @@ class UberfTest : public QObject {
     }
     void moveToBackground() { QTest::mouseMove(about, QPoint(5, 100)); }
 
-private slots:
-    void initTestCase() { setUpApplication(*qApp); }
+public:
+    UberfTest() {
+        aboutSettings = {"Erika Mustermann", "erika@example.org", "https://www.example.org/a,b c"};
+    }
 
+private slots:
     void init() {
-        launcher = RecordingLauncher();
-        form = std::make_unique<Form1>(settings, launcher);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        WindowTest::init();
         about = openAbout();
         QVERIFY(about);
         label5 = control<QLabel>(about, "Label5");
         label9 = control<QLabel>(about, "Label9");
     }
-
-    void cleanup() { form.reset(); }
 
     void isAFramelessWindowAtItsPlace() {
         QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
@@ -130,23 +111,17 @@ private slots:
     void eachLinkClickStartsOneCommand() {
         QTest::mouseClick(label5, Qt::LeftButton);
         QCOMPARE(launcher.commands.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(launcher.commands[0].commandLine()),
-                 QStringLiteral("explorer.exe mailto:erika@example.org"));
-        QCOMPARE(QString::fromStdString(launcher.commands[0].program),
-                 QStringLiteral("explorer.exe"));
-        QCOMPARE(QString::fromStdString(launcher.commands[0].argument),
-                 QStringLiteral("mailto:erika@example.org"));
-        QCOMPARE(launcher.commands[0].windowStyle, 2);
+        QCOMPARE(launcher.commands[0], (ShellCommand{.program = "explorer.exe",
+                                                     .argument = "mailto:erika@example.org",
+                                                     .windowStyle = 2}));
         QVERIFY(about->isVisible());
 
         QTest::mouseClick(label9, Qt::LeftButton);
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         // The comma and the space stay inside the one argument.
-        QCOMPARE(QString::fromStdString(launcher.commands[1].commandLine()),
-                 QStringLiteral("explorer.exe https://www.example.org/a,b c"));
-        QCOMPARE(QString::fromStdString(launcher.commands[1].argument),
-                 QStringLiteral("https://www.example.org/a,b c"));
-        QCOMPARE(launcher.commands[1].windowStyle, 2);
+        QCOMPARE(launcher.commands[1], (ShellCommand{.program = "explorer.exe",
+                                                     .argument = "https://www.example.org/a,b c",
+                                                     .windowStyle = 2}));
         QVERIFY(about->isVisible());
 
         QTest::mouseClick(control<QLabel>(about, "Label4"), Qt::LeftButton);
@@ -161,8 +136,8 @@ private slots:
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QVERIFY(about->isVisible());
         QVERIFY(form->isVisible());
-        QTest::mouseClick(control<QLabel>(form.get(), "Label1"), Qt::LeftButton);
-        QCOMPARE(control<QLineEdit>(form.get(), "Text2")->text(), QStringLiteral("1"));
+        QTest::mouseClick(formControl<QLabel>("Label1"), Qt::LeftButton);
+        QCOMPARE(formControl<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     }
 
     void closingTheMainWindowClosesIt() {
@@ -175,7 +150,7 @@ private slots:
     }
 
     void okClosesItAndTheNextOneIsNew() {
-        auto* text2 = control<QLineEdit>(form.get(), "Text2");
+        auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("vorher"));
         moveTo(label5);
         QCOMPARE(textColour(label5), QColor(0, 0, 0));

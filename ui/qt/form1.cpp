@@ -4,6 +4,7 @@
 #include "convert_request.h"
 #include "form1_description.h"
 #include "form_builder.h"
+#include "message_box.h"
 #include "qt_conversions.h"
 #include "text_fit.h"
 #include "uberf.h"
@@ -11,12 +12,12 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace tavrin {
 
-Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
+Form1::Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       text1(addControl<QLineEdit>(*this, form1::window, "Text1")),
@@ -25,7 +26,7 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, QWidget* parent)
       text2(addControl<QLineEdit>(*this, form1::window, "Text2")),
       combo2(addControl<UnitList>(*this, form1::window, "Combo2")),
       command1(addControl<QPushButton>(*this, form1::window, "Command1")),
-      aboutSettings(std::move(settings)), launcher(launcher) {
+      aboutWindowSettings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox) {
     describeWindow(*this, form1::window);
     command1->setAutoDefault(false);
     describeForAssistiveTechnology();
@@ -80,12 +81,9 @@ void Form1::onLabel1Click() {
     const ConvertOutcome outcome =
         convertRequest(toUtf8(text1->text()), combo1->listIndex(), combo2->listIndex());
     switch (outcome.kind) {
-    case ConvertOutcome::Kind::Rejected: {
-        QMessageBox box(QMessageBox::NoIcon, toQString(form1::applicationTitle),
-                        toQString(outcome.text), QMessageBox::Ok, this);
-        box.exec();
+    case ConvertOutcome::Kind::Rejected:
+        messageBox.show(this, toQString(form1::applicationTitle), toQString(outcome.text));
         break;
-    }
     case ConvertOutcome::Kind::Written: text2->setText(toQString(outcome.text)); break;
     case ConvertOutcome::Kind::Unchanged: break;
     }
@@ -93,7 +91,7 @@ void Form1::onLabel1Click() {
 
 void Form1::onCommand1Click() {
     if (!uberf)
-        uberf = new Uberf(aboutSettings, launcher, this);
+        uberf = new Uberf(aboutWindowSettings, launcher, this);
     uberf->show();
     uberf->raise();
     uberf->activateWindow();

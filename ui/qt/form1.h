@@ -13,6 +13,7 @@ namespace tavrin {
 
 class ClickableLabel;
 class Launcher;
+class MessageBoxShower;
 class Uberf;
 class UnitList;
 
@@ -20,8 +21,10 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The launcher starts the About window's links; it must outlive the window.
-    explicit Form1(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent = nullptr);
+    // The launcher starts the About window's links, the message box shower tells of a refused
+    // input; both must outlive the window.
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
+          QWidget* parent = nullptr);
 
     // The About window while it is open, else null.
     Uberf* aboutWindow() const;
@@ -42,8 +45,9 @@ private:
     UnitList* combo2;
     QPushButton* command1;
 
-    AboutSettings aboutSettings;
+    AboutSettings aboutWindowSettings;
     Launcher& launcher;
+    MessageBoxShower& messageBox;
     QPointer<Uberf> uberf;
 };
 

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "form1.h"
 #include "launcher.h"
+#include "message_box.h"
 
 #include <QApplication>
 
@@ -10,7 +11,8 @@ int main(int argc, char* argv[]) {
     tavrin::setUpApplication(application);
 
     tavrin::SystemLauncher launcher;
-    tavrin::Form1 form1(tavrin::builtInAboutSettings(), launcher);
+    tavrin::ModalMessageBox messageBox;
+    tavrin::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox);
     form1.show();
     return application.exec();
 }

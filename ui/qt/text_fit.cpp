@@ -18,9 +18,6 @@ namespace {
 constexpr qreal smallestPointSize = 6;
 constexpr qreal pointSizeStep = 0.5;
 
-// A line edit keeps two pixels each side of its text, and one for the cursor.
-constexpr int lineEditTextMargins = 2 * 2 + 1;
-
 // How far the text could grow and still fit: below 1 when it does not fit.
 double ratio(QSize room, QSize needed) {
     return std::min(double(room.width()) / std::max(needed.width(), 1),

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace tavrin {
 
+// A line edit keeps two pixels each side of its text, and one for the cursor: what a combo
+// box's edit field needs besides the widest entry.
+inline constexpr int lineEditTextMargins = 2 * 2 + 1;
+
 // The largest font, from `font` down in half points, in which every one of the controls shows
 // its text whole: a label's lines (wrapped at words if it wraps) in its contents, a button's
 // caption, every entry of a combo box in its edit field (other controls have no fixed text).

@@ -19,7 +19,7 @@ class Uberf : public QWidget {
 
 public:
     // The window deletes itself when OK closes it.
-    Uberf(AboutSettings settings, Launcher& launcher, QWidget* parent);
+    Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
