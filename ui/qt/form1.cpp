@@ -84,9 +84,16 @@ void Form1::onLabel1Click() {
     case ConvertOutcome::Kind::Rejected:
         messageBox.show(this, toQString(form1::applicationTitle), toQString(outcome.text));
         break;
-    case ConvertOutcome::Kind::Written: text2->setText(toQString(outcome.text)); break;
+    case ConvertOutcome::Kind::Written: showOutput(toQString(outcome.text)); break;
     case ConvertOutcome::Kind::Unchanged: break;
     }
+}
+
+// From its first character: a text longer than the box would otherwise show its end, and a
+// number's sign or a message's first word would be out of view.
+void Form1::showOutput(const QString& text) {
+    text2->setText(text);
+    text2->setCursorPosition(0);
 }
 
 void Form1::onCommand1Click() {

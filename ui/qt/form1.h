@@ -36,6 +36,7 @@ protected:
 private:
     void describeForAssistiveTechnology();
     void onLabel1Click();
+    void showOutput(const QString& text);
     void onCommand1Click();
 
     QLineEdit* text1;

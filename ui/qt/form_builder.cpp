@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tavrin {
@@ -39,6 +40,20 @@ void describeLabel(QLabel& label, const ControlDescription& description, const Q
     label.setAutoFillBackground(description.background.has_value());
 }
 
+void describeTextBox(QLineEdit& edit, const QString& text) {
+    // A text of any length: Qt's line edit would cut it at 32767 characters.
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    edit.setText(text);
+    if (!edit.isEnabled()) {
+        // A disabled box is read, not only seen: its text keeps the colour of enabled text
+        // rather than the style's faint grey, and the box keeps its disabled background.
+        QPalette palette = edit.palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         palette.color(QPalette::Active, QPalette::Text));
+        edit.setPalette(palette);
+    }
+}
+
 } // namespace
 
 void describeWindow(QWidget& window, const WindowDescription& description) {
@@ -63,7 +78,7 @@ void describeControl(QWidget& control, const ControlDescription& description,
     else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(&control))
-        edit->setText(text);
+        describeTextBox(*edit, text);
 }
 
 void chainTabOrder(QWidget& window, const WindowDescription& description) {

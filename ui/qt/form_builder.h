@@ -12,7 +12,8 @@ namespace tavrin {
 void describeWindow(QWidget& window, const WindowDescription& description);
 
 // A new control of the given Qt class in the window, set up as the description of `name` says:
-// its name, place, text (plain text, never markup), colours, font, border and alignment.
+// its name, place, text (plain text, never markup), colours, font, border and alignment. A text
+// box takes texts of any length, and a disabled one shows its text as clearly as an enabled one.
 // Texts taken from settings come from `settings`.
 template <typename Control>
 Control* addControl(QWidget& window, const WindowDescription& description, std::string_view name,

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace tavrin {
 
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
@@ -11,6 +13,8 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     // Completion would change what the user typed into another unit's text.
     setCompleter(nullptr);
+    // Whatever the user pastes stays whole, as in the input box.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // All of them at once: a scroll bar would leave the entries too little room.
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)
