@@ -203,6 +203,15 @@ private slots:
         QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
     }
 
+    void aDoubleClickOnTheLabelConvertsOnce() {
+        setInput(QStringLiteral("12a")); // each conversion shows a message: they can be counted
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           label1->mapTo(form.get(), label1->rect().center()));
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
+        clickLabel1();
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(2));
+    }
+
     void typedUnitTextsSelectTheirEntryOrNone() {
         typeUnit(combo1, QStringLiteral("Meilen"));
         QCOMPARE(combo1->listIndex(), unit::Meilen);

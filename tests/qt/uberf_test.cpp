@@ -129,6 +129,26 @@ private slots:
         QCOMPARE(launcher.commands.size(), std::size_t(2));
     }
 
+    // A double-click as the window system gives it (press, release, a press that makes the
+    // double-click, release) and as a widget gets it: one command each.
+    void aDoubleClickOnALinkStartsOneCommand() {
+        QTest::mouseDClick(about->windowHandle(), Qt::LeftButton, {},
+                           label5->mapTo(about, label5->rect().center()));
+        QCOMPARE(launcher.commands.size(), std::size_t(1));
+        // Leaves the pointer where the window system has it, as the other tests' moves do.
+        QTest::mouseMove(about->windowHandle(), QPoint(5, 100));
+
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QTest::mouseDClick(label9, Qt::LeftButton);
+        QTest::mouseRelease(label9, Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
+
+        // A click after the double-click is a click again.
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(3));
+    }
+
     void aFailedStartLeavesEverythingRunning() {
         launcher.succeeds = false;
         QTest::mouseClick(label9, Qt::LeftButton);

@@ -1,7 +1,9 @@
 #include "clickable_label.h"
 
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include <utility>
 
@@ -52,8 +54,26 @@ void installClickableLabelAccessibility() {
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        leftButtonPressed = true;
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A press soon after a double-click goes on with it (a triple-click): no new click.
+    if (inDoubleClick && event->timestamp() - lastDoubleClickPress <=
+                             ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+        lastDoubleClickPress = event->timestamp();
+        return;
+    }
+    inDoubleClick = false;
+    leftButtonPressed = true;
+}
+
+// The second press of a double-click: the first one's click has done what a click does.
+// (QLabel would take it for a press, and its release for a second click.)
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    inDoubleClick = true;
+    lastDoubleClickPress = event->timestamp();
+    leftButtonPressed = false;
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

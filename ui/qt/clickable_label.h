@@ -21,18 +21,22 @@ public:
     void click() { emit clicked(); }
 
 signals:
-    // A left-button press and release, both over the label.
+    // A left-button press and release, both over the label. A double-click (or a triple-click)
+    // is one click.
     void clicked();
     // Only sent without a pressed button when mouse tracking is on.
     void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     bool leftButtonPressed = false;
+    bool inDoubleClick = false;
+    ulong lastDoubleClickPress = 0; // the time of the double-click's last press, in ms
     QAccessible::Role role = QAccessible::StaticText;
 };
 
