@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -112,6 +113,41 @@ private slots:
         QCOMPARE(label1->focusPolicy(), Qt::NoFocus);
         QVERIFY(!command1->isDefault());
         QVERIFY(!command1->autoDefault());
+    }
+
+    // Return and the keypad's Enter press the focused button, as Space does; no button is a
+    // default button, so Enter in the input box does nothing.
+    void enterPressesTheFocusedButtonOnly_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void enterPressesTheFocusedButtonOnly() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&](QWidget* focused) {
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        if (key != Qt::Key_Space) {
+            setInput(QStringLiteral("12a")); // a conversion would show a message
+            press(text1);
+            QCOMPARE(form->aboutWindow(), nullptr);
+            QVERIFY(messageBoxes.shown.empty());
+            QCOMPARE(text2->text(), QStringLiteral("1"));
+        }
+
+        press(command1);
+        Uberf* about = form->aboutWindow();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QPointer<Uberf> closed = about;
+        press(control<QPushButton>(about, "Command1"));
+        QTRY_VERIFY(closed.isNull());
+        QVERIFY(messageBoxes.shown.empty());
     }
 
     void convertsTwelveFeetToInches() {

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "clickable_label.h"
+#include "command_button.h"
 #include "convert_request.h"
 #include "form1_description.h"
 #include "form_builder.h"
@@ -12,7 +13,6 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace tavrin {
 
@@ -25,15 +25,14 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& 
       label1(addControl<ClickableLabel>(*this, form1::window, "Label1")),
       text2(addControl<QLineEdit>(*this, form1::window, "Text2")),
       combo2(addControl<UnitList>(*this, form1::window, "Combo2")),
-      command1(addControl<QPushButton>(*this, form1::window, "Command1")),
+      command1(addControl<CommandButton>(*this, form1::window, "Command1")),
       aboutWindowSettings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox) {
     describeWindow(*this, form1::window);
-    command1->setAutoDefault(false);
     describeForAssistiveTechnology();
     chainTabOrder(*this, form1::window);
 
     connect(label1, &ClickableLabel::clicked, this, &Form1::onLabel1Click);
-    connect(command1, &QPushButton::clicked, this, &Form1::onCommand1Click);
+    connect(command1, &CommandButton::clicked, this, &Form1::onCommand1Click);
 
     // What the window shows when it opens: one kilometre as one kilometre.
     combo1->setListIndex(unit::Km);

@@ -7,11 +7,11 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPushButton;
 
 namespace tavrin {
 
 class ClickableLabel;
+class CommandButton;
 class Launcher;
 class MessageBoxShower;
 class Uberf;
@@ -44,7 +44,7 @@ private:
     ClickableLabel* label1;
     QLineEdit* text2;
     UnitList* combo2;
-    QPushButton* command1;
+    CommandButton* command1;
 
     AboutSettings aboutWindowSettings;
     Launcher& launcher;

@@ -2,6 +2,7 @@
 
 #include "about_links.h"
 #include "clickable_label.h"
+#include "command_button.h"
 #include "form_builder.h"
 #include "launcher.h"
 #include "link_colours.h"
@@ -10,7 +11,6 @@
 #include "uberf_description.h"
 
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 
 namespace tavrin {
@@ -43,15 +43,14 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);
     }
-    command1 = addControl<QPushButton>(*this, uberf::window, "Command1");
-    command1->setAutoDefault(false);
+    command1 = addControl<CommandButton>(*this, uberf::window, "Command1");
     chainTabOrder(*this, uberf::window);
 
     connect(label5, &ClickableLabel::mouseMoved, this, &Uberf::onLabel5MouseMove);
     connect(label9, &ClickableLabel::mouseMoved, this, &Uberf::onLabel9MouseMove);
     connect(label5, &ClickableLabel::clicked, this, &Uberf::onLabel5Click);
     connect(label9, &ClickableLabel::clicked, this, &Uberf::onLabel9Click);
-    connect(command1, &QPushButton::clicked, this, &Uberf::onCommand1Click);
+    connect(command1, &CommandButton::clicked, this, &Uberf::onCommand1Click);
 
     describeForAssistiveTechnology();
     fitWindowFont(*this);

@@ -7,11 +7,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPushButton;
-
 namespace tavrin {
 
 class ClickableLabel;
+class CommandButton;
 class Launcher;
 
 class Uberf : public QWidget {
@@ -41,7 +40,7 @@ private:
     LinkColours linkColours = linkColoursAtOpen;
     ClickableLabel* label5;
     ClickableLabel* label9;
-    QPushButton* command1;
+    CommandButton* command1;
 };
 
 } // namespace tavrin
