@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +27,16 @@ class UberfTest : public WindowTest {
     void moveTo(const QWidget* target) {
         QTest::mouseMove(about, target->mapTo(about, target->rect().center()));
     }
+    static void postClick(QWidget* button) {
+        const QPointF centre = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+    }
+
     void moveToBackground() { QTest::mouseMove(about, QPoint(5, 100)); }
 
 public:
@@ -167,6 +179,19 @@ private slots:
         // No window is left open, so the event loop of the program ends.
         for (const QWidget* window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    // OK and then "Über dieses Programm" clicked while the program was busy: both clicks wait
+    // in the queue, and the second one comes before the closed window is gone.
+    void aClickRightAfterOKOpensANewWindow() {
+        QPointer<Uberf> closed = about;
+        postClick(control<QPushButton>(about, "Command1"));
+        postClick(formControl<QPushButton>("Command1"));
+        QTRY_VERIFY(closed.isNull());
+        Uberf* opened = form->aboutWindow();
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        QCOMPARE(form->findChildren<Uberf*>().size(), 1);
     }
 
     void okClosesItAndTheNextOneIsNew() {

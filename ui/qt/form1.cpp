@@ -96,8 +96,12 @@ void Form1::showOutput(const QString& text) {
 }
 
 void Form1::onCommand1Click() {
-    if (!uberf)
+    // A closed window is gone even while it waits to be deleted: a click queued behind OK
+    // gets a new one.
+    if (!uberf) {
         uberf = new Uberf(aboutWindowSettings, launcher, this);
+        connect(uberf, &Uberf::closed, this, [this] { uberf = nullptr; });
+    }
     uberf->show();
     uberf->raise();
     uberf->activateWindow();

@@ -26,7 +26,8 @@ public:
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
           QWidget* parent = nullptr);
 
-    // The About window while it is open, else null.
+    // The About window while it is open, else null (also while a closed one waits to be
+    // deleted).
     Uberf* aboutWindow() const;
 
 protected:

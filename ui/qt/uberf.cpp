@@ -10,6 +10,7 @@
 #include "text_fit.h"
 #include "uberf_description.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -68,6 +69,12 @@ void Uberf::describeForAssistiveTechnology() {
     label9->setAccessibleDescription(QStringLiteral("Öffnet die Homepage"));
     command1->setAccessibleName(command1->text());
     command1->setAccessibleDescription(QStringLiteral("Schließt dieses Fenster"));
+}
+
+void Uberf::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.

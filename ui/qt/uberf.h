@@ -20,7 +20,13 @@ public:
     // The window deletes itself when OK closes it.
     Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent);
 
+signals:
+    // Sent as the window closes, before it is deleted (which waits for the event loop): from
+    // then on it must not be shown again.
+    void closed();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Only moves over the background arrive here: the labels keep theirs.
     void mouseMoveEvent(QMouseEvent* event) override;
