@@ -9,6 +9,7 @@
 #include "qt_conversions.h"
 #include "text_fit.h"
 #include "uberf_description.h"
+#include "window_manager_hints.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -75,6 +76,12 @@ void Uberf::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit closed();
+}
+
+// The user cannot move the window: its native window is made by now, and not yet shown.
+void Uberf::showEvent(QShowEvent* event) {
+    askForFixedPlace(*this);
+    QWidget::showEvent(event);
 }
 
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.

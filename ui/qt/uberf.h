@@ -27,6 +27,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Only moves over the background arrive here: the labels keep theirs.
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,0 +1,96 @@
+// The windows under a real window manager, with real input through the X server (xdotool):
+// what only shows there. Run by under_window_manager.sh.
+#include "uberf.h"
+#include "window_test.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+namespace tavrin {
+
+class RealInputTest : public WindowTest {
+    Q_OBJECT
+
+    // One xdotool command, given time to reach the window manager and the program.
+    static void xdotool(const QStringList& arguments) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+        QTest::qWait(30);
+    }
+
+    static QStringList at(QPoint global) {
+        return {QStringLiteral("mousemove"), QString::number(global.x()),
+                QString::number(global.y())};
+    }
+
+    static QPoint centreOf(const QWidget* widget) {
+        return widget->mapToGlobal(widget->rect().center());
+    }
+
+    // Alt and a drag from the point, in steps, as a user moves a window anywhere inside it.
+    static void altDrag(QPoint from, QPoint by) {
+        xdotool(at(from));
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 8; ++step)
+            xdotool(at(from + by * step / 8));
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+        QTest::qWait(200);
+    }
+
+    static void clickRepeatedly(const QWidget* target, int times) {
+        xdotool(at(centreOf(target)));
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+                 QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")});
+        QTest::qWait(100);
+    }
+
+private slots:
+    void theAboutWindowCannotBeMoved() {
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        const QPoint place = about->pos();
+        altDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
+        QCOMPARE(about->pos(), place);
+        QVERIFY(about->isVisible());
+
+        // The same drag moves the main window: the window manager took it.
+        const QPoint formPlace = form->pos();
+        altDrag(form->mapToGlobal(QPoint(5, 60)), QPoint(80, 60));
+        QTRY_COMPARE(form->pos(), formPlace + QPoint(80, 60));
+        QCOMPARE(about->pos(), place);
+    }
+
+    // xdotool's clicks come at 50 ms, well inside the double-click interval.
+    void aDoubleOrTripleClickOnALinkStartsOneCommand_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("a click") << 1;
+        QTest::newRow("a double-click") << 2;
+        QTest::newRow("a triple-click") << 3;
+    }
+
+    void aDoubleOrTripleClickOnALinkStartsOneCommand() {
+        QFETCH(int, clicks);
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        clickRepeatedly(control<QLabel>(about, "Label5"), clicks);
+        QCOMPARE(launcher.commands.size(), std::size_t(1));
+        clickRepeatedly(control<QLabel>(about, "Label9"), clicks);
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
+    }
+
+    void aDoubleClickOnTheLabelConvertsOnce() {
+        formControl<QLineEdit>("Text1")->setText(QStringLiteral("12a")); // a message each time
+        clickRepeatedly(formControl<QLabel>("Label1"), 2);
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
+    }
+};
+
+} // namespace tavrin
+
+QTEST_MAIN(tavrin::RealInputTest)
+#include "real_input_test.moc"

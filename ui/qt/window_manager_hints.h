@@ -1,0 +1,17 @@
+// What the program asks of the desktop's window manager for a window beyond what Qt's window
+// flags say.
+#pragma once
+
+class QWidget;
+
+namespace tavrin {
+
+// Asks the window manager to let the user neither move nor resize, minimize or maximize the
+// window, only close it. On X11 these are the Motif hints' functions, which window managers
+// also apply to their own ways of moving a window (Alt and a drag anywhere in it); Qt writes
+// that hint with every function allowed. Call it once the window has its native window and
+// before it is mapped (in its show event). Elsewhere it does nothing: Wayland compositors move
+// a window only when its program asks them to.
+void askForFixedPlace(QWidget& window);
+
+} // namespace tavrin
