@@ -34,10 +34,13 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name, std::uint16_t le
 } // namespace
 
 void askForFixedPlace(QWidget& window) {
+    // Other platforms may answer for X11 too (offscreen does), without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.isWindow())
         return;
     xcb_connection_t* connection = x11->connection();
+    if (!connection)
+        return;
     static constexpr char name[] = "_MOTIF_WM_HINTS";
     const xcb_atom_t motifHints = atom(connection, name, sizeof name - 1);
     if (motifHints == XCB_ATOM_NONE)
