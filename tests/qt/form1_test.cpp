@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -14,6 +15,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace tavrin {
 namespace {
@@ -148,6 +151,23 @@ private slots:
         press(control<QPushButton>(about, "Command1"));
         QTRY_VERIFY(closed.isNull());
         QVERIFY(messageBoxes.shown.empty());
+    }
+
+    // Qt's texts too, whatever the language of the desktop: its edit boxes' context menus.
+    void qtsOwnTextsAreGerman() {
+        const QStringList german{
+            QStringLiteral("&Rückgängig\tStrg+Z"),    QStringLiteral("Wieder&herstellen\tStrg+Y"),
+            QStringLiteral("&Ausschneiden\tStrg+X"),  QStringLiteral("&Kopieren\tStrg+C"),
+            QStringLiteral("Einf&ügen\tStrg+V"),      QStringLiteral("Löschen"),
+            QStringLiteral("Alles auswählen\tStrg+A")};
+        for (QLineEdit* edit : {text1, combo1->lineEdit()}) {
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            QStringList texts;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text();
+            QCOMPARE(texts, german);
+        }
     }
 
     void convertsTwelveFeetToInches() {

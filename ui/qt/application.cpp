@@ -7,6 +7,8 @@
 #include "window_icon.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tavrin {
 
@@ -19,6 +21,18 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::appId));
     application.setWindowIcon(windowIcon());
     installClickableLabelAccessibility();
+    installGermanQtTexts(application);
+}
+
+// Qt's own texts (the edit boxes' context menus, the message box's button) in German like
+// the program's, whatever the desktop's language: the program speaks German only.
+void installGermanQtTexts(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace tavrin
