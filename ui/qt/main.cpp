@@ -1,13 +1,24 @@
 #include "about_settings.h"
 #include "application.h"
+#include "display_check.h"
 #include "form1.h"
 #include "launcher.h"
 #include "message_box.h"
 
 #include <QApplication>
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+#include <cstdio>
+
+int main(int, char* argv[]) {
+    if (!tavrin::graphicalDisplayFound()) {
+        std::fprintf(stderr, "%s\n", tavrin::noDisplayMessage);
+        return 1;
+    }
+    // The program takes no arguments, and Qt is given none of the command line: its own
+    // options (-reverse, -style, -qwindowtitle, ...) would change the windows.
+    int argumentCount = 1;
+    char* arguments[] = {argv[0], nullptr};
+    QApplication application(argumentCount, arguments);
     tavrin::setUpApplication(application);
 
     tavrin::SystemLauncher launcher;
