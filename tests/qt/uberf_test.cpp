@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <string>
+#include <utility>
+
 namespace tavrin {
 
 class UberfTest : public WindowTest {
@@ -82,6 +85,31 @@ private slots:
         QCOMPARE(title.pointSize(), 12);
         QVERIFY(title.bold());
         QVERIFY(title.italic());
+    }
+
+    // The settings are texts: markup in them is shown, not obeyed.
+    void settingsWithMarkupShowAsTheyStand() {
+        const AboutSettings markup{"<b>Erika</b> <font color=\"red\">M</font>", "e@example.org",
+                                   "<a href=\"https://other.example\">Start</a>"};
+        Form1 window(markup, launcher, messageBoxes);
+        window.show();
+        QTest::mouseClick(control<QPushButton>(&window, "Command1"), Qt::LeftButton);
+        const Uberf* shown = window.aboutWindow();
+        QVERIFY(shown);
+        const std::pair<const char*, std::string> expected[] = {{"Label5", markup.authorName},
+                                                                {"Label9", markup.homepageAddress}};
+        for (const auto& [name, text] : expected) {
+            auto* label = control<QLabel>(shown, name);
+            QCOMPARE(label->text(), toQString(text));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // As wide as the whole text with its tags, not as the few words markup would show.
+            QVERIFY2(label->sizeHint().width() >=
+                         label->fontMetrics().horizontalAdvance(toQString(text)),
+                     name);
+        }
+        QTest::mouseClick(control<QLabel>(shown, "Label9"), Qt::LeftButton);
+        QCOMPARE(launcher.commands.size(), std::size_t(1));
+        QCOMPARE(launcher.commands[0].argument, markup.homepageAddress);
     }
 
     void labelsLetTheVeneerShowThrough() {
