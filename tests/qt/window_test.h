@@ -49,7 +49,7 @@ inline char* toString(const ShellCommand& command) {
 
 // The control of that objectName in the window; a test without it cannot go on.
 template <typename Control> Control* control(const QWidget* window, const char* name) {
-    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    auto* found = window->findChild<Control*>(toQString(name));
     if (!found)
         qFatal("no control %s in %s", name, qPrintable(window->objectName()));
     return found;

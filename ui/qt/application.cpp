@@ -16,9 +16,9 @@ void setUpApplication(QApplication& application) {
     // The title message boxes show (Qt's display name falls back to it). Not set as the display
     // name itself: on some platforms Qt appends that to every window title.
     application.setApplicationName(toQString(form1::applicationTitle));
-    application.setApplicationVersion(QString::fromLatin1(build::version));
+    application.setApplicationVersion(toQString(build::version));
     // Lets the desktop find the installed entry (and its icon) for the program's windows.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::appId));
+    QGuiApplication::setDesktopFileName(toQString(build::appId));
     application.setWindowIcon(windowIcon());
     installClickableLabelAccessibility();
     installGermanQtTexts(application);
