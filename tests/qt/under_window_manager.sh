@@ -34,4 +34,6 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-QT_QPA_PLATFORM=xcb "$@"
+# The test needs no session bus; without an address libdbus would look for one through the X
+# server, and what that allocates is never freed (the sanitizer build reports it at exit).
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb "$@"
