@@ -45,7 +45,6 @@ class RealInputTest : public WindowTest {
         xdotool(at(centreOf(target)));
         xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
                  QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")});
-        QTest::qWait(100);
     }
 
 private slots:
@@ -56,6 +55,15 @@ private slots:
         altDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
         QCOMPARE(about->pos(), place);
         QVERIFY(about->isVisible());
+
+        // What it asked for: to be closed, and neither moved, resized, minimized nor maximized.
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(about->winId()),
+                     QStringLiteral("_MOTIF_WM_HINTS")});
+        QVERIFY(xprop.waitForFinished());
+        QCOMPARE(QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x20, 0x0, 0x0, 0x0"));
 
         // The same drag moves the main window: the window manager took it.
         const QPoint formPlace = form->pos();
@@ -77,8 +85,10 @@ private slots:
         Uberf* about = openAbout();
         QVERIFY(about);
         clickRepeatedly(control<QLabel>(about, "Label5"), clicks);
-        QCOMPARE(launcher.commands.size(), std::size_t(1));
+        QTRY_COMPARE(launcher.commands.size(), std::size_t(1));
         clickRepeatedly(control<QLabel>(about, "Label9"), clicks);
+        QTRY_COMPARE(launcher.commands.size(), std::size_t(2));
+        QTest::qWait(100); // the clicks' last events are in by now: nothing more comes
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
     }
@@ -86,6 +96,8 @@ private slots:
     void aDoubleClickOnTheLabelConvertsOnce() {
         formControl<QLineEdit>("Text1")->setText(QStringLiteral("12a")); // a message each time
         clickRepeatedly(formControl<QLabel>("Label1"), 2);
+        QTRY_COMPARE(messageBoxes.shown.size(), std::size_t(1));
+        QTest::qWait(100);
         QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
     }
 };
