@@ -37,18 +37,22 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
     return {L"STATIC", 0, 0};
 }
 
-// The difference between a closed combo box's height and its selection field's item height.
-int comboFrameHeight(HWND combo) {
+int closedHeight(HWND combo) {
     RECT closed{};
     GetWindowRect(combo, &closed);
-    const auto field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
-    return (closed.bottom - closed.top) - field;
+    return closed.bottom - closed.top;
 }
 
+// A combo box sizes its closed height itself, from its selection field's height: that is set
+// until the closed height is the wanted one (the frame around the field differs by version).
 void placeComboBox(HWND combo, RECT place) {
     const int height = place.bottom - place.top;
-    const int field = std::max(1, height - comboFrameHeight(combo));
-    SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field);
+    // Counted from what was set, not from CB_GETITEMHEIGHT, which need not give that back.
+    int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int attempt = 0; attempt < 4 && closedHeight(combo) != height; ++attempt) {
+        field = std::max(1, field + height - closedHeight(combo));
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field);
+    }
     // The height a drop-down combo box is given is that of the field and its open list.
     const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
     const int list = static_cast<int>(unitCount) * item + 2 * GetSystemMetrics(SM_CYBORDER) + 2;

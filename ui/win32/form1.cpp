@@ -92,10 +92,10 @@ void Form1::describeForAssistiveTechnology() {
 // Size, places and fonts at the DPI; topLeft moves the window there too.
 void Form1::layOut(int dpi, const POINT* topLeft) {
     currentDpi = dpi;
-    const SIZE size = windowSizeForClient(pixelSize(form1::window.clientSize, dpi), windowStyle,
-                                          windowExStyle, dpi);
-    SetWindowPos(hwnd, nullptr, topLeft ? topLeft->x : 0, topLeft ? topLeft->y : 0, size.cx,
-                 size.cy, SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE));
+    if (topLeft)
+        SetWindowPos(hwnd, nullptr, topLeft->x, topLeft->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeClientArea(hwnd, nullptr, pixelSize(form1::window.clientSize, dpi), dpi);
 
     std::vector<HWND> controls;
     for (const ControlDescription& description : form1::window.controls)

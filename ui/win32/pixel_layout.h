@@ -13,8 +13,10 @@ RECT pixelRect(TwipsRect rect, int dpi);
 SIZE pixelSize(TwipsSize size, int dpi);
 POINT pixelPoint(TwipsPoint point, int dpi);
 
-// The size of a window of these styles whose client area has the given size, at the DPI.
-SIZE windowSizeForClient(SIZE client, DWORD style, DWORD exStyle, int dpi);
+// Gives the window a client area of the size, with its top-left corner at `clientTopLeft`
+// when that is given (in screen coordinates) and else the window where it is. Measured after
+// the move and corrected, since a window's frame need not have the size its DPI suggests.
+void placeClientArea(HWND window, const POINT* clientTopLeft, SIZE client, int dpi);
 
 // A picture's size in pixels at the DPI: its own size up to 96 dots per inch, scaled above.
 SIZE pictureSize(SIZE ownSize, int dpi);

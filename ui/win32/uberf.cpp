@@ -67,9 +67,7 @@ void Uberf::releasePicture() {
 void Uberf::layOut(int dpi) {
     currentDpi = dpi;
     const POINT place = pixelPoint(*uberf::window.place, dpi);
-    const SIZE size = windowSizeForClient(pixelSize(uberf::window.clientSize, dpi), windowStyle,
-                                          windowExStyle, dpi);
-    SetWindowPos(hwnd, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    placeClientArea(hwnd, &place, pixelSize(uberf::window.clientSize, dpi), dpi);
     placeControls(hwnd, uberf::window, dpi);
 
     // The title has its font from the table; the mark's box is nine pixels square at 96 dots
