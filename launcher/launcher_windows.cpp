@@ -38,6 +38,11 @@ std::wstring programPath(const std::string& program, const std::string& programF
     return folder + L'\\' + wide(program);
 }
 
+// CreateProcessW takes at most 32,767 characters with the terminating NUL, and hands a longer
+// command line over cut short rather than failing: the started program would open some other
+// address. So a longer one is not started at all.
+constexpr std::size_t longestCommandLine = 32'767 - 1;
+
 } // namespace
 
 bool SystemLauncher::start(const ShellCommand& command) {
@@ -45,6 +50,8 @@ bool SystemLauncher::start(const ShellCommand& command) {
     if (application.empty())
         return false;
     std::wstring commandLine = wide(windowsCommandLine(command));
+    if (commandLine.size() > longestCommandLine)
+        return false;
     std::vector<wchar_t> writable(commandLine.begin(), commandLine.end()); // CreateProcessW
     writable.push_back(L'\0');                                             // may write to it
 

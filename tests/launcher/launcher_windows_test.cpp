@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -58,10 +59,11 @@ Record read(const std::wstring& path) {
     FILE* file = _wfopen(path.c_str(), L"rb");
     if (!file)
         return record;
-    wchar_t buffer[4096] = {};
-    const std::size_t read = std::fread(buffer, sizeof(wchar_t), 4095, file);
+    std::wstring text;
+    wchar_t buffer[4096];
+    while (const std::size_t read = std::fread(buffer, sizeof(wchar_t), std::size(buffer), file))
+        text.append(buffer, read);
     std::fclose(file);
-    const std::wstring text(buffer, read);
     const std::size_t end = text.find(L'\n');
     record.commandLine = text.substr(0, end);
     swscanf(text.c_str() + end + 1, L"%d\n%d", &record.usesShowWindow, &record.showWindow);
@@ -85,7 +87,8 @@ protected:
     }
     void TearDown() override {
         SetEvent(release);
-        waitFor(record + L".done");
+        if (exists(record))
+            waitFor(record + L".done");
         CloseHandle(release);
         for (const wchar_t* suffix : {L"", L".done"})
             DeleteFileW((record + suffix).c_str());
@@ -122,6 +125,31 @@ TEST_F(LauncherTest, AnAddressWithACommaAndASpaceStaysOneArgument) {
     EXPECT_EQ(std::wstring(arguments[1]), wide(address));
     LocalFree(arguments);
     EXPECT_EQ(got.showWindow, SW_SHOWMINIMIZED);
+}
+
+// An address that makes the command line as long as CreateProcessW takes (32,767 characters
+// with the terminating NUL) is started whole; one character more and it is not started at
+// all, where Windows would start it with the line cut short.
+std::string addressMakingLineOf(std::size_t length) {
+    const std::string start = "https://www.example.org/";
+    const std::size_t rest = length - std::string("explorer.exe ").size() - start.size();
+    return start + std::string(rest, 'a');
+}
+
+TEST_F(LauncherTest, TheLongestCommandLineIsStartedWhole) {
+    const std::string address = addressMakingLineOf(32'766);
+    ASSERT_EQ(windowsCommandLine({"explorer.exe", address, 2}).size(), 32'766u);
+    const Record got = startAndRecord({"explorer.exe", address, 2});
+    EXPECT_EQ(got.commandLine, L"explorer.exe " + wide(address));
+}
+
+TEST_F(LauncherTest, ALongerCommandLineIsRefusedAndNothingStarts) {
+    const std::string address = addressMakingLineOf(32'767);
+    ASSERT_EQ(windowsCommandLine({"explorer.exe", address, 2}).size(), 32'767u);
+    SystemLauncher launcher(utf8(folderOfThisProgram() + L"\\fake-windows"));
+    EXPECT_FALSE(launcher.start({"explorer.exe", address, 2}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(exists(record)) << "the recorder was started";
 }
 
 TEST(SystemLauncher, AProgramThatIsNotThereIsNotStarted) {

@@ -1,0 +1,21 @@
+# Windows: the program alone in its folder, beside a short German LIESMICH.txt; nothing else is
+# needed to run it. CPack makes a portable ZIP of that folder and an installer for the current
+# user (NSIS, with the template NSIS.template.in beside this file).
+install(TARGETS einheitenumrechner RUNTIME DESTINATION .)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME tavrin-einheitenumrechner-${PROJECT_VERSION}-win64)
+# The installer's file name ends in -setup: set by cpack for that generator alone.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_file_names.cmake)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tavrin Einheitenumrechner")
+# One entry in "Apps & features" whatever the version, so that a newer one takes its place.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${TAVRIN_APP_ID})
+# cpack looks for NSIS.template.in here before its own, which installs for all users.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+# What the template writes into NSIS strings, escaped for them.
+tavrin_escape_nsis(CPACK_NSIS_TAVRIN_PUBLISHER "${TAVRIN_AUTHOR_NAME}")
+tavrin_escape_nsis(CPACK_NSIS_TAVRIN_HOMEPAGE "${TAVRIN_HOMEPAGE}")
+tavrin_escape_nsis(CPACK_NSIS_TAVRIN_ICON
+                   "${PROJECT_SOURCE_DIR}/resources/icons/einheitenumrechner.ico")

@@ -1,0 +1,168 @@
+# Build settings full of the characters each file quotes differently reach the C++ header, the
+# AppStream metainfo and the Windows resource script unchanged, and one with a control
+# character is refused when configuring.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DWINDRES=...] [-DXMLLINT=...]
+#         -P settings_reach_their_files.cmake
+# With -DREFUSE_CODE=N it only checks a homepage holding the character of code N, and says
+# "accepted" when that passes.
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
+
+if(DEFINED REFUSE_CODE)
+    string(ASCII ${REFUSE_CODE} character)
+    set(TAVRIN_HOMEPAGE "https://www.example.org/${character}x")
+    tavrin_refuse_control_characters(TAVRIN_HOMEPAGE)
+    message(STATUS "accepted")
+    return()
+endif()
+
+# Each failed check is reported and the others still run; the script then ends in error.
+function(fail)
+    string(JOIN "" text ${ARGN})
+    message(SEND_ERROR "${text}")
+endfunction()
+
+# Control characters are refused, with a message naming the setting; a space is not.
+foreach(code 9 10 13 31 127 32)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DREFUSE_CODE=${code}
+                            -P ${CMAKE_CURRENT_LIST_FILE}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(code EQUAL 32)
+        if(NOT result EQUAL 0 OR NOT output MATCHES "accepted")
+            fail("a homepage with a space was refused:\n${output}")
+        endif()
+    elseif(result EQUAL 0 OR NOT output MATCHES "TAVRIN_HOMEPAGE contains a control character")
+        fail("a homepage with the character of code ${code} was not refused:\n${output}")
+    endif()
+endforeach()
+
+# The real project refuses one too, before it builds anything.
+string(ASCII 10 newline)
+file(REMOVE_RECURSE ${WORK_DIR}/refused)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/refused
+                        -DTAVRIN_BUILD_UI=OFF -DTAVRIN_BUILD_TESTS=OFF
+                        "-DTAVRIN_AUTHOR_NAME=Erika${newline}Mustermann"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME contains a control character")
+    fail("configuring with a line break in the author's name did not fail with the message:\n"
+         "${output}")
+endif()
+
+# Values with what C++, XML and resource scripts each quote: & < > quotes, backslashes, and
+# what CMake itself might read (semicolon, dollar, at sign), and letters beyond ASCII.
+set(PROJECT_VERSION 1.2.3)
+set(PROJECT_VERSION_MAJOR 1)
+set(PROJECT_VERSION_MINOR 2)
+set(PROJECT_VERSION_PATCH 3)
+set(TAVRIN_APP_ID "org.example_test.einheiten-umrechner")
+set(TAVRIN_AUTHOR_NAME [[Jürgen "Jo" O'Brien & Söhne <GmbH> C:\Temp\ \"x\\ ${HOME} @x@ 5%;6]])
+set(TAVRIN_AUTHOR_EMAIL [[jo+o'brien&söhne@example.org]])
+set(TAVRIN_HOMEPAGE [[https://www.example.org/?lang=de&page=1#"a<b>c"\]])
+set(TAVRIN_LICENSE [[LicenseRef-a&b<c>]])
+set(TAVRIN_SCREENSHOT_URL [[https://www.example.org/s.png?x=1&y='2']])
+
+file(REMOVE_RECURSE ${WORK_DIR}/files)
+tavrin_configure_build_values(${WORK_DIR}/files/build_values.h)
+tavrin_configure_metainfo(${WORK_DIR}/files/metainfo.xml)
+tavrin_configure_resource_script(${WORK_DIR}/files/program.rc
+                                 ${SOURCE_DIR}/resources/icons/einheitenumrechner.ico)
+
+# C++: the header compiles without a warning and holds the values exactly.
+execute_process(COMMAND ${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror
+                        -I${WORK_DIR}/files ${CMAKE_CURRENT_LIST_DIR}/print_build_values.cpp
+                        -o ${WORK_DIR}/files/print_build_values
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    fail("build_values.h does not compile:\n${output}")
+else()
+    execute_process(COMMAND ${WORK_DIR}/files/print_build_values OUTPUT_VARIABLE printed)
+    string(JOIN "\n" expected "${TAVRIN_APP_ID}" "${TAVRIN_AUTHOR_NAME}" "${TAVRIN_AUTHOR_EMAIL}"
+                "${TAVRIN_HOMEPAGE}" "${PROJECT_VERSION}")
+    if(NOT printed STREQUAL "${expected}\n")
+        fail("build_values.h holds\n${printed}instead of\n${expected}")
+    endif()
+endif()
+
+# XML: well-formed, and each element's text is the value.
+execute_process(COMMAND ${XMLLINT} --noout ${WORK_DIR}/files/metainfo.xml
+                RESULT_VARIABLE result ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    fail("the metainfo is no well-formed XML:\n${output}")
+else()
+    foreach(check "id;TAVRIN_APP_ID" "developer_name;TAVRIN_AUTHOR_NAME"
+                  "url[@type='homepage'];TAVRIN_HOMEPAGE" "project_license;TAVRIN_LICENSE"
+                  "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL")
+        list(GET check 0 element)
+        list(GET check 1 setting)
+        execute_process(COMMAND ${XMLLINT} --xpath "string(/component/${element})"
+                                ${WORK_DIR}/files/metainfo.xml
+                        OUTPUT_VARIABLE text)
+        string(REGEX REPLACE "\n$" "" text "${text}") # xmllint ends what it prints with one
+        if(NOT text STREQUAL "${${setting}}")
+            fail("the metainfo's ${element} is '${text}', not '${${setting}}'")
+        endif()
+    endforeach()
+endif()
+
+# The UTF-16LE of a UTF-8 text (no more than three bytes a character), as lower-case hex: how
+# a compiled resource holds its strings.
+function(utf16le_hex out text)
+    string(HEX "${text}" bytes)
+    string(LENGTH "${bytes}" length)
+    set(hex "")
+    set(at 0)
+    while(at LESS length)
+        string(SUBSTRING "${bytes}" ${at} 2 byte)
+        math(EXPR code "0x${byte}")
+        math(EXPR at "${at} + 2")
+        if(code GREATER_EQUAL 0xE0)
+            set(follow 2)
+            math(EXPR code "${code} & 0x0F")
+        elseif(code GREATER_EQUAL 0xC0)
+            set(follow 1)
+            math(EXPR code "${code} & 0x1F")
+        else()
+            set(follow 0)
+        endif()
+        foreach(_ RANGE 1 ${follow})
+            if(follow EQUAL 0)
+                break()
+            endif()
+            string(SUBSTRING "${bytes}" ${at} 2 byte)
+            math(EXPR at "${at} + 2")
+            math(EXPR code "(${code} << 6) | (0x${byte} & 0x3F)")
+        endforeach()
+        math(EXPR low "${code} & 0xFF" OUTPUT_FORMAT HEXADECIMAL)
+        math(EXPR high "${code} >> 8" OUTPUT_FORMAT HEXADECIMAL)
+        foreach(half low high)
+            string(SUBSTRING "${${half}}" 2 -1 digits)
+            string(LENGTH "${digits}" n)
+            if(n EQUAL 1)
+                set(digits "0${digits}")
+            endif()
+            string(APPEND hex "${digits}")
+        endforeach()
+    endwhile()
+    string(TOLOWER "${hex}" hex)
+    set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# Resource script: it compiles, and the compiled version information holds the name exactly.
+if(WINDRES)
+    execute_process(COMMAND ${WINDRES} -i ${WORK_DIR}/files/program.rc
+                            -o ${WORK_DIR}/files/program.res
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        fail("the resource script does not compile:\n${output}")
+    else()
+        file(READ ${WORK_DIR}/files/program.res compiled HEX)
+        utf16le_hex(company "CompanyName")
+        utf16le_hex(name "${TAVRIN_AUTHOR_NAME}")
+        # The key, its terminator and padding to four bytes, the value and its terminator.
+        if(NOT compiled MATCHES "${company}0000(0000)?${name}0000")
+            fail("the compiled resources do not hold the author's name as CompanyName")
+        endif()
+    endif()
+else()
+    message(STATUS "No windres here: the resource script was not compiled")
+endif()

@@ -1,0 +1,94 @@
+// What assistive technology sees of the main window, through Active Accessibility.
+#include "form1_accessibility.h"
+#include "window_test_support.h"
+
+#include <oleacc.h>
+
+namespace tavrin::win32 {
+namespace {
+
+// Wine's annotation service takes annotations but its accessible objects do not answer with
+// them; what Windows does with them is out of reach here.
+bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"); }
+
+struct Accessible {
+    IAccessible* object = nullptr;
+    explicit Accessible(HWND window) {
+        AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&object));
+    }
+    ~Accessible() {
+        if (object)
+            object->Release();
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    std::wstring name() const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (FAILED(object->get_accName(self, &text)) || !text)
+            return {};
+        std::wstring result(text, SysStringLen(text));
+        SysFreeString(text);
+        return result;
+    }
+    long role() const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role{};
+        if (FAILED(object->get_accRole(self, &role)) || role.vt != VT_I4)
+            return -1;
+        return role.lVal;
+    }
+    std::wstring value() const {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (FAILED(object->get_accValue(self, &text)) || !text)
+            return {};
+        std::wstring result(text, SysStringLen(text));
+        SysFreeString(text);
+        return result;
+    }
+};
+
+using AccessibilityTest = Form1Fixture;
+
+TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
+    std::vector<std::wstring> unanswered;
+    for (const form1::AccessibleName& expected : form1::accessibleNames) {
+        const Accessible control(form->control(expected.id));
+        ASSERT_NE(control.object, nullptr) << expected.name;
+        if (control.name() != wideFromUtf8(expected.name))
+            unanswered.push_back(wideFromUtf8(expected.name));
+    }
+    const Accessible label1(form->control(form1::Label1));
+    ASSERT_NE(label1.object, nullptr);
+    EXPECT_EQ(label1.name(), L"Umwandeln in");
+    if (label1.role() != ROLE_SYSTEM_PUSHBUTTON)
+        unanswered.push_back(L"Label1's role");
+    if (!unanswered.empty() && underWine())
+        GTEST_SKIP() << "Wine's accessible objects do not answer with annotations";
+    EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
+    SetWindowTextW(form->control(form1::Text2), L"0,621");
+    const Accessible output(form->control(form1::Text2));
+    ASSERT_NE(output.object, nullptr);
+    EXPECT_EQ(output.value(), L"0,621");
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT state{};
+    ASSERT_EQ(output.object->get_accState(self, &state), S_OK);
+    EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
+}
+
+} // namespace
+} // namespace tavrin::win32

@@ -1,0 +1,320 @@
+// The real program, started as the user starts it and used from outside its process: real
+// clicks and keys through SendInput, and what its windows then show, read with window messages
+// and from the screen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int text1 = 101, combo1 = 102, label1 = 103, text2 = 104, command1 = 106;
+constexpr int aboutLabel5 = 205, aboutLabel8 = 208, aboutLabel9 = 209, aboutCommand1 = 210;
+
+std::wstring programPath() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder = folder.substr(0, folder.find_last_of(L"\\/"));
+    return folder + L"\\" TAVRIN_PROGRAM_FROM_TEST;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::wstring textOf(HWND window) {
+    wchar_t text[512] = {};
+    SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+struct Search {
+    DWORD thread;
+    std::wstring className;
+    HWND owner;
+    HWND found = nullptr;
+};
+
+// A top-level window of the class on the program's thread, owned by `owner` if that is given.
+HWND findWindow(DWORD thread, const std::wstring& className, HWND owner = nullptr) {
+    Search search{thread, className, owner};
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM data) {
+            auto* search = reinterpret_cast<Search*>(data);
+            if (classOf(window) == search->className && IsWindowVisible(window) &&
+                (!search->owner || GetWindow(window, GW_OWNER) == search->owner)) {
+                search->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+POINT centreOnScreen(HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+INPUT mouseInput(POINT at, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    return input;
+}
+
+INPUT keyInput(WORD key, wchar_t character, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = character;
+    input.ki.dwFlags = (character ? KEYEVENTF_UNICODE : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + programPath() + L"\"";
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process))
+            << "cannot start the program";
+        ASSERT_TRUE(waitUntil([this] {
+            form = findWindow(process.dwThreadId, L"TavrinForm1");
+            return form != nullptr;
+        })) << "no main window";
+        ASSERT_TRUE(waitUntil([this] { return textOf(control(combo1)) == L"Km"; }));
+    }
+
+    void TearDown() override {
+        if (IsWindow(form))
+            PostMessageW(form, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0)
+            TerminateProcess(process.hProcess, 1); // the program this test started
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+
+    HWND control(int id) const { return GetDlgItem(form, id); }
+
+    // A click of the left button where the pointer is moved to, both events at that place. A
+    // second click at the same place waits out the double-click time, so that it is a click.
+    void clickAt(POINT at) {
+        if (at.x == lastClick.x && at.y == lastClick.y)
+            std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+        INPUT inputs[] = {mouseInput(at, MOUSEEVENTF_LEFTDOWN), mouseInput(at, MOUSEEVENTF_LEFTUP)};
+        SendInput(2, inputs, sizeof(INPUT));
+        lastClick = at;
+        settle();
+    }
+    void click(HWND control) { clickAt(centreOnScreen(control)); }
+    void moveTo(POINT at) {
+        INPUT input = mouseInput(at, 0);
+        SendInput(1, &input, sizeof(INPUT));
+        settle();
+    }
+    void key(WORD virtualKey) {
+        INPUT inputs[] = {keyInput(virtualKey, 0, false), keyInput(virtualKey, 0, true)};
+        SendInput(2, inputs, sizeof(INPUT));
+        settle();
+    }
+    // Replaces the focused edit field's text with typed characters.
+    void retype(const std::wstring& text) {
+        key(VK_END);
+        INPUT select[] = {keyInput(VK_SHIFT, 0, false), keyInput(VK_HOME, 0, false),
+                          keyInput(VK_HOME, 0, true), keyInput(VK_SHIFT, 0, true)};
+        SendInput(4, select, sizeof(INPUT));
+        std::vector<INPUT> typed;
+        for (const wchar_t c : text) {
+            typed.push_back(keyInput(0, c, false));
+            typed.push_back(keyInput(0, c, true));
+        }
+        if (text.empty()) {
+            typed.push_back(keyInput(VK_BACK, 0, false));
+            typed.push_back(keyInput(VK_BACK, 0, true));
+        }
+        SendInput(UINT(typed.size()), typed.data(), sizeof(INPUT));
+        settle();
+    }
+    // Lets the program take in what was sent.
+    void settle() {
+        WaitForInputIdle(process.hProcess, 1000);
+        std::this_thread::sleep_for(50ms);
+    }
+    HWND focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(process.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+
+    PROCESS_INFORMATION process{};
+    HWND form = nullptr;
+    POINT lastClick{-1, -1};
+};
+
+// The colours of the label's pixels on the screen, as counts of blue and of black ones.
+struct Ink {
+    int blue = 0;
+    int black = 0;
+};
+
+Ink inkOf(HWND label) {
+    RECT place{};
+    GetWindowRect(label, &place);
+    Ink ink;
+    HDC screen = GetDC(nullptr);
+    for (int y = place.top; y < place.bottom; ++y)
+        for (int x = place.left; x < place.right; ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (GetBValue(c) > 160 && GetRValue(c) < 90 && GetGValue(c) < 90)
+                ++ink.blue;
+            else if (GetBValue(c) < 60 && GetRValue(c) < 60 && GetGValue(c) < 60)
+                ++ink.black;
+        }
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+bool looksBlue(HWND label) {
+    const Ink ink = inkOf(label);
+    return ink.blue > 10 && ink.black < ink.blue / 4;
+}
+bool looksBlack(HWND label) {
+    const Ink ink = inkOf(label);
+    return ink.black > 10 && ink.blue == 0;
+}
+
+TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
+    EXPECT_EQ(GetParent(focus()), control(combo1)); // the source list has the focus
+    click(control(text1));
+    retype(L"12");
+    click(control(combo1)); // into its edit field
+    retype(L"Feet");
+    key(VK_TAB); // on to the target list
+    retype(L"Inch");
+    EXPECT_EQ(textOf(control(combo1)), L"Feet");
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"144"; }))
+        << "output: " << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
+
+    // A name typed with a small letter is no unit: the target's message.
+    key(VK_TAB);
+    key(VK_TAB);
+    key(VK_TAB);
+    key(VK_TAB); // round to the target list again
+    retype(L"inch");
+    click(control(label1));
+    EXPECT_TRUE(
+        waitUntil([this] { return textOf(control(text2)) == L"Keine L\u00E4ngeneinheit!"; }));
+    EXPECT_EQ(textOf(GetDlgItem(form, 105)), L"inch");
+}
+
+TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
+    click(control(text1));
+    retype(L"12a");
+    click(control(label1));
+    HWND box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        box = findWindow(process.dwThreadId, L"#32770", form);
+        return box != nullptr;
+    })) << "no message box";
+    EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+    EXPECT_FALSE(IsWindowEnabled(form)); // modal
+    std::vector<std::wstring> texts, buttons;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0) {
+            texts.push_back(textOf(child));
+            // A box without an icon may hold an empty icon control; it shows no icon.
+            EXPECT_EQ(SendMessageW(child, STM_GETICON, 0, 0), 0);
+        } else if (_wcsicmp(classOf(child).c_str(), L"Button") == 0 && IsWindowVisible(child)) {
+            buttons.push_back(textOf(child));
+        }
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"Ung\u00FCltige Zahl"), texts.end());
+    EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
+
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(IsWindowEnabled(form));
+    EXPECT_EQ(textOf(control(text2)), L"1");
+}
+
+TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
+    click(control(command1));
+    HWND about = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+        return about != nullptr;
+    }));
+    RECT place{};
+    GetWindowRect(about, &place);
+    EXPECT_EQ(place.left, 214);
+    EXPECT_EQ(place.top, 150);
+    HWND label5 = GetDlgItem(about, aboutLabel5), label9 = GetDlgItem(about, aboutLabel9);
+    EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
+
+    moveTo(centreOnScreen(label5));
+    EXPECT_TRUE(waitUntil([&] { return looksBlack(label5); }));
+    EXPECT_TRUE(looksBlue(label9));
+    moveTo(centreOnScreen(GetDlgItem(about, aboutLabel8))); // another label: nothing changes
+    moveTo(centreOnScreen(label9));
+    EXPECT_TRUE(waitUntil([&] { return looksBlack(label9); }));
+    EXPECT_TRUE(looksBlack(label5));
+    moveTo({place.left + 5, place.top + 100}); // the background
+    EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
+
+    // OK closes it; the next one is new, with both links blue.
+    moveTo(centreOnScreen(label5));
+    ASSERT_TRUE(waitUntil([&] { return looksBlack(label5); }));
+    click(GetDlgItem(about, aboutCommand1));
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
+    click(control(command1));
+    ASSERT_TRUE(waitUntil([&] {
+        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+        return about != nullptr;
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        return looksBlue(GetDlgItem(about, aboutLabel5)) &&
+               looksBlue(GetDlgItem(about, aboutLabel9));
+    }));
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram) {
+    click(control(command1));
+    ASSERT_TRUE(waitUntil([&] { return findWindow(process.dwThreadId, L"TavrinUberf", form); }));
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 5000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "form1_description.h"
+#include "pixel_layout.h"
+#include "uberf.h"
+#include "uberf_description.h"
+#include "veneer_picture.h"
+#include "window_test_support.h"
+
+namespace tavrin::win32 {
+namespace {
+
+using uberf::Command1;
+using uberf::Label1;
+using uberf::Label2;
+using uberf::Label3;
+using uberf::Label4;
+using uberf::Label5;
+using uberf::Label8;
+using uberf::Label9;
+
+constexpr LinkColours blueBoth{colour::blue, colour::blue};
+
+class UberfTest : public Form1Fixture {
+protected:
+    void SetUp() override {
+        Form1Fixture::SetUp();
+        about = open();
+        ASSERT_NE(about, nullptr);
+    }
+    Uberf* open() {
+        SendMessageW(form->control(form1::Command1), BM_CLICK, 0, 0);
+        pump();
+        return form->aboutWindow();
+    }
+    HWND label(int id) const { return about->control(id); }
+    void moveToBackground() {
+        SendMessageW(about->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 100));
+        pump();
+    }
+    // The text colour the window gives the label to draw with.
+    COLORREF drawnColour(int id) {
+        HDC dc = GetDC(label(id));
+        SendMessageW(about->handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(label(id)));
+        const COLORREF colour = GetTextColor(dc);
+        ReleaseDC(label(id), dc);
+        return colour;
+    }
+    void expectColours(COLORREF author, COLORREF homepage, int line) {
+        EXPECT_EQ(drawnColour(Label5), author) << "line " << line;
+        EXPECT_EQ(drawnColour(Label9), homepage) << "line " << line;
+    }
+
+    Uberf* about = nullptr;
+};
+
+TEST_F(UberfTest, IsABorderlessToolWindowAtItsPlaceOwnedByTheMainWindow) {
+    wchar_t className[32] = {};
+    GetClassNameW(about->handle(), className, 32);
+    EXPECT_STREQ(className, L"TavrinUberf");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(about->handle(), GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(about->handle(), GWL_EXSTYLE));
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_BORDER | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW); // no task-bar button
+    EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(GetWindow(about->handle(), GW_OWNER), form->handle());
+    RECT place{};
+    GetWindowRect(about->handle(), &place);
+    EXPECT_EQ(place, (RECT{214, 150, 214 + 254, 150 + 196}));
+    RECT client{};
+    GetClientRect(about->handle(), &client);
+    EXPECT_EQ(client, (RECT{0, 0, 254, 196}));
+    // Not movable: the whole window is client area, with nothing to drag it by.
+    EXPECT_EQ(SendMessageW(about->handle(), WM_NCHITTEST, 0, MAKELPARAM(300, 155)), HTCLIENT);
+}
+
+TEST_F(UberfTest, ShowsItsTexts) {
+    EXPECT_EQ(textOf(label(Label1)), L"Tavrin Einheitenumrechner");
+    EXPECT_EQ(textOf(label(Label3)), L"\u00AE");
+    EXPECT_EQ(textOf(label(Label4)), L"Progammiert von:");
+    EXPECT_EQ(textOf(label(Label5)), L"Erika Mustermann");
+    EXPECT_EQ(textOf(label(Label8)), L"Homepage:");
+    EXPECT_EQ(textOf(label(Label9)), L"https://www.example.org/a,b c");
+    EXPECT_EQ(textOf(label(Command1)), L"OK");
+
+    const std::wstring notice = textOf(label(Label2));
+    const std::size_t first = notice.find(L"\r\n");
+    const std::size_t second = notice.find(L"\r\n", first + 2);
+    ASSERT_NE(second, std::wstring::npos);
+    EXPECT_EQ(notice.find(L"\r\n", second + 2), std::wstring::npos);
+    EXPECT_NE(notice.substr(0, first).find(L"2026"), std::wstring::npos);
+    EXPECT_EQ(notice.substr(second + 2), L"Alle Angaben ohne Gew\u00E4hr.");
+
+    LOGFONTW title{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label(Label1), WM_GETFONT, 0, 0)), sizeof title,
+               &title);
+    EXPECT_STREQ(title.lfFaceName, L"Arial");
+    EXPECT_EQ(title.lfHeight, -16); // 12 points at 96 dots per inch
+    EXPECT_EQ(title.lfWeight, FW_BOLD);
+    EXPECT_TRUE(title.lfItalic);
+    // The mark has a font of its own, which differs from the shared one.
+    EXPECT_NE(SendMessageW(label(Label3), WM_GETFONT, 0, 0),
+              SendMessageW(label(Label4), WM_GETFONT, 0, 0));
+}
+
+TEST_F(UberfTest, LabelsLetTheVeneerShowThrough) {
+    for (const ControlDescription& description : uberf::window.controls) {
+        if (description.kind == ControlKind::Label) {
+            EXPECT_TRUE(GetWindowLongPtrW(label(description.id), GWL_STYLE) & SS_NOTIFY)
+                << description.name;
+        }
+    }
+    HBITMAP veneer = loadVeneerPicture();
+    ASSERT_NE(veneer, nullptr);
+    BITMAP size{};
+    GetObjectW(veneer, sizeof size, &size);
+    EXPECT_EQ(size.bmWidth, 411);
+    EXPECT_EQ(size.bmHeight, 394);
+
+    RedrawWindow(about->handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    HDC picture = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(picture, veneer);
+    HDC shown = GetDC(about->handle());
+    // Where no control stands, and where the label "Homepage:" has no letters.
+    const RECT homepage = placeInParent(label(Label8));
+    for (POINT at : {POINT{3, 190}, POINT{250, 100}, POINT{homepage.right - 3, homepage.top + 2}})
+        EXPECT_EQ(GetPixel(shown, at.x, at.y), GetPixel(picture, at.x, at.y))
+            << at.x << "," << at.y;
+    ReleaseDC(about->handle(), shown);
+    SelectObject(picture, previous);
+    DeleteDC(picture);
+    DeleteObject(veneer);
+}
+
+TEST_F(UberfTest, LinksChangeColourUnderThePointer) {
+    const COLORREF blue = RGB(0, 0, 255), black = RGB(0, 0, 0);
+    EXPECT_EQ(about->linkColours(), blueBoth);
+    expectColours(blue, blue, __LINE__);
+
+    moveOver(label(Label5));
+    expectColours(black, blue, __LINE__);
+    moveToBackground();
+    expectColours(blue, blue, __LINE__);
+
+    moveOver(label(Label9));
+    expectColours(blue, black, __LINE__);
+    moveOver(label(Label8)); // another label: nothing changes
+    expectColours(blue, black, __LINE__);
+    moveOver(label(Command1)); // nor on the button
+    expectColours(blue, black, __LINE__);
+    moveOver(label(Label5));
+    expectColours(black, black, __LINE__);
+    moveToBackground();
+    expectColours(blue, blue, __LINE__);
+    EXPECT_EQ(about->linkColours(), blueBoth);
+}
+
+TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
+    const auto cursorOver = [](HWND control) {
+        SendMessageW(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    EXPECT_EQ(cursorOver(label(Label5)), LoadCursorW(nullptr, IDC_HAND));
+    EXPECT_EQ(cursorOver(label(Label9)), LoadCursorW(nullptr, IDC_HAND));
+    EXPECT_EQ(cursorOver(label(Label4)), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
+    click(label(Label5));
+    ASSERT_EQ(launcher.commands.size(), 1u);
+    EXPECT_EQ(launcher.commands[0].commandLine(), "explorer.exe mailto:erika@example.org");
+    EXPECT_EQ(launcher.commands[0].program, "explorer.exe");
+    EXPECT_EQ(launcher.commands[0].argument, "mailto:erika@example.org");
+    EXPECT_EQ(launcher.commands[0].windowStyle, 2);
+    EXPECT_TRUE(IsWindowVisible(about->handle()));
+
+    // A double-click starts it once; the comma and the space stay inside the one argument.
+    mouseDown(label(Label9), centreOf(label(Label9)));
+    mouseUp(label(Label9), centreOf(label(Label9)));
+    mouseDown(label(Label9), centreOf(label(Label9)), true);
+    mouseUp(label(Label9), centreOf(label(Label9)));
+    pump();
+    ASSERT_EQ(launcher.commands.size(), 2u);
+    EXPECT_EQ(launcher.commands[1].commandLine(), "explorer.exe https://www.example.org/a,b c");
+    EXPECT_EQ(launcher.commands[1].argument, "https://www.example.org/a,b c");
+    EXPECT_EQ(launcher.commands[1].windowStyle, 2);
+
+    click(label(Label4));
+    SendMessageW(label(Label5), WM_RBUTTONDOWN, MK_RBUTTON, centreOf(label(Label5)));
+    SendMessageW(label(Label5), WM_RBUTTONUP, 0, centreOf(label(Label5)));
+    pump();
+    EXPECT_EQ(launcher.commands.size(), 2u);
+}
+
+TEST_F(UberfTest, AFailedStartLeavesEverythingRunning) {
+    launcher.succeeds = false;
+    click(label(Label9));
+    click(label(Label9));
+    EXPECT_EQ(launcher.commands.size(), 2u);
+    EXPECT_TRUE(IsWindowVisible(about->handle()));
+    EXPECT_TRUE(IsWindowVisible(form->handle()));
+    click(form->control(form1::Label1));
+    EXPECT_EQ(textOf(form->control(form1::Text2)), L"1");
+}
+
+TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
+    SetWindowTextW(form->control(form1::Text2), L"vorher");
+    moveOver(label(Label5));
+    ASSERT_EQ(about->linkColours().author, colour::black);
+
+    HWND closed = about->handle();
+    click(label(Command1));
+    EXPECT_FALSE(IsWindow(closed)); // unloaded, not only hidden
+    EXPECT_EQ(form->aboutWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form->handle()));
+    EXPECT_EQ(textOf(form->control(form1::Text2)), L"vorher");
+
+    about = open();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->linkColours(), blueBoth);
+    EXPECT_EQ(drawnColour(Label5), RGB(0, 0, 255));
+
+    // OK and at once the button again, with no message handled between them.
+    moveOver(label(Label9));
+    SendMessageW(label(Command1), BM_CLICK, 0, 0);
+    SendMessageW(form->control(form1::Command1), BM_CLICK, 0, 0);
+    about = form->aboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(IsWindowVisible(about->handle()));
+    EXPECT_EQ(about->linkColours(), blueBoth);
+}
+
+TEST_F(UberfTest, EnterOnOkClosesIt) {
+    SetFocus(label(Command1));
+    pressKey(VK_RETURN);
+    EXPECT_EQ(form->aboutWindow(), nullptr);
+}
+
+TEST_F(UberfTest, LaysItselfOutAgainAtAnotherDpi) {
+    RECT suggested{};
+    SendMessageW(about->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    // Wine keeps the screen at 96 dots per inch and maps a window's rectangle between the two
+    // densities, which may move an edge by a pixel; Windows places it exactly.
+    RECT place{};
+    GetWindowRect(about->handle(), &place);
+    EXPECT_NEAR(place.left, 428, 1);
+    EXPECT_NEAR(place.top, 300, 1);
+    EXPECT_NEAR(place.right - place.left, 508, 1);
+    EXPECT_NEAR(place.bottom - place.top, 392, 1);
+    EXPECT_EQ(placeInParent(label(Command1)),
+              pixelRect(tavrin::control(uberf::window, "Command1").place, 192));
+    BITMAP background{};
+    GetObjectW(about->background(), sizeof background, &background);
+    EXPECT_EQ(background.bmWidth, 822);
+    EXPECT_EQ(background.bmHeight, 788);
+    LOGFONTW title{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label(Label1), WM_GETFONT, 0, 0)), sizeof title,
+               &title);
+    EXPECT_EQ(title.lfHeight, -32);
+}
+
+} // namespace
+} // namespace tavrin::win32

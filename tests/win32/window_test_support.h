@@ -1,0 +1,155 @@
+// Driving the Win32 windows inside the test's own process, with the window messages that the
+// mouse, the keyboard and the controls themselves send.
+#pragma once
+
+#include "form1.h"
+#include "launcher.h"
+#include "message_box.h"
+#include "message_loop.h"
+#include "wide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Rectangles compared and printed as places: left, top, width x height.
+inline bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline void PrintTo(const RECT& r, std::ostream* out) {
+    *out << r.left << "," << r.top << " " << r.right - r.left << "x" << r.bottom - r.top;
+}
+
+namespace tavrin::win32 {
+
+class RecordingLauncher final : public Launcher {
+public:
+    bool start(const ShellCommand& command) override {
+        commands.push_back(command);
+        return succeeds;
+    }
+    std::vector<ShellCommand> commands;
+    bool succeeds = true; // false: as if the command could not be started
+};
+
+// What the message box would have shown, and to whom.
+class RecordingMessageBox final : public MessageBoxShower {
+public:
+    struct Shown {
+        HWND owner;
+        std::string text;
+        std::string caption;
+    };
+    void show(HWND owner, std::string_view text, std::string_view caption) override {
+        shown.push_back({owner, std::string(text), std::string(caption)});
+    }
+    std::vector<Shown> shown;
+};
+
+inline void pump() { dispatchWaitingMessages(); }
+
+inline std::wstring textOf(HWND window) { return windowText(window); }
+
+inline HWND editOf(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(combo, &info);
+    return info.hwndItem;
+}
+
+// A key pressed and released on the focused control, through the program's own message loop
+// (so that the dialog manager sees it). With shift, as Shift held down.
+inline void pressKey(UINT key, bool shift = false) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    pump();
+    if (key == VK_SPACE || (key >= '0' && key <= 'Z'))
+        PostMessageW(GetFocus(), WM_CHAR, key, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    pump();
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+// Typed into an edit field, replacing all of its text, one character at a time as the
+// keyboard sends them.
+inline void typeInto(HWND edit, const std::wstring& text) {
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, VK_BACK, 1);
+    for (const wchar_t c : text)
+        SendMessageW(edit, WM_CHAR, c, 1);
+    pump();
+}
+
+// An entry picked from the list, with the notification the combo box sends for it.
+inline void pick(HWND combo, int entry) {
+    SendMessageW(combo, CB_SETCURSEL, WPARAM(entry), 0);
+    SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    pump();
+}
+
+inline LPARAM centreOf(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    return MAKELPARAM(client.right / 2, client.bottom / 2);
+}
+
+inline void mouseDown(HWND control, LPARAM at, bool doubleClick = false) {
+    SendMessageW(control, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, at);
+}
+inline void mouseUp(HWND control, LPARAM at) { SendMessageW(control, WM_LBUTTONUP, 0, at); }
+
+// A whole left click on the control's centre.
+inline void click(HWND control) {
+    mouseDown(control, centreOf(control));
+    mouseUp(control, centreOf(control));
+    pump();
+}
+
+inline void moveOver(HWND window) {
+    SendMessageW(window, WM_MOUSEMOVE, 0, centreOf(window));
+    pump();
+}
+
+inline RECT placeInParent(HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// A main window with a recording launcher and message box, shown, for each test.
+class Form1Fixture : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Form1>(settings, launcher, messageBox);
+        ASSERT_NE(form->handle(), nullptr);
+        form->show();
+        pump();
+    }
+    void TearDown() override {
+        form.reset();
+        pump();
+    }
+    HWND control(int id) const { return form->control(id); }
+
+    AboutSettings settings{"Erika Mustermann", "erika@example.org",
+                           "https://www.example.org/a,b c"};
+    RecordingLauncher launcher;
+    RecordingMessageBox messageBox;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace tavrin::win32

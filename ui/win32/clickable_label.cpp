@@ -1,0 +1,66 @@
+#include "clickable_label.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace tavrin::win32 {
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+// The press that a release completes into a click; kept by the label itself.
+constexpr wchar_t pressedProperty[] = L"TavrinLabelPressed";
+
+void notifyWindow(HWND label, WPARAM command) {
+    SendMessageW(GetParent(label), WM_COMMAND, command, reinterpret_cast<LPARAM>(label));
+}
+
+bool containsPointer(HWND label, LPARAM lParam) {
+    RECT client{};
+    GetClientRect(label, &client);
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, point) != FALSE;
+}
+
+LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR cursor) {
+    const auto id = static_cast<WORD>(GetDlgCtrlID(label));
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetPropW(label, pressedProperty, reinterpret_cast<HANDLE>(1));
+        SetCapture(label);
+        return 0;
+    case WM_LBUTTONDBLCLK: return 0; // the second press of a double-click starts nothing
+    case WM_LBUTTONUP: {
+        const bool pressed = RemovePropW(label, pressedProperty) != nullptr;
+        if (GetCapture() == label)
+            ReleaseCapture();
+        if (pressed && containsPointer(label, lParam))
+            notifyWindow(label, MAKEWPARAM(id, STN_CLICKED));
+        return 0;
+    }
+    case WM_CAPTURECHANGED: RemovePropW(label, pressedProperty); break;
+    case WM_MOUSEMOVE:
+        SendMessageW(GetParent(label), labelMouseMoved, id, reinterpret_cast<LPARAM>(label));
+        return 0;
+    case WM_SETCURSOR:
+        if (cursor == DWORD_PTR(LabelCursor::Hand) && LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemovePropW(label, pressedProperty);
+        RemoveWindowSubclass(label, labelProcedure, subclassId);
+        break;
+    }
+    return DefSubclassProc(label, message, wParam, lParam);
+}
+
+} // namespace
+
+void makeClickable(HWND label, LabelCursor cursor) {
+    SetWindowSubclass(label, labelProcedure, subclassId, DWORD_PTR(cursor));
+}
+
+} // namespace tavrin::win32

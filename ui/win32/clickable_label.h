@@ -1,0 +1,19 @@
+// Labels that report whole clicks and pointer movement to their window, as the convert label
+// and the About window's links need; a static control alone reports a click on the press.
+#pragma once
+
+#include <windows.h>
+
+namespace tavrin::win32 {
+
+// Sent to the label's window when the pointer moves over the label: wParam is the label's ID.
+inline constexpr UINT labelMouseMoved = WM_APP + 1;
+
+enum class LabelCursor { Arrow, Hand };
+
+// From now on a left press and release, both over the label, sends the window
+// WM_COMMAND with STN_CLICKED, once; the second press of a double-click counts as no press.
+// Every pointer move over it sends labelMouseMoved.
+void makeClickable(HWND label, LabelCursor cursor = LabelCursor::Arrow);
+
+} // namespace tavrin::win32

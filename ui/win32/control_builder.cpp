@@ -1,0 +1,124 @@
+#include "control_builder.h"
+
+#include "pixel_layout.h"
+#include "unit_catalogue.h"
+#include "wide_text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tavrin::win32 {
+namespace {
+
+struct WindowsClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowsClass windowsClassOf(const ControlDescription& control) {
+    const DWORD takesFocus = control.tabIndex >= 0 && control.enabled ? WS_TABSTOP : 0;
+    switch (control.kind) {
+    case ControlKind::TextBox:
+        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT | takesFocus, WS_EX_CLIENTEDGE};
+    case ControlKind::ComboBox:
+        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | takesFocus, 0};
+    case ControlKind::Label: {
+        // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
+        // those over its background only. A centred label is centred both ways, on one line.
+        DWORD style = SS_NOTIFY | SS_NOPREFIX;
+        style |= control.centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT;
+        if (control.border)
+            style |= WS_BORDER;
+        return {L"STATIC", style, 0};
+    }
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | takesFocus, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+int closedHeight(HWND combo) {
+    RECT closed{};
+    GetWindowRect(combo, &closed);
+    return closed.bottom - closed.top;
+}
+
+// A combo box sizes its closed height itself, from its selection field's height: that is set
+// until the closed height is the wanted one (the frame around the field differs by version).
+void placeComboBox(HWND combo, RECT place) {
+    const int height = place.bottom - place.top;
+    // Counted from what was set, not from CB_GETITEMHEIGHT, which need not give that back.
+    int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int attempt = 0; attempt < 4 && closedHeight(combo) != height; ++attempt) {
+        field = std::max(1, field + height - closedHeight(combo));
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field);
+    }
+    // The height a drop-down combo box is given is that of the field and its open list.
+    const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    const int list = static_cast<int>(unitCount) * item + 2 * GetSystemMetrics(SM_CYBORDER) + 2;
+    SendMessageW(combo, CB_SETMINVISIBLE, WPARAM(unitCount), 0);
+    SetWindowPos(combo, nullptr, place.left, place.top, place.right - place.left, height + list,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window) {
+    std::vector<const ControlDescription*> ordered;
+    for (const ControlDescription& control : window.controls)
+        ordered.push_back(&control);
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) {
+        const int first = a->tabIndex < 0 ? INT_MAX : a->tabIndex;
+        const int second = b->tabIndex < 0 ? INT_MAX : b->tabIndex;
+        return first < second;
+    });
+    return ordered;
+}
+
+std::wstring controlText(const ControlDescription& control, const AboutSettings& settings) {
+    std::string_view utf8 = control.text;
+    if (control.textFrom == TextFrom::AuthorName)
+        utf8 = settings.authorName;
+    else if (control.textFrom == TextFrom::HomepageAddress)
+        utf8 = settings.homepageAddress;
+    std::wstring text;
+    for (const wchar_t c : wideFromUtf8(utf8)) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
+    }
+    return text;
+}
+
+HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings) {
+    const WindowsClass windowsClass = windowsClassOf(control);
+    DWORD style = WS_CHILD | WS_VISIBLE | windowsClass.style;
+    if (!control.enabled)
+        style |= WS_DISABLED;
+    const std::wstring text =
+        control.kind == ControlKind::ComboBox ? std::wstring() : controlText(control, settings);
+    HWND created = CreateWindowExW(windowsClass.exStyle, windowsClass.name, text.c_str(), style, 0,
+                                   0, 0, 0, window, reinterpret_cast<HMENU>(INT_PTR(control.id)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    if (control.kind == ControlKind::ComboBox)
+        for (const UnitRow& row : unitTable)
+            SendMessageW(created, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(wideFromUtf8(row.listText).c_str()));
+    return created;
+}
+
+void placeControls(HWND window, const WindowDescription& description, int dpi) {
+    for (const ControlDescription& control : description.controls) {
+        HWND child = GetDlgItem(window, control.id);
+        if (!child)
+            continue;
+        const RECT place = pixelRect(control.place, dpi);
+        if (control.kind == ControlKind::ComboBox)
+            placeComboBox(child, place);
+        else
+            SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left,
+                         place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+} // namespace tavrin::win32

@@ -1,0 +1,32 @@
+// Builds a window's controls from its shared description: the Windows control class and styles
+// of each kind, its text, and its place at the window's DPI.
+#pragma once
+
+#include "about_settings.h"
+#include "form_description.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrin::win32 {
+
+// The description's controls in the order of their tab indices, those without one last: the
+// order they are made in, which is the order the dialog manager tabs through.
+std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
+
+// The text a control shows: the table's, or one of the About window's settings. Line breaks
+// become CR LF, as static controls break lines there.
+std::wstring controlText(const ControlDescription& control, const AboutSettings& settings);
+
+// One control of the window, made but not yet placed (placeControls does that).
+HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings);
+
+// Every control at its place in pixels at the DPI. A combo box's closed height is the
+// description's, and its drop-down list is tall enough for all fourteen units.
+void placeControls(HWND window, const WindowDescription& description, int dpi);
+
+} // namespace tavrin::win32

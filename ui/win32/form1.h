@@ -1,0 +1,79 @@
+// The main window: input box, source and target lists, the convert label, the output box, and
+// the button that opens the About window.
+#pragma once
+
+#include "about_settings.h"
+#include "accessibility.h"
+#include "control_fonts.h"
+#include "unit_list.h"
+#include "window_procedure.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+namespace tavrin {
+class Launcher;
+}
+
+namespace tavrin::win32 {
+
+class MessageBoxShower;
+class Uberf;
+
+class Form1 {
+public:
+    inline static constexpr wchar_t className[] = L"TavrinForm1";
+
+    // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
+    // window's links and the message box shows refusals; both must outlive the window.
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Shows the window with the focus on the source list.
+    void show(int showCommand = SW_SHOWNORMAL);
+
+    HWND handle() const { return hwnd; }
+    HWND control(int id) const { return GetDlgItem(hwnd, id); }
+    // The ListIndex of Combo1 or Combo2.
+    UnitIndex listIndex(int comboId) const;
+    int dpi() const { return currentDpi; }
+    // The About window while it is open, else null.
+    Uberf* aboutWindow() const;
+
+    // Called once the window is gone, closed by the user or destroyed.
+    std::function<void()> onDestroyed;
+
+private:
+    template <typename Window> friend LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void buildControls();
+    void describeForAssistiveTechnology();
+    void layOut(int dpi, const POINT* topLeft);
+    void onLoad();
+    void onCommand(int id, int code);
+    void onLabel1Click();
+    void onCommand1Click();
+    LRESULT onCtlColorStatic(HDC dc, HWND control);
+
+    HWND hwnd = nullptr;
+    int currentDpi = USER_DEFAULT_SCREEN_DPI;
+    AboutSettings aboutSettings;
+    Launcher& launcher;
+    MessageBoxShower& messageBox;
+    UnitList combo1;
+    UnitList combo2;
+    Font font;
+    HBRUSH label1Background = nullptr;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    HWND focusBeforeDeactivation = nullptr;
+    AccessibleAnnotations annotations;
+    std::unique_ptr<Uberf> uberf;
+};
+
+} // namespace tavrin::win32

@@ -1,0 +1,67 @@
+// The About window: name, rights notice, author and homepage as links, over a veneer picture.
+#pragma once
+
+#include "about_settings.h"
+#include "control_fonts.h"
+#include "link_colours.h"
+#include "window_procedure.h"
+
+#include <windows.h>
+
+namespace tavrin {
+class Launcher;
+}
+
+namespace tavrin::win32 {
+
+class Uberf {
+public:
+    inline static constexpr wchar_t className[] = L"TavrinUberf";
+
+    // Made at its place, owned by the main window, with both links blue; not yet shown.
+    Uberf(AboutSettings settings, Launcher& launcher, HWND owner);
+    ~Uberf();
+    Uberf(const Uberf&) = delete;
+    Uberf& operator=(const Uberf&) = delete;
+
+    void show();
+    // Null once OK has closed it (or its owner has gone).
+    HWND handle() const { return hwnd; }
+    HWND control(int id) const { return GetDlgItem(hwnd, id); }
+    LinkColours linkColours() const { return colours; }
+    // The picture as the window draws it, at the window's DPI.
+    HBITMAP background() const { return picture; }
+
+    void layOut(int dpi);
+
+private:
+    template <typename Window> friend LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void buildControls();
+    void onCommand(int id, int code);
+    void onMouseMove();
+    void onLabel5MouseMove();
+    void onLabel9MouseMove();
+    void showLinkColours(PointerOver where);
+    void onLabel5Click();
+    void onLabel9Click();
+    void onCommand1Click();
+    LRESULT onCtlColorStatic(HDC dc, HWND control);
+    void onPaint();
+    void releasePicture();
+
+    HWND hwnd = nullptr;
+    int currentDpi = USER_DEFAULT_SCREEN_DPI;
+    AboutSettings settings;
+    Launcher& launcher;
+    LinkColours colours = linkColoursAtOpen;
+    Font font;
+    Font titleFont;
+    Font markFont;
+    HBITMAP ownPicture = nullptr;
+    HBITMAP picture = nullptr;
+    HBRUSH pictureBrush = nullptr;
+};
+
+} // namespace tavrin::win32
