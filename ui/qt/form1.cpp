@@ -3,6 +3,7 @@
 #include "clickable_label.h"
 #include "command_button.h"
 #include "convert_request.h"
+#include "form1_accessibility.h"
 #include "form1_description.h"
 #include "form_builder.h"
 #include "message_box.h"
@@ -48,10 +49,14 @@ void Form1::describeForAssistiveTechnology() {
     setAccessibleName(windowTitle());
     setAccessibleDescription(
         QStringLiteral("Rechnet eine Zahl von einer Einheit in eine andere um"));
-    text1->setAccessibleName(QStringLiteral("Zahl"));
+    // The boxes and lists have no caption to be known by: their names are the shared ones.
+    for (const form1::AccessibleName& entry : form1::accessibleNames)
+        for (const ControlDescription& control : form1::controls)
+            if (control.id == entry.id)
+                findChild<QWidget*>(toQString(control.name), Qt::FindDirectChildrenOnly)
+                    ->setAccessibleName(toQString(entry.name));
     text1->setAccessibleDescription(
         QStringLiteral("Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"));
-    combo1->setAccessibleName(QStringLiteral("Ausgangseinheit"));
     // On Linux Qt gives a list's selected text as its name, so the description names it too.
     combo1->setAccessibleDescription(
         QStringLiteral("Ausgangseinheit: die Einheit der eingegebenen Zahl"));
@@ -59,9 +64,7 @@ void Form1::describeForAssistiveTechnology() {
     label1->setAccessibleName(label1->text());
     label1->setAccessibleDescription(
         QStringLiteral("Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"));
-    text2->setAccessibleName(QStringLiteral("Ergebnis"));
     text2->setAccessibleDescription(QStringLiteral("Die umgerechnete Zahl oder ein Hinweis"));
-    combo2->setAccessibleName(QStringLiteral("Zieleinheit"));
     combo2->setAccessibleDescription(
         QStringLiteral("Zieleinheit: die Einheit, in die umgerechnet wird"));
     command1->setAccessibleName(command1->text());
