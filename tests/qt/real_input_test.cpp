@@ -14,13 +14,15 @@ namespace tavrin {
 class RealInputTest : public WindowTest {
     Q_OBJECT
 
-    // One xdotool command, given time to reach the window manager and the program.
-    static void xdotool(const QStringList& arguments) {
+    // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
+    static void xdotool(const QList<QStringList>& commands) {
+        QStringList arguments;
+        for (const QStringList& command : commands)
+            arguments << command << QStringLiteral("sleep") << QStringLiteral("0.02");
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-        QTest::qWait(30);
     }
 
-    static QStringList at(QPoint global) {
+    static QStringList moveTo(QPoint global) {
         return {QStringLiteral("mousemove"), QString::number(global.x()),
                 QString::number(global.y())};
     }
@@ -31,20 +33,21 @@ class RealInputTest : public WindowTest {
 
     // Alt and a drag from the point, in steps, as a user moves a window anywhere inside it.
     static void altDrag(QPoint from, QPoint by) {
-        xdotool(at(from));
-        xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
-        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QList<QStringList> commands{moveTo(from),
+                                    {QStringLiteral("keydown"), QStringLiteral("alt")},
+                                    {QStringLiteral("mousedown"), QStringLiteral("1")}};
         for (int step = 1; step <= 8; ++step)
-            xdotool(at(from + by * step / 8));
-        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-        QTest::qWait(200);
+            commands << moveTo(from + by * step / 8);
+        commands << QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}
+                 << QStringList{QStringLiteral("keyup"), QStringLiteral("alt")};
+        xdotool(commands);
+        QTest::qWait(100);
     }
 
     static void clickRepeatedly(const QWidget* target, int times) {
-        xdotool(at(centreOf(target)));
-        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
-                 QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")});
+        xdotool({moveTo(centreOf(target)),
+                 {QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+                  QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")}});
     }
 
 private slots:
