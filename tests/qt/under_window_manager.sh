@@ -29,11 +29,16 @@ xfwm4) HOME=$home dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 & ;
 *) HOME=$home "$manager" >/dev/null 2>&1 & ;;
 esac
 wm=$!
-# The window manager is running once it has taken the root window's substructure.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager is ready once it manages a window: it takes a probe window (xmessage, of
+# x11-utils) and marks it as shown. A window mapped before that might never be managed.
+xmessage -title window-manager-probe probe >/dev/null 2>&1 &
+probe=$!
+for _ in $(seq 200); do
+    xprop -name window-manager-probe WM_STATE 2>/dev/null | grep -q Normal && break
     sleep 0.05
 done
+kill "$probe" 2>/dev/null || true
+wait "$probe" 2>/dev/null || true
 # The test needs no session bus; without an address libdbus would look for one through the X
 # server, and what that allocates is never freed (the sanitizer build reports it at exit).
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb "$@"
