@@ -3,8 +3,16 @@
 # It is given options Qt would take for its own (a mirrored layout, another title, another
 # class); the program takes no arguments and hands none to Qt, so the window shows none of them.
 #   program_starts_on_xvfb.sh PROGRAM
+# Exits with 77 (skipped) where there is no Xvfb to start it on.
 set -euo pipefail
 tools=$(dirname "$0")/../../tools
+
+for program in Xvfb xwininfo xprop; do
+    if ! command -v "$program" >/dev/null; then
+        echo "SKIP: $program is not installed"
+        exit 77
+    fi
+done
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
