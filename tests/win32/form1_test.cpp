@@ -278,14 +278,22 @@ TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
     click(label);
     EXPECT_EQ(output(), L"5");
 
-    // The second press of a double-click converts no second time.
+    // The second press of a double-click converts no second time, nor does the third of a
+    // triple-click.
     setInput(L"12a");
     mouseDown(label, centreOf(label));
     mouseUp(label, centreOf(label));
     mouseDown(label, centreOf(label), true);
     mouseUp(label, centreOf(label));
+    mouseDown(label, centreOf(label));
+    mouseUp(label, centreOf(label));
     pump();
     EXPECT_EQ(messageBox.shown.size(), 1u);
+
+    // Once the double-click time has passed, a press is a new click.
+    Sleep(GetDoubleClickTime() + 50);
+    click(label);
+    EXPECT_EQ(messageBox.shown.size(), 2u);
 }
 
 // How far apart two colours are to the eye (WCAG's contrast ratio).

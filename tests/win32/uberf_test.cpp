@@ -4,6 +4,7 @@
 #include "uberf_description.h"
 #include "veneer_picture.h"
 #include "window_test_support.h"
+#include "windows_command_line.h"
 
 namespace tavrin::win32 {
 namespace {
@@ -170,20 +171,24 @@ TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
 TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     click(label(Label5));
     ASSERT_EQ(launcher.commands.size(), 1u);
-    EXPECT_EQ(launcher.commands[0].commandLine(), "explorer.exe mailto:erika@example.org");
+    EXPECT_EQ(windowsCommandLine(launcher.commands[0]), "explorer.exe mailto:erika@example.org");
     EXPECT_EQ(launcher.commands[0].program, "explorer.exe");
     EXPECT_EQ(launcher.commands[0].argument, "mailto:erika@example.org");
     EXPECT_EQ(launcher.commands[0].windowStyle, 2);
     EXPECT_TRUE(IsWindowVisible(about->handle()));
 
-    // A double-click starts it once; the comma and the space stay inside the one argument.
+    // A double-click or a triple-click starts it once; the comma and the space stay inside the one
+    // argument.
     mouseDown(label(Label9), centreOf(label(Label9)));
     mouseUp(label(Label9), centreOf(label(Label9)));
     mouseDown(label(Label9), centreOf(label(Label9)), true);
     mouseUp(label(Label9), centreOf(label(Label9)));
+    mouseDown(label(Label9), centreOf(label(Label9))); // a triple-click's third press
+    mouseUp(label(Label9), centreOf(label(Label9)));
     pump();
     ASSERT_EQ(launcher.commands.size(), 2u);
-    EXPECT_EQ(launcher.commands[1].commandLine(), "explorer.exe https://www.example.org/a,b c");
+    EXPECT_EQ(windowsCommandLine(launcher.commands[1]),
+              R"(explorer.exe "https://www.example.org/a,b c")");
     EXPECT_EQ(launcher.commands[1].argument, "https://www.example.org/a,b c");
     EXPECT_EQ(launcher.commands[1].windowStyle, 2);
 

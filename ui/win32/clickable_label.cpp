@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <cstdint>
+
 namespace tavrin::win32 {
 namespace {
 
@@ -10,6 +12,19 @@ constexpr UINT_PTR subclassId = 1;
 
 // The press that a release completes into a click; kept by the label itself.
 constexpr wchar_t pressedProperty[] = L"TavrinLabelPressed";
+// When the last press of a double-click came (its tick count plus one, so never null): a press
+// soon after it goes on with the double-click, as the third press of a triple-click does.
+constexpr wchar_t doubleClickProperty[] = L"TavrinLabelDoubleClick";
+
+void rememberDoubleClickPress(HWND label) {
+    SetPropW(label, doubleClickProperty,
+             reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(GetTickCount()) + 1));
+}
+
+bool goesOnWithDoubleClick(HWND label) {
+    const auto stored = reinterpret_cast<std::uintptr_t>(GetPropW(label, doubleClickProperty));
+    return stored != 0 && GetTickCount() - static_cast<DWORD>(stored - 1) <= GetDoubleClickTime();
+}
 
 void notifyWindow(HWND label, WPARAM command) {
     SendMessageW(GetParent(label), WM_COMMAND, command, reinterpret_cast<LPARAM>(label));
@@ -27,10 +42,17 @@ LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
     const auto id = static_cast<WORD>(GetDlgCtrlID(label));
     switch (message) {
     case WM_LBUTTONDOWN:
+        if (goesOnWithDoubleClick(label)) {
+            rememberDoubleClickPress(label);
+            return 0;
+        }
+        RemovePropW(label, doubleClickProperty);
         SetPropW(label, pressedProperty, reinterpret_cast<HANDLE>(1));
         SetCapture(label);
         return 0;
-    case WM_LBUTTONDBLCLK: return 0; // the second press of a double-click starts nothing
+    case WM_LBUTTONDBLCLK: // the second press of a double-click starts nothing, nor a third
+        rememberDoubleClickPress(label);
+        return 0;
     case WM_LBUTTONUP: {
         const bool pressed = RemovePropW(label, pressedProperty) != nullptr;
         if (GetCapture() == label)
@@ -51,6 +73,7 @@ LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_NCDESTROY:
         RemovePropW(label, pressedProperty);
+        RemovePropW(label, doubleClickProperty);
         RemoveWindowSubclass(label, labelProcedure, subclassId);
         break;
     }

@@ -12,7 +12,8 @@ inline constexpr UINT labelMouseMoved = WM_APP + 1;
 enum class LabelCursor { Arrow, Hand };
 
 // From now on a left press and release, both over the label, sends the window
-// WM_COMMAND with STN_CLICKED, once; the second press of a double-click counts as no press.
+// WM_COMMAND with STN_CLICKED, once; the second press of a double-click counts as no press,
+// and so does a third that follows within the double-click time.
 // Every pointer move over it sends labelMouseMoved.
 void makeClickable(HWND label, LabelCursor cursor = LabelCursor::Arrow);
 
