@@ -6,6 +6,7 @@
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
+#include "recording_launcher.h"
 #include "wide_text.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,6 @@ inline void PrintTo(const RECT& r, std::ostream* out) {
 }
 
 namespace tavrin::win32 {
-
-class RecordingLauncher final : public Launcher {
-public:
-    bool start(const ShellCommand& command) override {
-        commands.push_back(command);
-        return succeeds;
-    }
-    std::vector<ShellCommand> commands;
-    bool succeeds = true; // false: as if the command could not be started
-};
 
 // What the message box would have shown, and to whom.
 class RecordingMessageBox final : public MessageBoxShower {

@@ -1,4 +1,5 @@
-// A launcher that starts nothing and keeps what it was asked to start.
+// A launcher that starts nothing and keeps what it was asked to start: what the windows' tests
+// give the windows in place of the system's.
 #pragma once
 
 #include "launcher.h"
