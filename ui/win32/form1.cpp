@@ -100,14 +100,13 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
     std::vector<HWND> controls;
     for (const ControlDescription& description : form1::window.controls)
         controls.push_back(control(description.id));
-    const LOGFONTW systemFont = messageFont(dpi);
-    for (int pass = 0; pass < 2; ++pass) {
-        // The combo boxes' heights depend on their font, and the fit on their edit fields.
-        font = Font(pass == 0 ? systemFont : largestFittingFont(systemFont, controls, dpi));
-        for (HWND child : controls)
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        placeControls(hwnd, form1::window, dpi);
-    }
+    // The fit needs the controls' widths only (a combo box's edit field is as wide in any font);
+    // the combo boxes' heights follow the font, so they are fitted once it is set.
+    placeControls(hwnd, form1::window, dpi);
+    font = Font(largestFittingFont(messageFont(dpi), controls, dpi));
+    for (HWND child : controls)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    fitComboBoxHeights(hwnd, form1::window, dpi);
 
     for (HICON icon : {bigIcon, smallIcon})
         if (icon)
