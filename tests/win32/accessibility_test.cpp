@@ -1,5 +1,4 @@
 // What assistive technology sees of the main window, through Active Accessibility.
-#include "accessibility_request.h"
 #include "form1_accessibility.h"
 #include "window_test_support.h"
 
@@ -89,36 +88,6 @@ TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
     VARIANT state{};
     ASSERT_EQ(output.object->get_accState(self, &state), S_OK);
     EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
-}
-
-// The annotations are made on the first request, so every window an assistive tool can reach
-// first must tell of it, before it answers: the window, a control, a combo box's edit field or
-// its drop-down list.
-TEST(FirstAccessibilityRequest, AnyWindowInTheWindowTellsOfItOnceBeforeItAnswers) {
-    for (int first = 0; first < 4; ++first) {
-        HWND window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
-        HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWN, 0, 0, 100, 80,
-                                     window, nullptr, GetModuleHandleW(nullptr), nullptr);
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof info;
-        ASSERT_TRUE(GetComboBoxInfo(combo, &info));
-        ASSERT_NE(info.hwndList, nullptr);
-        const HWND windows[] = {window, combo, info.hwndItem, info.hwndList};
-
-        int requests = 0;
-        FirstAccessibilityRequest request([&] { ++requests; });
-        request.watch(window);
-        SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"not a request"));
-        pump();
-        EXPECT_EQ(requests, 0);
-        SendMessageW(windows[first], WM_GETOBJECT, 0, OBJID_CLIENT);
-        EXPECT_EQ(requests, 1) << "window " << first;
-        for (HWND asked : windows)
-            SendMessageW(asked, WM_GETOBJECT, 0, OBJID_CLIENT);
-        EXPECT_EQ(requests, 1) << "window " << first;
-        DestroyWindow(window);
-    }
 }
 
 } // namespace

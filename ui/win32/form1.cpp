@@ -44,8 +44,8 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messa
     if (!hwnd)
         return;
     buildControls();
-    firstAccessibilityRequest.watch(hwnd);
     layOut(static_cast<int>(GetDpiForWindow(hwnd)), nullptr);
+    describeForAssistiveTechnology();
     onLoad();
 }
 
@@ -84,10 +84,9 @@ void Form1::buildControls() {
 
 // What a screen reader says of the boxes and lists; the label is a button to it.
 void Form1::describeForAssistiveTechnology() {
-    annotations = std::make_unique<AccessibleAnnotations>();
     for (const form1::AccessibleName& accessible : form1::accessibleNames)
-        annotations->setName(control(accessible.id), wideFromUtf8(accessible.name));
-    annotations->setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
+        annotations.setName(control(accessible.id), wideFromUtf8(accessible.name));
+    annotations.setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
 }
 
 // Size, places and fonts at the DPI; topLeft moves the window there too.
@@ -156,8 +155,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY:
         // Owned windows go with their owner; the annotations are let go before the controls.
-        if (annotations)
-            annotations->clear();
+        annotations.clear();
         break;
     case WM_NCDESTROY:
         if (onDestroyed)

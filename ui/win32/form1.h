@@ -4,7 +4,6 @@
 
 #include "about_settings.h"
 #include "accessibility.h"
-#include "accessibility_request.h"
 #include "control_fonts.h"
 #include "unit_list.h"
 #include "window_procedure.h"
@@ -73,11 +72,7 @@ private:
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;
-    // Made when assistive technology first asks, since the annotation service needs COM,
-    // whose loading would otherwise lengthen every start.
-    std::unique_ptr<AccessibleAnnotations> annotations;
-    FirstAccessibilityRequest firstAccessibilityRequest{
-        [this] { describeForAssistiveTechnology(); }};
+    AccessibleAnnotations annotations;
     std::unique_ptr<Uberf> uberf;
 };
 

@@ -7,10 +7,11 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-    // COM is started where it is used (the About window's picture, the controls' annotations),
-    // so that a start without either does not load it.
+    // The About window's picture and the controls' annotations are COM objects.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -23,5 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         form1.show(showCommand);
         exitCode = tavrin::win32::runMessageLoop();
     }
+    if (SUCCEEDED(com))
+        CoUninitialize();
     return exitCode;
 }
