@@ -113,11 +113,16 @@ void placeControls(HWND window, const WindowDescription& description, int dpi) {
         if (!child)
             continue;
         const RECT place = pixelRect(control.place, dpi);
-        if (control.kind == ControlKind::ComboBox)
-            placeComboBox(child, place);
-        else
-            SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left,
-                         place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void fitComboBoxHeights(HWND window, const WindowDescription& description, int dpi) {
+    for (const ControlDescription& control : description.controls) {
+        HWND child = GetDlgItem(window, control.id);
+        if (child && control.kind == ControlKind::ComboBox)
+            placeComboBox(child, pixelRect(control.place, dpi));
     }
 }
 

@@ -25,8 +25,12 @@ std::wstring controlText(const ControlDescription& control, const AboutSettings&
 // One control of the window, made but not yet placed (placeControls does that).
 HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings);
 
-// Every control at its place in pixels at the DPI. A combo box's closed height is the
-// description's, and its drop-down list is tall enough for all fourteen units.
+// Every control at its place in pixels at the DPI. A combo box sets its closed height itself from
+// its font, so it needs fitComboBoxHeights once it has the font it keeps.
 void placeControls(HWND window, const WindowDescription& description, int dpi);
+
+// Each combo box's closed height made the description's, in the font it has, and its drop-down
+// list tall enough for all fourteen units.
+void fitComboBoxHeights(HWND window, const WindowDescription& description, int dpi);
 
 } // namespace tavrin::win32

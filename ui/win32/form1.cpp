@@ -45,7 +45,6 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messa
         return;
     buildControls();
     layOut(static_cast<int>(GetDpiForWindow(hwnd)), nullptr);
-    describeForAssistiveTechnology();
     onLoad();
 }
 
@@ -61,8 +60,12 @@ Form1::~Form1() {
 }
 
 void Form1::show(int showCommand) {
+    showing = true;
     ShowWindow(hwnd, showCommand);
     UpdateWindow(hwnd);
+    // An assistive tool learns of the window from the events of its show and of the focus, and
+    // can ask only once this thread takes messages again: the annotations are there by then.
+    describeForAssistiveTechnology();
     SetFocus(control(form1::Combo1));
 }
 
@@ -82,11 +85,14 @@ void Form1::buildControls() {
     makeReadableWhenDisabled(control(form1::Text2));
 }
 
-// What a screen reader says of the boxes and lists; the label is a button to it.
+// What a screen reader says of the boxes and lists; the label is a button to it. Made once.
 void Form1::describeForAssistiveTechnology() {
+    if (annotations)
+        return;
+    annotations = std::make_unique<AccessibleAnnotations>();
     for (const form1::AccessibleName& accessible : form1::accessibleNames)
-        annotations.setName(control(accessible.id), wideFromUtf8(accessible.name));
-    annotations.setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
+        annotations->setName(control(accessible.id), wideFromUtf8(accessible.name));
+    annotations->setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
 }
 
 // Size, places and fonts at the DPI; topLeft moves the window there too.
@@ -100,14 +106,13 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
     std::vector<HWND> controls;
     for (const ControlDescription& description : form1::window.controls)
         controls.push_back(control(description.id));
-    const LOGFONTW systemFont = messageFont(dpi);
-    for (int pass = 0; pass < 2; ++pass) {
-        // The combo boxes' heights depend on their font, and the fit on their edit fields.
-        font = Font(pass == 0 ? systemFont : largestFittingFont(systemFont, controls, dpi));
-        for (HWND child : controls)
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        placeControls(hwnd, form1::window, dpi);
-    }
+    // The fit needs the controls' widths only (a combo box's edit field is as wide in any font);
+    // the combo boxes' heights follow the font, so they are fitted once it is set.
+    placeControls(hwnd, form1::window, dpi);
+    font = Font(largestFittingFont(messageFont(dpi), controls, dpi));
+    for (HWND child : controls)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    fitComboBoxHeights(hwnd, form1::window, dpi);
 
     for (HICON icon : {bigIcon, smallIcon})
         if (icon)
@@ -146,6 +151,11 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(focus);
         return 0;
     }
+    case WM_GETOBJECT:
+        // Asked while it is being shown, the window itself answers with its annotations made.
+        if (showing)
+            describeForAssistiveTechnology();
+        break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         const POINT topLeft{suggested->left, suggested->top};
@@ -156,7 +166,8 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY:
         // Owned windows go with their owner; the annotations are let go before the controls.
-        annotations.clear();
+        if (annotations)
+            annotations->clear();
         break;
     case WM_NCDESTROY:
         if (onDestroyed)

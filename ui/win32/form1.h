@@ -33,7 +33,8 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Shows the window with the focus on the source list.
+    // Shows the window with the focus on the source list. The annotations for assistive
+    // technology are made right after the first show, before the focus is set.
     void show(int showCommand = SW_SHOWNORMAL);
 
     HWND handle() const { return hwnd; }
@@ -72,7 +73,10 @@ private:
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;
-    AccessibleAnnotations annotations;
+    // Made once the window is on the screen: the annotation service needs COM, whose loading
+    // would otherwise delay the window.
+    std::unique_ptr<AccessibleAnnotations> annotations;
+    bool showing = false;
     std::unique_ptr<Uberf> uberf;
 };
 

@@ -7,11 +7,10 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-    // The About window's picture and the controls' annotations are COM objects.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // COM is started where it is used, by the controls' annotations and the About window's
+    // picture, once the main window is on the screen.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -24,7 +23,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         form1.show(showCommand);
         exitCode = tavrin::win32::runMessageLoop();
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
     return exitCode;
 }
