@@ -5,6 +5,8 @@
 // window) and with --text, on $DISPLAY (best a Xvfb with no window manager), and prints median
 // and spread of each, and the program's medians against each floor's.
 
+#include "summary.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -117,17 +119,6 @@ Sample runOnce(XConnection& x, const Command& command) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return {ms, rss};
-}
-
-struct Summary {
-    double median, low, high;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
 }
 
 struct Result {

@@ -7,6 +7,8 @@
 // prefix without a window manager as override-redirect windows, so a window counts by its
 // title, not by how it is mapped.
 
+#include "summary.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -120,17 +122,6 @@ double runOnce(XConnection& x, const char* wine, const Command& command) {
     // The Wine server tidies up after the ended process; the next run should not pay for it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return ms;
-}
-
-struct Summary {
-    double median, low, high;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
 }
 
 } // namespace
