@@ -6,8 +6,7 @@
 // and spread of each, and the program's medians against each floor's.
 
 #include "summary.h"
-
-#include <xcb/xcb.h>
+#include "top_level_maps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -51,54 +51,14 @@ double residentMiB(pid_t pid) {
     return 0;
 }
 
-class XConnection {
-public:
-    XConnection() : connection(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection)) {
-            std::fprintf(stderr, "startup_bench: cannot connect to the X server\n");
-            std::exit(1);
-        }
-        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection);
-    }
-    ~XConnection() { xcb_disconnect(connection); }
-
-    // Blocks until a window directly under the root is mapped.
-    bool waitForTopLevelMap() {
-        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-            const bool mapped =
-                (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
-                reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root &&
-                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
-            std::free(event);
-            if (mapped)
-                return true;
-        }
-        return false;
-    }
-
-    // Drops what earlier runs left in the queue.
-    void drain() {
-        xcb_flush(connection);
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            std::free(event);
-    }
-
-private:
-    xcb_connection_t* connection;
-    xcb_window_t root;
-};
-
 struct Command {
     const char* name;
     const char* program;
     const char* argument; // or null
 };
 
-Sample runOnce(XConnection& x, const Command& command) {
-    x.drain();
+Sample runOnce(TopLevelMaps& maps, const Command& command) {
+    maps.drain();
     char* argv[] = {const_cast<char*>(command.program), const_cast<char*>(command.argument),
                     nullptr};
     const char* program = command.program;
@@ -108,7 +68,13 @@ Sample runOnce(XConnection& x, const Command& command) {
         std::fprintf(stderr, "startup_bench: cannot start %s\n", program);
         std::exit(1);
     }
-    if (!x.waitForTopLevelMap()) {
+    // The main window is an ordinary window; an override-redirect one (a menu, a tooltip) is not
+    // it.
+    std::optional<TopLevelMaps::Mapped> mapped;
+    do
+        mapped = maps.next(Clock::time_point::max());
+    while (mapped && mapped->overrideRedirect);
+    if (!mapped) {
         std::fprintf(stderr, "startup_bench: lost the X server\n");
         std::exit(1);
     }
@@ -152,7 +118,7 @@ int main(int argc, char* argv[]) {
     char runtimeDirectory[] = "/tmp/startup-bench-XXXXXX";
     if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDirectory))
         setenv("XDG_RUNTIME_DIR", runtimeDirectory, 1);
-    XConnection x;
+    TopLevelMaps maps("startup_bench");
 
     const Command commands[] = {
         {"einheitenumrechner", argv[2], nullptr},
@@ -162,11 +128,11 @@ int main(int argc, char* argv[]) {
     constexpr std::size_t count = std::size(commands);
     // One unmeasured run each, so that all start from a warm file cache.
     for (const Command& command : commands)
-        runOnce(x, command);
+        runOnce(maps, command);
     std::vector<Sample> samples[count];
     for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
         for (std::size_t c = 0; c < count; ++c)
-            samples[c].push_back(runOnce(x, commands[c]));
+            samples[c].push_back(runOnce(maps, commands[c]));
 
     std::printf("%d runs each\n", runs);
     Result results[count];

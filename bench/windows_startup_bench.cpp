@@ -8,10 +8,8 @@
 // title, not by how it is mapped.
 
 #include "summary.h"
+#include "top_level_maps.h"
 
-#include <xcb/xcb.h>
-
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,69 +30,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class XConnection {
-public:
-    XConnection() : connection(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection)) {
-            std::fprintf(stderr, "windows_startup_bench: cannot connect to the X server\n");
-            std::exit(1);
-        }
-        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection);
-    }
-    ~XConnection() { xcb_disconnect(connection); }
-    XConnection(const XConnection&) = delete;
-    XConnection& operator=(const XConnection&) = delete;
-
-    // Blocks until a window with this title is mapped directly under the root, for at most the
-    // given time; false when none is.
-    bool waitForMap(std::string_view title, std::chrono::seconds longest) {
-        const auto end = Clock::now() + longest;
-        while (Clock::now() < end) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-                xcb_window_t window = XCB_NONE;
-                if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
-                    const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                    if (map->event == root)
-                        window = map->window;
-                }
-                std::free(event);
-                if (window != XCB_NONE && titleOf(window) == title)
-                    return true;
-            }
-            if (xcb_connection_has_error(connection))
-                return false;
-            pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
-            poll(&descriptor, 1, 100);
-        }
-        return false;
-    }
-
-    // Drops what earlier runs left in the queue.
-    void drain() {
-        xcb_flush(connection);
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            std::free(event);
-    }
-
-private:
-    std::string titleOf(xcb_window_t window) {
-        const xcb_get_property_cookie_t cookie = xcb_get_property(
-            connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-        if (!reply)
-            return {};
-        const std::string title(static_cast<const char*>(xcb_get_property_value(reply)),
-                                std::size_t(xcb_get_property_value_length(reply)));
-        std::free(reply);
-        return title;
-    }
-
-    xcb_connection_t* connection;
-    xcb_window_t root;
-};
+// Waits until a window with this title is mapped, for at most the given time.
+bool waitForMap(TopLevelMaps& maps, std::string_view title, std::chrono::seconds longest) {
+    const auto end = Clock::now() + longest;
+    while (const std::optional<TopLevelMaps::Mapped> mapped = maps.next(end))
+        if (maps.titleOf(mapped->window) == title)
+            return true;
+    return false;
+}
 
 struct Command {
     const char* name;
@@ -101,8 +45,8 @@ struct Command {
     const char* title;   // of its main window
 };
 
-double runOnce(XConnection& x, const char* wine, const Command& command) {
-    x.drain();
+double runOnce(TopLevelMaps& maps, const char* wine, const Command& command) {
+    maps.drain();
     char* argv[] = {const_cast<char*>(wine), const_cast<char*>(command.program), nullptr};
     pid_t pid = 0;
     const auto start = Clock::now();
@@ -110,7 +54,7 @@ double runOnce(XConnection& x, const char* wine, const Command& command) {
         std::fprintf(stderr, "windows_startup_bench: cannot start %s\n", wine);
         std::exit(1);
     }
-    if (!x.waitForMap(command.title, std::chrono::seconds(30))) {
+    if (!waitForMap(maps, command.title, std::chrono::seconds(30))) {
         std::fprintf(stderr, "windows_startup_bench: no window \"%s\" from %s\n", command.title,
                      command.program);
         kill(pid, SIGKILL);
@@ -134,7 +78,7 @@ int main(int argc, char* argv[]) {
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const char* wine = std::getenv("WINE") ? std::getenv("WINE") : "/usr/lib/wine/wine64";
-    XConnection x;
+    TopLevelMaps maps("windows_startup_bench");
 
     const Command commands[] = {
         {"einheitenumrechner.exe", argv[2], "Tavrin Einheitenumrechner"},
@@ -144,11 +88,11 @@ int main(int argc, char* argv[]) {
     constexpr std::size_t count = std::size(commands);
     // One unmeasured run each, so that all start from a warm file cache.
     for (const Command& command : commands)
-        runOnce(x, wine, command);
+        runOnce(maps, wine, command);
     std::vector<double> samples[count];
     for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
         for (std::size_t c = 0; c < count; ++c)
-            samples[c].push_back(runOnce(x, wine, commands[c]));
+            samples[c].push_back(runOnce(maps, wine, commands[c]));
 
     std::printf("%d runs each, under Wine\n", runs);
     Summary summaries[count];
