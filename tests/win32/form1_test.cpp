@@ -1,4 +1,5 @@
 #include "form1_description.h"
+#include "icon_size.h"
 #include "output_box.h"
 #include "pixel_layout.h"
 #include "uberf.h"
@@ -82,13 +83,8 @@ TEST_F(Form1Test, IsAFixedWindowWithTheCloseBoxOnlyAndItsIcon) {
     for (auto [kind, size] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(form->handle(), WM_GETICON, kind, 0));
         ASSERT_NE(icon, nullptr) << size;
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info));
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof colour, &colour);
-        EXPECT_EQ(colour.bmWidth, size);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+        EXPECT_EQ(iconSize(icon).cx, size);
+        EXPECT_EQ(iconSize(icon).cy, size);
     }
 }
 

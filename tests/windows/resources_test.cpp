@@ -1,5 +1,7 @@
 // The program's Windows resources, linked into this test as into the program: the icon in both
 // sizes, and the version information that Explorer shows.
+#include "icon_size.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -50,14 +52,8 @@ TEST(WindowsResources, IconHasBothSizes) {
         HICON icon = static_cast<HICON>(
             LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr) << size;
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info));
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof colour, &colour);
-        EXPECT_EQ(colour.bmWidth, size);
-        EXPECT_EQ(colour.bmHeight, size);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+        EXPECT_EQ(iconSize(icon).cx, size);
+        EXPECT_EQ(iconSize(icon).cy, size);
         DestroyIcon(icon);
     }
 }
