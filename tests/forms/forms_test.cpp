@@ -1,6 +1,8 @@
 // The shared description of the two windows: the link colours under pointer moves, twips at
-// several densities, and the tables' consistency that both front ends rely on.
+// several densities, the font sizes tried when texts do not fit, and the tables' consistency
+// that both front ends rely on.
 #include "about_links.h"
+#include "font_size_fit.h"
 #include "form1_description.h"
 #include "link_colours.h"
 #include "uberf_description.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -62,6 +65,32 @@ TEST(Twips, BecomePixelsAtAnyDensity) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(pixelsFromTwips(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+}
+
+TEST(FontSizeFit, FindsTheLargestHalfPointBelowTheStartWhereverTheSearchBegins) {
+    struct Case {
+        double start, guess;
+        double largestFitting; // the texts fit at this size and below
+        double expected;
+    };
+    const Case cases[] = {
+        {9, 9, 8, 8},          {9, 7, 8, 8},        // from above, and from below
+        {9, 8, 8, 8},          {9, 3, 8, 8},        // a guess under six points starts at six
+        {9, 20, 9, 8.5},       {9, 9, 100, 8.5},    // never the start itself, nor above it
+        {9.75, 9.75, 99, 9.5}, {9.75, 7, 9.6, 9.5}, // a start between two half points
+        {9, 8, 7.3, 7},        {9, 6.5, 7.3, 7},    // sizes off the grid are not tried
+        {9, 8, 5, 6},          {9, 6, 0, 6},        // nothing fits: the smallest size
+        {6, 6, 6, 6},          {5, 5, 9, 6},        // a start at or under six points
+    };
+    for (const Case& c : cases) {
+        const double found = largestFittingPointSize(c.start, c.guess, [&](double size) {
+            EXPECT_GE(size, smallestPointSize);
+            EXPECT_TRUE(size < c.start || size == smallestPointSize) << size;
+            EXPECT_EQ(size, std::floor(size / pointSizeStep) * pointSizeStep);
+            return size <= c.largestFitting;
+        });
+        EXPECT_EQ(found, c.expected) << "start " << c.start << ", guess " << c.guess;
+    }
 }
 
 TEST(WindowDescriptions, NamesIdsAndTabOrderAreEachUsedOnce) {

@@ -1,5 +1,7 @@
 #include "text_fit.h"
 
+#include "font_size_fit.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,14 +11,10 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace tavrin {
 namespace {
-
-constexpr qreal smallestPointSize = 6;
-constexpr qreal pointSizeStep = 0.5;
 
 // How far the text could grow and still fit: below 1 when it does not fit.
 double ratio(QSize room, QSize needed) {
@@ -78,22 +76,12 @@ QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
     if (ratio >= 1 || start <= 0) // fits already, or sized in pixels: nothing to step through
         return font;
 
-    // Every size tried loads the font anew, so begin where the texts' widths, scaled, would
-    // just fit, rather than half a point below the start; then step to the largest that fits.
-    const auto fitsAt = [&](qreal size) {
-        font.setPointSizeF(size);
+    // Where the texts' widths, scaled, would just fit: most often the answer, or next to it.
+    const double guess = start * ratio;
+    const double size = largestFittingPointSize(start, guess, [&](double tried) {
+        font.setPointSizeF(tried);
         return smallestRoomRatio(controls, font) >= 1;
-    };
-    qreal size =
-        std::max(smallestPointSize, std::floor(start * ratio / pointSizeStep) * pointSizeStep);
-    if (fitsAt(size)) {
-        while (size + pointSizeStep < start && fitsAt(size + pointSizeStep))
-            size += pointSizeStep;
-    } else {
-        while (size - pointSizeStep >= smallestPointSize && !fitsAt(size - pointSizeStep))
-            size -= pointSizeStep;
-        size = std::max(smallestPointSize, size - pointSizeStep);
-    }
+    });
     font.setPointSizeF(size);
     return font;
 }

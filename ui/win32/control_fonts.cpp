@@ -1,5 +1,6 @@
 #include "control_fonts.h"
 
+#include "font_size_fit.h"
 #include "wide_text.h"
 
 #include <cmath>
@@ -7,9 +8,6 @@
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr double smallestPointSize = 6;
-constexpr double pointSizeStep = 0.5;
 
 // An edit field keeps a little room each side of its text, and one pixel for the cursor.
 constexpr int editTextMargins = 2 * 2 + 1;
@@ -126,21 +124,17 @@ bool textsFit(const std::vector<HWND>& controls, HFONT font) {
 }
 
 LOGFONTW largestFittingFont(LOGFONTW font, const std::vector<HWND>& controls, int dpi) {
-    const auto fitsAt = [&](double points) {
-        const Font candidate(withPointSize(font, points, dpi));
-        return textsFit(controls, candidate.get());
-    };
     {
         const Font start(font);
         if (textsFit(controls, start.get()))
             return font;
     }
-    double points = std::floor(pointSize(font, dpi) / pointSizeStep) * pointSizeStep;
-    if (points >= pointSize(font, dpi))
-        points -= pointSizeStep;
-    while (points > smallestPointSize && !fitsAt(points))
-        points -= pointSizeStep;
-    return withPointSize(font, std::max(points, smallestPointSize), dpi);
+    const double start = pointSize(font, dpi);
+    const double points = largestFittingPointSize(start, start, [&](double size) {
+        const Font candidate(withPointSize(font, size, dpi));
+        return textsFit(controls, candidate.get());
+    });
+    return withPointSize(font, points, dpi);
 }
 
 } // namespace tavrin::win32
