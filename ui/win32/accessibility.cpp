@@ -14,7 +14,6 @@ constexpr DWORD wholeControl = CHILDID_SELF;
 } // namespace
 
 AccessibleAnnotations::AccessibleAnnotations() {
-    comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     void* created = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                    IID_IAccPropServices, &created)))
@@ -25,8 +24,6 @@ AccessibleAnnotations::~AccessibleAnnotations() {
     clear();
     if (services)
         services->Release();
-    if (comStarted)
-        CoUninitialize();
 }
 
 void AccessibleAnnotations::setName(HWND control, const std::wstring& name) {

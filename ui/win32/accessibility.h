@@ -2,6 +2,8 @@
 // annotation service (Dynamic Annotation), which answers for them in their place.
 #pragma once
 
+#include "com_apartment.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -28,9 +30,9 @@ public:
     void clear();
 
 private:
+    ComApartment apartment; // first made, last gone: the service lives inside it
     IAccPropServices* services = nullptr;
     std::vector<HWND> annotated;
-    bool comStarted = false;
 };
 
 } // namespace tavrin::win32

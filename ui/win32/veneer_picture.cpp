@@ -5,6 +5,7 @@
 
 #include "veneer_picture.h"
 
+#include "com_apartment.h"
 #include "resource_ids.h"
 
 #include <wincodec.h>
@@ -27,17 +28,6 @@ public:
 
 private:
     Interface* pointer = nullptr;
-};
-
-struct ComApartment {
-    ComApartment() : started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (started)
-            CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    bool started;
 };
 
 bool resourceBytes(const BYTE*& data, DWORD& size) {
