@@ -2,6 +2,7 @@
 
 #include "font_size_fit.h"
 #include "wide_text.h"
+#include "window_procedure.h"
 
 #include <cmath>
 #include <string>
@@ -11,12 +12,6 @@ namespace {
 
 // An edit field keeps a little room each side of its text, and one pixel for the cursor.
 constexpr int editTextMargins = 2 * 2 + 1;
-
-std::wstring className(HWND window) {
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, 32);
-    return name;
-}
 
 SIZE textExtent(HDC dc, const std::wstring& text, int width, UINT format) {
     RECT rect{0, 0, width, 0};
@@ -71,12 +66,11 @@ bool comboBoxFits(HWND combo, HDC dc) {
 }
 
 bool textFits(HWND control, HDC dc) {
-    const std::wstring name = className(control);
-    if (_wcsicmp(name.c_str(), L"Static") == 0)
+    if (hasWindowClass(control, L"Static"))
         return labelFits(control, dc);
-    if (_wcsicmp(name.c_str(), L"Button") == 0)
+    if (hasWindowClass(control, L"Button"))
         return buttonFits(control, dc);
-    if (_wcsicmp(name.c_str(), L"ComboBox") == 0)
+    if (hasWindowClass(control, L"ComboBox"))
         return comboBoxFits(control, dc);
     return true;
 }

@@ -18,24 +18,13 @@ namespace {
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD windowExStyle = 0;
 
-HICON loadIcon(int size) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                         MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE), IMAGE_ICON, size,
-                                         size, LR_DEFAULTCOLOR));
-}
-
-bool isButton(HWND window) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    return _wcsicmp(name, L"Button") == 0;
-}
+const wchar_t* iconResource() { return MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE); }
 
 } // namespace
 
 Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messageBox)
     : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox) {
-    const wchar_t* windowClass = registerWindowClass<Form1>(
-        className, loadIcon(GetSystemMetrics(SM_CXICON)), loadIcon(GetSystemMetrics(SM_CXSMICON)));
+    const wchar_t* windowClass = registerWindowClass<Form1>(className, iconResource());
     label1Background = CreateSolidBrush(tavrin::control(form1::window, "Label1").background->bgr);
     const SIZE start = pixelSize(form1::window.clientSize, USER_DEFAULT_SCREEN_DPI);
     CreateWindowExW(windowExStyle, windowClass, wideFromUtf8(form1::window.caption).c_str(),
@@ -117,8 +106,9 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
     for (HICON icon : {bigIcon, smallIcon})
         if (icon)
             DestroyIcon(icon);
-    bigIcon = loadIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
-    smallIcon = loadIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
+    bigIcon = loadIcon(iconResource(), GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
+    smallIcon =
+        loadIcon(iconResource(), GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -200,7 +190,7 @@ void Form1::onCommand(int id, int code) {
         // Enter, as the dialog manager reports it: it presses the focused button, and does
         // nothing elsewhere, since no button is the default one.
         HWND focus = GetFocus();
-        if (focus && GetParent(focus) == hwnd && isButton(focus))
+        if (focus && GetParent(focus) == hwnd && hasWindowClass(focus, L"Button"))
             onCommand(GetDlgCtrlID(focus), BN_CLICKED);
         break;
     }

@@ -7,9 +7,7 @@ namespace tavrin::win32 {
 namespace {
 
 bool isProgramWindow(HWND window) {
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, 32);
-    return wcscmp(name, Form1::className) == 0 || wcscmp(name, Uberf::className) == 0;
+    return hasWindowClass(window, Form1::className) || hasWindowClass(window, Uberf::className);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-// Window classes whose procedure hands every message to the C++ object that made the window.
+// The program's window classes, whose procedure hands every message to the C++ object that made
+// the window; their icons; and telling a window's class.
 #pragma once
 
 #include <windows.h>
+
+#include <cwchar>
 
 namespace tavrin::win32 {
 
@@ -25,10 +28,16 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return result;
 }
 
-// Registers the class once per process; later calls only give its name back.
+// One of the program's icon resources at the size, in pixels square; the caller destroys it.
+inline HICON loadIcon(const wchar_t* resource, int size) {
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), resource, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+// Registers the class once per process, with the icon resource's images at the system's icon
+// sizes when one is named; later calls only give its name back.
 template <typename Window>
-const wchar_t* registerWindowClass(const wchar_t* name, HICON icon = nullptr,
-                                   HICON smallIcon = nullptr) {
+const wchar_t* registerWindowClass(const wchar_t* name, const wchar_t* iconResource = nullptr) {
     static const bool registered = [&] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
@@ -36,13 +45,22 @@ const wchar_t* registerWindowClass(const wchar_t* name, HICON icon = nullptr,
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.hIcon = icon;
-        windowClass.hIconSm = smallIcon;
+        if (iconResource) {
+            windowClass.hIcon = loadIcon(iconResource, GetSystemMetrics(SM_CXICON));
+            windowClass.hIconSm = loadIcon(iconResource, GetSystemMetrics(SM_CXSMICON));
+        }
         windowClass.lpszClassName = name;
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;
     return name;
+}
+
+// Whether the window is of the class; Windows compares class names without regard to case.
+inline bool hasWindowClass(HWND window, const wchar_t* name) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    return _wcsicmp(className, name) == 0;
 }
 
 } // namespace tavrin::win32
