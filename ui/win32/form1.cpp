@@ -20,12 +20,14 @@ constexpr DWORD windowExStyle = 0;
 
 const wchar_t* iconResource() { return MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE); }
 
+constexpr COLORREF label1Colour = tavrin::control(form1::window, "Label1").background->bgr;
+
 } // namespace
 
 Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messageBox)
     : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox) {
     const wchar_t* windowClass = registerWindowClass<Form1>(className, iconResource());
-    label1Background = CreateSolidBrush(tavrin::control(form1::window, "Label1").background->bgr);
+    label1Background = CreateSolidBrush(label1Colour);
     const SIZE start = pixelSize(form1::window.clientSize, USER_DEFAULT_SCREEN_DPI);
     CreateWindowExW(windowExStyle, windowClass, wideFromUtf8(form1::window.caption).c_str(),
                     windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, start.cx, start.cy, nullptr, nullptr,
@@ -224,7 +226,7 @@ void Form1::onCommand1Click() {
 
 LRESULT Form1::onCtlColorStatic(HDC dc, HWND child) {
     if (child == control(form1::Label1)) {
-        SetBkColor(dc, tavrin::control(form1::window, "Label1").background->bgr);
+        SetBkColor(dc, label1Colour);
         return reinterpret_cast<LRESULT>(label1Background);
     }
     return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
