@@ -2,12 +2,14 @@
 // each of its controls, with names, places in twips, texts, colours and tab order.
 #pragma once
 
+#include "about_settings.h"
 #include "colour.h"
 #include "twips.h"
 
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tavrin {
 
@@ -61,5 +63,11 @@ constexpr const ControlDescription& control(const WindowDescription& window,
             return c;
     throw "no such control"; // in a constant expression: a compile error
 }
+
+// The window's controls in the order of their tab indices, those that take no focus last.
+std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
+
+// What the control shows (UTF-8): its text in the table, or the About window's setting it names.
+std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
 
 } // namespace tavrin

@@ -121,6 +121,34 @@ TEST(WindowDescriptions, TheMainWindowStartsOnTheSourceList) {
     EXPECT_EQ(control(form1::window, "Label1").background, colour::lightGrey);
 }
 
+TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
+    const auto names = [](const WindowDescription& window) {
+        std::vector<std::string_view> ordered;
+        for (const ControlDescription* c : inTabOrder(window))
+            ordered.push_back(c->name);
+        return ordered;
+    };
+    EXPECT_EQ(names(form1::window), (std::vector<std::string_view>{"Combo1", "Combo2", "Label1",
+                                                                   "Text1", "Text2", "Command1"}));
+    const ControlDescription controls[] = {
+        {.name = "A", .id = 1, .kind = ControlKind::Label, .place = {}},
+        {.name = "B", .id = 2, .kind = ControlKind::Button, .place = {}, .tabIndex = 1},
+        {.name = "C", .id = 3, .kind = ControlKind::Label, .place = {}},
+        {.name = "D", .id = 4, .kind = ControlKind::TextBox, .place = {}, .tabIndex = 0},
+    };
+    const WindowDescription window{
+        .name = "W", .caption = {}, .clientSize = {}, .place = std::nullopt, .controls = controls};
+    EXPECT_EQ(names(window), (std::vector<std::string_view>{"D", "B", "A", "C"}));
+}
+
+TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
+    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    EXPECT_EQ(shownText(control(uberf::window, "Label5"), settings), "Erika");
+    EXPECT_EQ(shownText(control(uberf::window, "Label9"), settings), "https://www.example.org/");
+    EXPECT_EQ(shownText(control(uberf::window, "Label4"), settings), "Progammiert von:");
+    EXPECT_EQ(shownText(control(form1::window, "Command1"), settings), "Über dieses Programm");
+}
+
 TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/a,b c"};
     const ShellCommand mail = authorLinkCommand(settings);

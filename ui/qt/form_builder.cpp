@@ -6,21 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace tavrin {
 namespace {
-
-QString textOf(const ControlDescription& description, const AboutSettings& settings) {
-    switch (description.textFrom) {
-    case TextFrom::Table: return toQString(description.text);
-    case TextFrom::AuthorName: return toQString(settings.authorName);
-    case TextFrom::HomepageAddress: return toQString(settings.homepageAddress);
-    }
-    return {};
-}
 
 void describeLabel(QLabel& label, const ControlDescription& description, const QString& text) {
     // A setting's text shows as it stands: markup in an author's name is no markup.
@@ -72,7 +61,7 @@ void describeControl(QWidget& control, const ControlDescription& description,
         control.setFont(QFont(toQString(font.family), font.pointSize,
                               font.bold ? QFont::Bold : QFont::Normal, font.italic));
     }
-    const QString text = textOf(description, settings);
+    const QString text = toQString(shownText(description, settings));
     if (auto* label = qobject_cast<QLabel*>(&control))
         describeLabel(*label, description, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&control))
@@ -82,14 +71,10 @@ void describeControl(QWidget& control, const ControlDescription& description,
 }
 
 void chainTabOrder(QWidget& window, const WindowDescription& description) {
-    std::vector<const ControlDescription*> ordered;
-    for (const ControlDescription& c : description.controls)
-        if (c.tabIndex >= 0)
-            ordered.push_back(&c);
-    std::sort(ordered.begin(), ordered.end(),
-              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     QWidget* previous = nullptr;
-    for (const ControlDescription* c : ordered) {
+    for (const ControlDescription* c : inTabOrder(description)) {
+        if (c->tabIndex < 0)
+            break;
         auto* next = window.findChild<QWidget*>(toQString(c->name), Qt::FindDirectChildrenOnly);
         if (previous && next)
             QWidget::setTabOrder(previous, next);

@@ -5,7 +5,6 @@
 #include "wide_text.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace tavrin::win32 {
 namespace {
@@ -63,26 +62,9 @@ void placeComboBox(HWND combo, RECT place) {
 
 } // namespace
 
-std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window) {
-    std::vector<const ControlDescription*> ordered;
-    for (const ControlDescription& control : window.controls)
-        ordered.push_back(&control);
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) {
-        const int first = a->tabIndex < 0 ? INT_MAX : a->tabIndex;
-        const int second = b->tabIndex < 0 ? INT_MAX : b->tabIndex;
-        return first < second;
-    });
-    return ordered;
-}
-
 std::wstring controlText(const ControlDescription& control, const AboutSettings& settings) {
-    std::string_view utf8 = control.text;
-    if (control.textFrom == TextFrom::AuthorName)
-        utf8 = settings.authorName;
-    else if (control.textFrom == TextFrom::HomepageAddress)
-        utf8 = settings.homepageAddress;
     std::wstring text;
-    for (const wchar_t c : wideFromUtf8(utf8)) {
+    for (const wchar_t c : wideFromUtf8(shownText(control, settings))) {
         if (c == L'\n')
             text += L'\r';
         text += c;

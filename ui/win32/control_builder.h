@@ -10,16 +10,11 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
 namespace tavrin::win32 {
 
-// The description's controls in the order of their tab indices, those without one last: the
-// order they are made in, which is the order the dialog manager tabs through.
-std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
-
-// The text a control shows: the table's, or one of the About window's settings. Line breaks
-// become CR LF, as static controls break lines there.
+// The text a control shows, as shownText gives it, with its line breaks made CR LF: static
+// controls break lines there.
 std::wstring controlText(const ControlDescription& control, const AboutSettings& settings);
 
 // One control of the window, made but not yet placed (placeControls does that).
