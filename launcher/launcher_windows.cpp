@@ -1,4 +1,5 @@
 #include "launcher.h"
+#include "utf16.h"
 #include "windows_command_line.h"
 
 #include <windows.h>
@@ -8,17 +9,6 @@
 
 namespace tavrin {
 namespace {
-
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                        length);
-    return text;
-}
 
 std::wstring windowsFolder() {
     wchar_t folder[MAX_PATH];
@@ -31,11 +21,12 @@ std::wstring windowsFolder() {
 // A bare name is taken from the Windows folder, never from the current one or the PATH.
 std::wstring programPath(const std::string& program, const std::string& programFolder) {
     if (program.find_first_of("\\/:") != std::string::npos)
-        return wide(program);
-    const std::wstring folder = programFolder.empty() ? windowsFolder() : wide(programFolder);
+        return wideFromUtf8(program);
+    const std::wstring folder =
+        programFolder.empty() ? windowsFolder() : wideFromUtf8(programFolder);
     if (folder.empty())
         return {};
-    return folder + L'\\' + wide(program);
+    return folder + L'\\' + wideFromUtf8(program);
 }
 
 // CreateProcessW takes at most 32,767 characters with the terminating NUL, and hands a longer
@@ -49,7 +40,7 @@ bool SystemLauncher::start(const ShellCommand& command) {
     const std::wstring application = programPath(command.program, programFolder);
     if (application.empty())
         return false;
-    std::wstring commandLine = wide(windowsCommandLine(command));
+    std::wstring commandLine = wideFromUtf8(windowsCommandLine(command));
     if (commandLine.size() > longestCommandLine)
         return false;
     std::vector<wchar_t> writable(commandLine.begin(), commandLine.end()); // CreateProcessW
