@@ -11,6 +11,23 @@ namespace {
 // them; what Windows does with them is out of reach here.
 bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"); }
 
+// The object itself, as the accessibility calls name it, and not one of its children.
+VARIANT itself() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// The text a property call gave, freed; empty where the call failed or gave none.
+std::wstring takeText(HRESULT result, BSTR text) {
+    std::wstring taken;
+    if (SUCCEEDED(result) && text)
+        taken.assign(text, SysStringLen(text));
+    SysFreeString(text);
+    return taken;
+}
+
 struct Accessible {
     IAccessible* object = nullptr;
     explicit Accessible(HWND window) {
@@ -25,35 +42,20 @@ struct Accessible {
     Accessible& operator=(const Accessible&) = delete;
 
     std::wstring name() const {
-        VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
         BSTR text = nullptr;
-        if (FAILED(object->get_accName(self, &text)) || !text)
-            return {};
-        std::wstring result(text, SysStringLen(text));
-        SysFreeString(text);
-        return result;
-    }
-    long role() const {
-        VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        VARIANT role{};
-        if (FAILED(object->get_accRole(self, &role)) || role.vt != VT_I4)
-            return -1;
-        return role.lVal;
+        const HRESULT result = object->get_accName(itself(), &text);
+        return takeText(result, text);
     }
     std::wstring value() const {
-        VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
         BSTR text = nullptr;
-        if (FAILED(object->get_accValue(self, &text)) || !text)
-            return {};
-        std::wstring result(text, SysStringLen(text));
-        SysFreeString(text);
-        return result;
+        const HRESULT result = object->get_accValue(itself(), &text);
+        return takeText(result, text);
+    }
+    long role() const {
+        VARIANT role{};
+        if (FAILED(object->get_accRole(itself(), &role)) || role.vt != VT_I4)
+            return -1;
+        return role.lVal;
     }
 };
 
@@ -82,11 +84,8 @@ TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
     const Accessible output(form->control(form1::Text2));
     ASSERT_NE(output.object, nullptr);
     EXPECT_EQ(output.value(), L"0,621");
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
     VARIANT state{};
-    ASSERT_EQ(output.object->get_accState(self, &state), S_OK);
+    ASSERT_EQ(output.object->get_accState(itself(), &state), S_OK);
     EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
 }
 
