@@ -1,6 +1,7 @@
 // The boxes' texts: the output box shows a written text from its first character and in a
 // colour that can be read against its background, and both boxes keep texts of any length.
 // Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %.
+#include "contrast.h"
 #include "text_fit.h"
 #include "unit_list.h"
 #include "window_test.h"
@@ -12,23 +13,12 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tavrin {
 namespace {
 
-// The relative luminance and contrast ratio of the Web Content Accessibility Guidelines.
-double luminance(QColor colour) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
 double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
 } // namespace

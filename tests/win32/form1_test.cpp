@@ -1,3 +1,4 @@
+#include "contrast.h"
 #include "form1_description.h"
 #include "icon_size.h"
 #include "output_box.h"
@@ -6,6 +7,7 @@
 #include "uberf_description.h"
 #include "window_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrin::win32 {
@@ -292,18 +294,9 @@ TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
     EXPECT_EQ(messageBox.shown.size(), 2u);
 }
 
-// How far apart two colours are to the eye (WCAG's contrast ratio).
 double contrast(COLORREF a, COLORREF b) {
-    const auto luminance = [](COLORREF c) {
-        const auto channel = [](int value) {
-            const double v = value / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
-               0.0722 * channel(GetBValue(c));
-    };
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    return contrastRatio({GetRValue(a), GetGValue(a), GetBValue(a)},
+                         {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
 // The output box as it draws itself: its pixels, column by column.
