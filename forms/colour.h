@@ -18,6 +18,8 @@ namespace colour {
 inline constexpr Colour black{0x00000000};
 inline constexpr Colour blue{0x00FF0000};
 inline constexpr Colour lightGrey{0x00E0E0E0};
+// What the windows' texts are drawn in where the desktop's theme does not choose.
+inline constexpr Colour defaultText = black;
 } // namespace colour
 
 } // namespace tavrin

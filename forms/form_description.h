@@ -53,6 +53,7 @@ struct WindowDescription {
     TwipsSize clientSize;
     std::optional<TwipsPoint> place; // from the screen's top-left corner; none: the system's
     std::span<const ControlDescription> controls;
+    bool backgroundPicture = false; // a picture the program draws fills the client area
 };
 
 // The control named so; a description without it is a mistake caught where it is built.
@@ -66,6 +67,27 @@ constexpr const ControlDescription& control(const WindowDescription& window,
 
 // The window's controls in the order of their tab indices, those that take no focus last.
 std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
+
+// Whether the control's text stands on a background the program fixes rather than on the
+// desktop theme's: a label with a background colour of its own, or a transparent one over the
+// window's picture.
+constexpr bool onFixedBackground(const WindowDescription& window,
+                                 const ControlDescription& control) {
+    return control.kind == ControlKind::Label && (control.background || window.backgroundPicture);
+}
+
+// The colour the control's text is drawn in; none: the desktop theme's. A text on a fixed
+// background keeps one whatever the theme, so that a dark or high-contrast theme's light text
+// cannot vanish on it: its own, or else the windows' default text colour, black, which reads on
+// the light grey and on the light wood.
+constexpr std::optional<Colour> shownTextColour(const WindowDescription& window,
+                                                const ControlDescription& control) {
+    if (control.textColour)
+        return control.textColour;
+    if (onFixedBackground(window, control))
+        return colour::defaultText;
+    return std::nullopt;
+}
 
 // What the control shows (UTF-8): its text in the table, or the About window's setting it names.
 std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);

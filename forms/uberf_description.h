@@ -86,6 +86,7 @@ inline constexpr WindowDescription window{
     .clientSize = {3804, 2940},
     .place = TwipsPoint{3204, 2256},
     .controls = controls,
+    .backgroundPicture = true,
 };
 
 // The background picture's size in pixels; drawn at that size from the window's corner.

@@ -2,6 +2,7 @@
 // several densities, the font sizes tried when texts do not fit, and the tables' consistency
 // that both front ends rely on.
 #include "about_links.h"
+#include "contrast.h"
 #include "font_size_fit.h"
 #include "form1_description.h"
 #include "link_colours.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -147,6 +149,42 @@ TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
     EXPECT_EQ(shownText(control(uberf::window, "Label9"), settings), "https://www.example.org/");
     EXPECT_EQ(shownText(control(uberf::window, "Label4"), settings), "Progammiert von:");
     EXPECT_EQ(shownText(control(form1::window, "Command1"), settings), "Über dieses Programm");
+}
+
+// A dark or high-contrast theme's light text would vanish on the light grey and the light wood:
+// the texts there keep a colour of their own, and every other control takes the theme's.
+TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
+    struct Case {
+        const WindowDescription& window;
+        std::string_view name;
+        std::optional<Colour> textColour;
+    };
+    const Case cases[] = {
+        {form1::window, "Label1", black},        {form1::window, "Text1", std::nullopt},
+        {form1::window, "Combo1", std::nullopt}, {form1::window, "Text2", std::nullopt},
+        {form1::window, "Combo2", std::nullopt}, {form1::window, "Command1", std::nullopt},
+        {uberf::window, "Label1", black},        {uberf::window, "Label2", black},
+        {uberf::window, "Label3", black},        {uberf::window, "Label4", black},
+        {uberf::window, "Label5", blue},         {uberf::window, "Label8", black},
+        {uberf::window, "Label9", blue},         {uberf::window, "Command1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownTextColour(c.window, control(c.window, c.name)), c.textColour)
+            << c.window.name << " " << c.name;
+    const ControlDescription& label1 = control(form1::window, "Label1");
+    const Colour grey = *label1.background;
+    EXPECT_GE(contrastRatio({0, 0, 0}, {grey.red(), grey.green(), grey.blue()}), 4.5);
+
+    // Without a picture a transparent label stands on the theme's background, and takes its text
+    // colour too.
+    const ControlDescription controls[] = {
+        {.name = "A", .id = 1, .kind = ControlKind::Label, .place = {}},
+        {.name = "B", .id = 2, .kind = ControlKind::Label, .place = {}, .textColour = blue},
+    };
+    const WindowDescription plain{
+        .name = "W", .caption = {}, .clientSize = {}, .place = std::nullopt, .controls = controls};
+    EXPECT_EQ(shownTextColour(plain, controls[0]), std::nullopt);
+    EXPECT_EQ(shownTextColour(plain, controls[1]), blue);
 }
 
 TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {

@@ -1,11 +1,16 @@
 // The real program, started as the user starts it and used from outside its process: real
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
+#include "contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,6 +22,8 @@ using namespace std::chrono_literals;
 
 constexpr int text1 = 101, combo1 = 102, label1 = 103, text2 = 104, command1 = 106;
 constexpr int aboutLabel5 = 205, aboutLabel8 = 208, aboutLabel9 = 209, aboutCommand1 = 210;
+// The About window's texts, all of them on its picture.
+constexpr int aboutLabels[] = {201, 202, 203, 204, aboutLabel5, aboutLabel8, aboutLabel9};
 
 std::wstring programPath() {
     wchar_t path[MAX_PATH];
@@ -97,6 +104,38 @@ INPUT keyInput(WORD key, wchar_t character, bool up) {
     return input;
 }
 
+// The screen's pixels in a rectangle, row by row.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
+};
+
+Shot shotOf(RECT place) {
+    Shot shot{place.right - place.left, place.bottom - place.top, {}};
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, shot.width, shot.height);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, shot.width, shot.height, screen, place.left, place.top, SRCCOPY);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            shot.pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+double contrast(COLORREF a, COLORREF b) {
+    return contrastRatio({GetRValue(a), GetGValue(a), GetBValue(a)},
+                         {GetRValue(b), GetGValue(b), GetBValue(b)});
+}
+
+// The desktop's colours are Windows' high-contrast black ones where the test is told so.
+bool highContrastExpected() { return std::getenv("TAVRIN_EXPECT_HIGH_CONTRAST") != nullptr; }
+
 class ProgramTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -163,6 +202,29 @@ protected:
         SendInput(UINT(typed.size()), typed.data(), sizeof(INPUT));
         settle();
     }
+    // How the label's text stands out from what is behind it: the label as the screen shows
+    // it, against the same label with no text (its own background, or the picture through it).
+    // The ink is the pixel that stands out most.
+    double textContrast(HWND label) {
+        RECT place{};
+        GetClientRect(label, &place);
+        MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&place), 2);
+        const std::wstring text = textOf(label);
+        const Shot shown = shotOf(place);
+        SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        UpdateWindow(label);
+        settle();
+        const Shot behind = shotOf(place);
+        SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        UpdateWindow(label);
+        settle();
+        double ratio = 1;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x)
+                ratio = std::max(ratio, contrast(shown.at(x, y), behind.at(x, y)));
+        return ratio;
+    }
+
     // Lets the program take in what was sent.
     void settle() {
         WaitForInputIdle(process.hProcess, 1000);
@@ -305,6 +367,37 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
         return looksBlue(GetDlgItem(about, aboutLabel5)) &&
                looksBlue(GetDlgItem(about, aboutLabel9));
     }));
+}
+
+// Under the standard colours and under Windows' high-contrast black ones (run so in a Wine
+// prefix of its own): the texts on the light grey and on the wood keep a colour that reads
+// there, while the window itself takes the desktop's colour.
+TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
+    if (highContrastExpected()) {
+        ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255));
+        ASSERT_EQ(GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
+    }
+    // A place of the main window where no control stands.
+    POINT corner{3, 3};
+    ClientToScreen(form, &corner);
+    const Shot window = shotOf({corner.x, corner.y, corner.x + 1, corner.y + 1});
+    EXPECT_EQ(window.at(0, 0), GetSysColor(COLOR_BTNFACE));
+
+    const double label1Contrast = textContrast(control(label1));
+    EXPECT_GE(label1Contrast, 4.5) << "Label1";
+    std::printf("Form1 Label1: %.1f : 1\n", label1Contrast);
+
+    click(control(command1));
+    HWND about = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+        return about != nullptr;
+    }));
+    for (const int id : aboutLabels) {
+        const double ratio = textContrast(GetDlgItem(about, id));
+        EXPECT_GE(ratio, 4.5) << "Uberf label " << id;
+        std::printf("Uberf label %d: %.1f : 1\n", id, ratio);
+    }
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram) {

@@ -11,7 +11,8 @@
 namespace tavrin {
 namespace {
 
-void describeLabel(QLabel& label, const ControlDescription& description, const QString& text) {
+void describeLabel(QLabel& label, const WindowDescription& window,
+                   const ControlDescription& description, const QString& text) {
     // A setting's text shows as it stands: markup in an author's name is no markup.
     label.setTextFormat(Qt::PlainText);
     label.setText(text);
@@ -21,8 +22,8 @@ void describeLabel(QLabel& label, const ControlDescription& description, const Q
     if (description.border)
         label.setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = label.palette();
-    if (description.textColour)
-        palette.setColor(QPalette::WindowText, toQColor(*description.textColour));
+    if (const std::optional<Colour> textColour = shownTextColour(window, description))
+        palette.setColor(QPalette::WindowText, toQColor(*textColour));
     if (description.background)
         palette.setColor(QPalette::Window, toQColor(*description.background));
     label.setPalette(palette);
@@ -51,8 +52,8 @@ void describeWindow(QWidget& window, const WindowDescription& description) {
     window.setFixedSize(toQSize(description.clientSize));
 }
 
-void describeControl(QWidget& control, const ControlDescription& description,
-                     const AboutSettings& settings) {
+void describeControl(QWidget& control, const WindowDescription& window,
+                     const ControlDescription& description, const AboutSettings& settings) {
     control.setObjectName(toQString(description.name));
     control.setGeometry(toQRect(description.place));
     control.setEnabled(description.enabled);
@@ -63,7 +64,7 @@ void describeControl(QWidget& control, const ControlDescription& description,
     }
     const QString text = toQString(shownText(description, settings));
     if (auto* label = qobject_cast<QLabel*>(&control))
-        describeLabel(*label, description, text);
+        describeLabel(*label, window, description, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(&control))

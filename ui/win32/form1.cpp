@@ -20,7 +20,10 @@ constexpr DWORD windowExStyle = 0;
 
 const wchar_t* iconResource() { return MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE); }
 
-constexpr COLORREF label1Colour = tavrin::control(form1::window, "Label1").background->bgr;
+constexpr const ControlDescription& label1 = tavrin::control(form1::window, "Label1");
+constexpr COLORREF label1Colour = label1.background->bgr;
+// The label's background is fixed, and so is its text's colour, whatever the desktop's theme.
+constexpr COLORREF label1TextColour = shownTextColour(form1::window, label1)->bgr;
 
 } // namespace
 
@@ -226,6 +229,7 @@ void Form1::onCommand1Click() {
 
 LRESULT Form1::onCtlColorStatic(HDC dc, HWND child) {
     if (child == control(form1::Label1)) {
+        SetTextColor(dc, label1TextColour);
         SetBkColor(dc, label1Colour);
         return reinterpret_cast<LRESULT>(label1Background);
     }

@@ -163,16 +163,22 @@ void Uberf::onLabel9Click() { launcher.start(homepageLinkCommand(settings)); }
 
 void Uberf::onCommand1Click() { DestroyWindow(hwnd); }
 
+COLORREF Uberf::textColour(int id) const {
+    if (id == uberf::Label5)
+        return colours.author.bgr;
+    if (id == uberf::Label9)
+        return colours.homepage.bgr;
+    // Without its picture the window shows the desktop's colour behind the labels, and their
+    // texts take the desktop's colour too.
+    if (!pictureBrush)
+        return GetSysColor(COLOR_WINDOWTEXT);
+    return textColourOf(uberf::window, id);
+}
+
 // Labels are transparent: they fill their background with the part of the picture behind them.
 LRESULT Uberf::onCtlColorStatic(HDC dc, HWND child) {
     SetBkMode(dc, TRANSPARENT);
-    const int id = GetDlgCtrlID(child);
-    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    if (id == uberf::Label5)
-        text = colours.author.bgr;
-    else if (id == uberf::Label9)
-        text = colours.homepage.bgr;
-    SetTextColor(dc, text);
+    SetTextColor(dc, textColour(GetDlgCtrlID(child)));
     if (!pictureBrush)
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     RECT place{};

@@ -47,6 +47,7 @@ private:
     void onLabel5Click();
     void onLabel9Click();
     void onCommand1Click();
+    COLORREF textColour(int id) const;
     LRESULT onCtlColorStatic(HDC dc, HWND control);
     void onPaint();
     void releasePicture();

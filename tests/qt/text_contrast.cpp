@@ -1,0 +1,60 @@
+// Measures a window of the real program as the X server shows it, as theme_contrast.h does: how
+// well each text on a background the program fixes reads (the contrast between the text's ink
+// and what stands behind it, at least 4.5 : 1), and whether every other control follows the
+// desktop's theme (a light or a dark fill).
+//   text_contrast Form1 WINDOW_ID light|dark
+//   text_contrast Uberf light|dark      (the About window, at its place: no window manager)
+// Prints each measure; exits with 1 if one falls short. A window still being drawn is measured
+// again, for up to three seconds.
+#include "form1_description.h"
+#include "theme_contrast.h"
+#include "uberf_description.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    using namespace tavrin;
+    const bool aboutWindow = argc == 3 && std::strcmp(argv[1], "Uberf") == 0;
+    if (!aboutWindow && !(argc == 4 && std::strcmp(argv[1], "Form1") == 0)) {
+        std::fprintf(stderr, "usage: text_contrast Form1 WINDOW_ID light|dark\n"
+                             "       text_contrast Uberf light|dark\n");
+        return 2;
+    }
+    const bool dark = std::strcmp(argv[argc - 1], "dark") == 0;
+    QGuiApplication application(argc, argv);
+    const WindowDescription& window = aboutWindow ? uberf::window : form1::window;
+    const WId id = aboutWindow ? 0 : WId(QString::fromLatin1(argv[2]).toULongLong(nullptr, 0));
+    const QPoint place = aboutWindow ? toQPoint(*window.place) : QPoint(0, 0);
+    const QSize size = toQSize(window.clientSize);
+
+    // The program's own picture, decoded as the program decodes it.
+    const QImage picture(QStringLiteral(":/pictures/veneer.jpg"));
+    std::vector<Measure> measures;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(id, place.x(), place.y(), size.width(), size.height())
+                                 .toImage();
+        if (image.size() != size) {
+            std::fprintf(stderr, "%s: no window of %dx%d to grab\n", argv[1], size.width(),
+                         size.height());
+            return 1;
+        }
+        measures = measureWindow(image, window, picture, dark);
+        if (std::all_of(measures.begin(), measures.end(),
+                        [](const Measure& m) { return m.passed; }))
+            break;
+        QThread::msleep(100);
+    }
+    bool passed = true;
+    for (const Measure& m : measures) {
+        std::printf("%s %s %s\n", m.passed ? "PASS" : "FAIL", argv[1], qPrintable(m.line));
+        passed = passed && m.passed;
+    }
+    return passed ? 0 : 1;
+}

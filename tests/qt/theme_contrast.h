@@ -1,0 +1,115 @@
+// How a window of the program reads as drawn: each text on a background the program fixes
+// against what stands behind it (at least 4.5 : 1), and every other control's fill, light in a
+// light theme and dark in a dark one. For the window as the screen or a grab shows it, at 100 %.
+#pragma once
+
+#include "contrast.h"
+#include "form_description.h"
+#include "qt_conversions.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace tavrin {
+
+struct Measure {
+    bool passed;
+    QString line; // what was measured, for the test's output
+};
+
+namespace theme_contrast {
+
+inline Rgb rgbOf(QColor c) { return {c.red(), c.green(), c.blue()}; }
+
+// The region's pixels from the darkest to the lightest.
+inline std::vector<Rgb> byLuminance(const QImage& image, QRect region) {
+    std::vector<Rgb> pixels;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            pixels.push_back(rgbOf(image.pixelColor(x, y)));
+    std::sort(pixels.begin(), pixels.end(),
+              [](Rgb a, Rgb b) { return relativeLuminance(a) < relativeLuminance(b); });
+    return pixels;
+}
+
+// Inside the control's border, if it has one, and inside a text box's or a button's frame.
+inline QRect inside(const ControlDescription& control) {
+    const int frame = control.kind == ControlKind::Label ? (control.border ? 1 : 0) : 3;
+    return toQRect(control.place).adjusted(frame, frame, -frame, -frame);
+}
+
+// What stands behind the label's text: its own background colour, or the window's picture.
+struct Behind {
+    const ControlDescription& label;
+    const QImage& picture;
+    Rgb at(int x, int y) const {
+        if (label.background)
+            return rgbOf(toQColor(*label.background));
+        return rgbOf(picture.pixelColor(x, y));
+    }
+};
+
+// Each pixel against what stands behind it where the label draws no text: the text's ink is
+// the pixel that stands out most.
+inline Measure textContrast(const QImage& image, const ControlDescription& label,
+                            const Behind& behind) {
+    const QRect region = inside(label);
+    double ratio = 1;
+    Rgb ink{}, background{};
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const Rgb shown = rgbOf(image.pixelColor(x, y));
+            const double here = contrastRatio(shown, behind.at(x, y));
+            if (here > ratio) {
+                ratio = here;
+                ink = shown;
+                background = behind.at(x, y);
+            }
+        }
+    return {ratio >= 4.5, QStringLiteral("%1: text %2,%3,%4 on %5,%6,%7: %8 : 1")
+                              .arg(toQString(label.name))
+                              .arg(ink.red)
+                              .arg(ink.green)
+                              .arg(ink.blue)
+                              .arg(background.red)
+                              .arg(background.green)
+                              .arg(background.blue)
+                              .arg(ratio, 0, 'f', 1)};
+}
+
+// The control's fill (its median pixel) is light in a light theme and dark in a dark one.
+inline Measure followsTheme(const QImage& image, const ControlDescription& control, bool dark) {
+    const std::vector<Rgb> pixels = byLuminance(image, inside(control));
+    const Rgb fill = pixels[pixels.size() / 2];
+    const double luminance = relativeLuminance(fill);
+    return {dark ? luminance < 0.15 : luminance > 0.4,
+            QStringLiteral("%1: fill %2,%3,%4, luminance %5, %6 theme")
+                .arg(toQString(control.name))
+                .arg(fill.red)
+                .arg(fill.green)
+                .arg(fill.blue)
+                .arg(luminance, 0, 'f', 2)
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))};
+}
+
+} // namespace theme_contrast
+
+// Every text on a fixed background and every other control of the window as `image` shows it;
+// `picture` is the window's background picture, if it has one.
+inline std::vector<Measure> measureWindow(const QImage& image, const WindowDescription& window,
+                                          const QImage& picture, bool dark) {
+    using namespace theme_contrast;
+    std::vector<Measure> measures;
+    for (const ControlDescription& control : window.controls) {
+        if (onFixedBackground(window, control))
+            measures.push_back(textContrast(image, control, {control, picture}));
+        else if (control.kind != ControlKind::Label)
+            measures.push_back(followsTheme(image, control, dark));
+    }
+    return measures;
+}
+
+} // namespace tavrin
