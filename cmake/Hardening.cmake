@@ -2,9 +2,9 @@
 # (dpkg-buildflags): a stack protector in functions with arrays or addresses of locals, the C
 # library's checked functions where the compiler knows a buffer's size (_FORTIFY_SOURCE, which
 # needs optimisation), and on Linux a position-independent executable whose relocations are
-# all done at its start and then made read-only (RELRO with BIND_NOW). For Windows, GNU ld and
-# lld already mark the .exe for ASLR with high entropy and for DEP; MSVC has /GS and those
-# marks by default.
+# all done at its start and then made read-only (RELRO with BIND_NOW). For Windows the linkers
+# mark the .exe for ASLR with high entropy and for DEP by default, and MSVC has /GS by default;
+# tests/win32 reads the marks, the stack protector and the imports from the .exe.
 #
 # The sanitizer builds turn it off (TAVRIN_HARDENING=OFF): the checked functions would do
 # AddressSanitizer's work with less precision, and hide the accesses from it.
@@ -16,7 +16,8 @@ include(CheckPIESupported)
 option(TAVRIN_HARDENING "Build with a stack protector, _FORTIFY_SOURCE, RELRO and PIE" ON)
 
 if(TAVRIN_HARDENING AND NOT MSVC)
-    # Given to the linker as well: mingw-w64 links its stack protector's library (libssp) for it.
+    # Given to the linker as well: for mingw-w64 it links the stack protector's library (libssp),
+    # statically like the rest, so the .exe still needs no DLL beside it.
     check_cxx_compiler_flag(-fstack-protector-strong TAVRIN_HAS_STACK_PROTECTOR)
     if(TAVRIN_HAS_STACK_PROTECTOR)
         add_compile_options(-fstack-protector-strong)
