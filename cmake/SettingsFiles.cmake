@@ -33,3 +33,34 @@ function(tavrin_configure_resource_script output icon)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/windows/einheitenumrechner.rc.in
                    ${output} @ONLY)
 endfunction()
+
+# tavrin_debian_maintainer(OUT): the Maintainer of the Debian package, "Name <address>": the
+# setting TAVRIN_MAINTAINER, or where that is empty the author's name and e-mail address. A
+# fatal error when Debian's tools would not read it as one name and one address: the name must
+# hold none of the characters that quote, group or separate in a mail header
+# (, " ( ) < > [ ] : ; @ \), the address must be a local part and a domain name.
+function(tavrin_debian_maintainer out)
+    set(maintainer "${TAVRIN_MAINTAINER}")
+    set(origin "TAVRIN_MAINTAINER")
+    if(maintainer STREQUAL "")
+        set(maintainer "${TAVRIN_AUTHOR_NAME} <${TAVRIN_AUTHOR_EMAIL}>")
+        set(origin "The author's name and e-mail address (TAVRIN_MAINTAINER is empty)")
+    endif()
+    set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
+    set(readable OFF)
+    if(maintainer MATCHES "^([^ ].*[^ ]|[^ ]) <([^<>]+)>$")
+        set(name "${CMAKE_MATCH_1}")
+        set(address "${CMAKE_MATCH_2}")
+        string(FIND "${name}" "\\" backslash)
+        if(NOT name MATCHES "[],\"()<>[:;@]" AND backslash EQUAL -1
+           AND address MATCHES "^[A-Za-z0-9._%+'-]+@${label}(\\.${label})*$")
+            set(readable ON)
+        endif()
+    endif()
+    if(NOT readable)
+        message(FATAL_ERROR "${origin}: \"${maintainer}\" is no Maintainer of a Debian package. "
+                            "Set TAVRIN_MAINTAINER to \"Name <address>\", a name without "
+                            ", \" ( ) < > [ ] : ; @ \\ and an e-mail address.")
+    endif()
+    set(${out} "${maintainer}" PARENT_SCOPE)
+endfunction()

@@ -1,6 +1,7 @@
 // The window icon as pixel art, a letter a pixel: a thermometer, a ruler and a double arrow
 // between them, for "units". The program builds its icon from these pixels; tools/make-pictures
-// writes them as the .ico for Windows and the PNG files for the desktops' icon themes.
+// writes them as the .ico for Windows and, for the desktops' icon themes, as PNG files of six
+// sizes and as an SVG.
 #pragma once
 
 #include <array>

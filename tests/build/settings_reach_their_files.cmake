@@ -4,7 +4,8 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DWINDRES=...] [-DXMLLINT=...]
 #         -P settings_reach_their_files.cmake
 # With -DREFUSE_CODE=N it only checks a homepage holding the character of code N, and says
-# "accepted" when that passes.
+# "accepted" when that passes; with -DMAINTAINER_ONLY=ON it only makes the Debian package's
+# maintainer from the -DTAVRIN_* settings given, and says "accepted: " and it.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
 
@@ -13,6 +14,11 @@ if(DEFINED REFUSE_CODE)
     set(TAVRIN_HOMEPAGE "https://www.example.org/${character}x")
     tavrin_refuse_control_characters(TAVRIN_HOMEPAGE)
     message(STATUS "accepted")
+    return()
+endif()
+if(MAINTAINER_ONLY)
+    tavrin_debian_maintainer(maintainer)
+    message(STATUS "accepted: ${maintainer}")
     return()
 endif()
 
@@ -46,6 +52,70 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/refused
 if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME contains a control character")
     fail("configuring with a line break in the author's name did not fail with the message:\n"
          "${output}")
+endif()
+
+# The Debian package's Maintainer field: one name and one e-mail address, as Debian's tools
+# (and lintian) read it. Each case: the maintainer setting, the author's name, the expected
+# field, or nothing where the value must be refused with a message naming TAVRIN_MAINTAINER.
+set(hostile_name [[Müller & Söhne, a<b x"y]])
+set(maintainer_cases
+    "|Erika Mustermann|Erika Mustermann <erika@example.org>"
+    "Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>|${hostile_name}|Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>"
+    "J. R. Smith <j.r.smith@example.org>||J. R. Smith <j.r.smith@example.org>"
+    "||"
+    "|${hostile_name}|"
+    "${hostile_name} <m@example.org>||"
+    "Erika Mustermann||"
+    "<erika@example.org>||"
+    " Erika <erika@example.org>||"
+    "Mustermann, Erika <erika@example.org>||"
+    "Erika \"Eri\" Mustermann <erika@example.org>||"
+    "Erika (Chefin) <erika@example.org>||"
+    "Erika [Chefin] <erika@example.org>||"
+    "Erika: Chefin <erika@example.org>||"
+    "Erika@Home <erika@example.org>||"
+    "Erika\\Home <erika@example.org>||"
+    "Erika <erika at example.org>||"
+    "Erika <erika@example@org>||"
+    "Erika <erika@-example.org>||"
+    "Erika <erika@example.org> <zweite@example.org>||")
+foreach(case IN LISTS maintainer_cases)
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 maintainer)
+    list(GET case 1 author)
+    list(GET case 2 expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DMAINTAINER_ONLY=ON
+                            "-DTAVRIN_MAINTAINER=${maintainer}" "-DTAVRIN_AUTHOR_NAME=${author}"
+                            -DTAVRIN_AUTHOR_EMAIL=erika@example.org -P ${CMAKE_CURRENT_LIST_FILE}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(expected STREQUAL "")
+        if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_MAINTAINER")
+            fail("the maintainer '${maintainer}' (author '${author}') was not refused:\n${output}")
+        endif()
+    elseif(NOT result EQUAL 0 OR NOT output MATCHES "accepted: ([^\n]*)"
+           OR NOT CMAKE_MATCH_1 STREQUAL expected)
+        fail("the maintainer '${maintainer}' (author '${author}') did not give '${expected}':\n"
+             "${output}")
+    endif()
+endforeach()
+
+# The real project on Linux, where it makes the Debian package, refuses a hostile author's
+# name as maintainer when configuring, and takes it with a maintainer of its own.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+    foreach(maintainer "" "Erika Mustermann <erika@example.org>")
+        file(REMOVE_RECURSE ${WORK_DIR}/maintainer)
+        execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/maintainer
+                                -DTAVRIN_BUILD_UI=OFF -DTAVRIN_BUILD_TESTS=OFF
+                                "-DTAVRIN_AUTHOR_NAME=${hostile_name}"
+                                "-DTAVRIN_MAINTAINER=${maintainer}"
+                        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(maintainer STREQUAL "" AND (result EQUAL 0 OR NOT output MATCHES "TAVRIN_MAINTAINER"))
+            fail("configuring with a hostile author's name and no maintainer did not fail:\n"
+                 "${output}")
+        elseif(NOT maintainer STREQUAL "" AND NOT result EQUAL 0)
+            fail("configuring with a maintainer of its own failed:\n${output}")
+        endif()
+    endforeach()
 endif()
 
 # Values with what C++, XML and resource scripts each quote: & < > quotes, backslashes, and

@@ -2,7 +2,9 @@
 # The real program on a real X server, through Qt's xcb platform: its main window must appear.
 # It is given options Qt would take for its own (a mirrored layout, another title, another
 # class); the program takes no arguments and hands none to Qt, so the window shows none of them.
-#   program_starts_on_xvfb.sh PROGRAM
+# Given the program's desktop entry, the window's class (WM_CLASS) must be the entry's
+# StartupWMClass, by which GNOME and docks match the window to the entry.
+#   program_starts_on_xvfb.sh PROGRAM [DESKTOP_ENTRY]
 # Exits with 77 (skipped) where there is no Xvfb to start it on.
 set -euo pipefail
 tools=$(dirname "$0")/../../tools
@@ -18,6 +20,7 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
 fi
 
+entry=${2:-}
 QT_QPA_PLATFORM=xcb "$1" -reverse -qwindowtitle Fremd -name fremd &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
@@ -27,5 +30,14 @@ class=$(xprop -id "$window" WM_CLASS)
 if grep -q fremd <<<"$class"; then
     echo "Qt took the command line: $class" >&2
     exit 1
+fi
+if [ -n "$entry" ]; then
+    # WM_CLASS(STRING) = "instance", "class"
+    window_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p' <<<"$class")
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    if [ -z "$window_class" ] || [ "$window_class" != "$entry_class" ]; then
+        echo "the window's class is '$window_class', $entry has StartupWMClass '$entry_class'" >&2
+        exit 1
+    fi
 fi
 echo "main window $window mapped on $DISPLAY, $class"

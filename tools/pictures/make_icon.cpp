@@ -1,8 +1,10 @@
 // Writes the window icon's pixel art (resources/icon_art.h) as einheitenumrechner.ico for
-// Windows (4-bit images with a transparency mask) and as two palette PNGs for icon themes.
+// Windows (4-bit images with a transparency mask), and for the desktops' icon themes as palette
+// PNGs of every size docks and software centres ask for, and as an SVG.
 //   make_icon OUTPUT_FOLDER
 
 #include "icon_art.h"
+#include "icon_svg.h"
 #include "window_icon.h"
 
 #include <QDir>
@@ -10,12 +12,28 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
 using tavrin::icon::palette;
+
+// The icon themes' sizes in pixels. Above 32 the 32-pixel art is enlarged without smoothing, so
+// that the art's pixels stay squares of its sixteen colours: two to eight times each way, and
+// for 48 every other pixel doubled. The window keeps the 16 and 32 of its own art.
+constexpr std::array<int, 6> themeSizes{16, 32, 48, 64, 128, 256};
+
+QImage enlarged(const QImage& art, int size) {
+    QImage image(size, size, QImage::Format_Indexed8);
+    image.setColorTable(art.colorTable());
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y,
+                           uint(art.pixelIndex(x * art.width() / size, y * art.height() / size)));
+    return image;
+}
 
 void append16(QByteArray& out, std::uint16_t v) {
     out.append(char(v & 0xFF));
@@ -106,12 +124,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QImage image32 = tavrin::iconImage(32);
-    const QImage image16 = tavrin::iconImage(16);
-    const bool written =
-        image32.save(folder.filePath("einheitenumrechner-32.png"), "PNG") &&
-        image16.save(folder.filePath("einheitenumrechner-16.png"), "PNG") &&
-        write(folder.filePath("einheitenumrechner.ico"), iconFile({image32, image16}));
+    bool written = write(folder.filePath("einheitenumrechner.ico"),
+                         iconFile({tavrin::iconImage(32), tavrin::iconImage(16)})) &&
+                   write(folder.filePath("einheitenumrechner.svg"), tavrin::iconSvg());
+    for (const int size : themeSizes)
+        written = written &&
+                  enlarged(tavrin::iconImage(size), size)
+                      .save(folder.filePath(QStringLiteral("einheitenumrechner-%1.png").arg(size)),
+                            "PNG");
     if (!written) {
         std::fprintf(stderr, "make_icon: cannot write into %s\n", argv[1]);
         return 1;

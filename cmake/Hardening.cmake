@@ -1,0 +1,38 @@
+# The hardening every build of the program gets, as Debian builds its own packages
+# (dpkg-buildflags): a stack protector in functions with arrays or addresses of locals, the C
+# library's checked functions where the compiler knows a buffer's size (_FORTIFY_SOURCE, which
+# needs optimisation), and on Linux a position-independent executable whose relocations are
+# all done at its start and then made read-only (RELRO with BIND_NOW). For Windows the linkers
+# mark the .exe for ASLR with high entropy and for DEP by default, and MSVC has /GS by default;
+# tests/win32 reads the marks, the stack protector and the imports from the .exe.
+#
+# The sanitizer builds turn it off (TAVRIN_HARDENING=OFF): the checked functions would do
+# AddressSanitizer's work with less precision, and hide the accesses from it.
+include_guard(GLOBAL)
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+option(TAVRIN_HARDENING "Build with a stack protector, _FORTIFY_SOURCE, RELRO and PIE" ON)
+
+if(TAVRIN_HARDENING AND NOT MSVC)
+    # Given to the linker as well: for mingw-w64 it links the stack protector's library (libssp),
+    # statically like the rest, so the .exe still needs no DLL beside it.
+    check_cxx_compiler_flag(-fstack-protector-strong TAVRIN_HAS_STACK_PROTECTOR)
+    if(TAVRIN_HAS_STACK_PROTECTOR)
+        add_compile_options(-fstack-protector-strong)
+        add_link_options(-fstack-protector-strong)
+    endif()
+    # Undefined first: some compilers define it already, and a second definition is a warning.
+    set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+    add_compile_options("$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        check_linker_flag(CXX "LINKER:-z,relro,-z,now" TAVRIN_HAS_BIND_NOW)
+        if(TAVRIN_HAS_BIND_NOW)
+            add_link_options("LINKER:-z,relro,-z,now")
+        endif()
+        check_pie_supported(LANGUAGES CXX)
+        set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    endif()
+endif()
