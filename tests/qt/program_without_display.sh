@@ -9,12 +9,19 @@ no_display="Einheitenumrechner: Keine grafische Anzeige gefunden."
 failed=0
 
 # A runtime folder of its own, so that no compositor of the machine is found; in it a Wayland
-# socket that nobody listens on, as a compositor that died leaves it behind.
+# socket that nobody listens on, as a compositor that died leaves it behind (made by perl: the
+# cases with it are left out where there is none).
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-perl -MSocket -e 'socket(my $socket, AF_UNIX, SOCK_STREAM, 0) or die "$!\n";
-                  bind($socket, pack_sockaddr_un($ARGV[0])) or die "$!\n"' "$runtime/wayland-left" ||
-    exit 1
+left=
+if command -v perl >/dev/null; then
+    perl -MSocket -e 'socket(my $socket, AF_UNIX, SOCK_STREAM, 0) or die "$!\n";
+                      bind($socket, pack_sockaddr_un($ARGV[0])) or die "$!\n"' \
+        "$runtime/wayland-left" || exit 1
+    left=1
+else
+    echo "SKIP the cases of a Wayland socket nobody listens on: no perl here"
+fi
 
 check() { # DESCRIPTION EXPECTED-LINE [-u VARIABLE ...] [VARIABLE=VALUE ...]
     local description=$1 expected=$2
@@ -39,20 +46,23 @@ check "xcb asked for, no X server" "$no_display" DISPLAY=:4711 QT_QPA_PLATFORM=x
 check "XCB asked for, no X server" "$no_display" DISPLAY=:4711 QT_QPA_PLATFORM=XCB
 check "xcb asked for, no DISPLAY" "$no_display" QT_QPA_PLATFORM=xcb
 check "WAYLAND_DISPLAY names no socket" "$no_display" WAYLAND_DISPLAY=wayland-4711
-check "WAYLAND_DISPLAY names a socket nobody listens on" "$no_display" WAYLAND_DISPLAY=wayland-left
-check "WAYLAND_DISPLAY names an absolute path nobody listens on" "$no_display" \
-    WAYLAND_DISPLAY="$runtime/wayland-left"
-check "WAYLAND_DISPLAY without XDG_RUNTIME_DIR" "$no_display" -u XDG_RUNTIME_DIR \
-    WAYLAND_DISPLAY=wayland-left
-check "neither DISPLAY nor WAYLAND_DISPLAY names a display" "$no_display" DISPLAY=:4711 \
-    WAYLAND_DISPLAY=wayland-left
 check "wayland asked for, no WAYLAND_DISPLAY" "$no_display" QT_QPA_PLATFORM=wayland
-check "wayland asked for, nobody listens" "$no_display" QT_QPA_PLATFORM=wayland \
-    WAYLAND_DISPLAY=wayland-left
+# libwayland, unlike Qt, would say so in English on standard error.
+check "WAYLAND_DISPLAY without XDG_RUNTIME_DIR" "$no_display" -u XDG_RUNTIME_DIR \
+    WAYLAND_DISPLAY=wayland-0
 check "wayland-egl asked for, without XDG_RUNTIME_DIR" "$no_display" -u XDG_RUNTIME_DIR \
-    QT_QPA_PLATFORM=wayland-egl WAYLAND_DISPLAY=wayland-left
-check "xcb or wayland asked for, neither there" "$no_display" QT_QPA_PLATFORM="xcb;wayland" \
-    DISPLAY=:4711 WAYLAND_DISPLAY=wayland-left
+    QT_QPA_PLATFORM=wayland-egl WAYLAND_DISPLAY=wayland-0
+if [ -n "$left" ]; then
+    check "WAYLAND_DISPLAY names a socket nobody listens on" "$no_display" WAYLAND_DISPLAY=wayland-left
+    check "WAYLAND_DISPLAY names an absolute path nobody listens on" "$no_display" \
+        WAYLAND_DISPLAY="$runtime/wayland-left"
+    check "neither DISPLAY nor WAYLAND_DISPLAY names a display" "$no_display" DISPLAY=:4711 \
+        WAYLAND_DISPLAY=wayland-left
+    check "wayland asked for, nobody listens" "$no_display" QT_QPA_PLATFORM=wayland \
+        WAYLAND_DISPLAY=wayland-left
+    check "xcb or wayland asked for, neither there" "$no_display" QT_QPA_PLATFORM="xcb;wayland" \
+        DISPLAY=:4711 WAYLAND_DISPLAY=wayland-left
+fi
 check "an unknown platform" "Einheitenumrechner: Unbekannte grafische Plattform „nirgendwo“." \
     QT_QPA_PLATFORM=nirgendwo
 check "an unknown platform with arguments, then xcb without an X server" \
