@@ -154,24 +154,28 @@ else()
 endif()
 
 # XML: well-formed, and each element's text is the value.
-execute_process(COMMAND ${XMLLINT} --noout ${WORK_DIR}/files/metainfo.xml
-                RESULT_VARIABLE result ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    fail("the metainfo is no well-formed XML:\n${output}")
+if(XMLLINT)
+    execute_process(COMMAND ${XMLLINT} --noout ${WORK_DIR}/files/metainfo.xml
+                    RESULT_VARIABLE result ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        fail("the metainfo is no well-formed XML:\n${output}")
+    else()
+        foreach(check "id;TAVRIN_APP_ID" "developer_name;TAVRIN_AUTHOR_NAME"
+                      "url[@type='homepage'];TAVRIN_HOMEPAGE" "project_license;TAVRIN_LICENSE"
+                      "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL")
+            list(GET check 0 element)
+            list(GET check 1 setting)
+            execute_process(COMMAND ${XMLLINT} --xpath "string(/component/${element})"
+                                    ${WORK_DIR}/files/metainfo.xml
+                            OUTPUT_VARIABLE text)
+            string(REGEX REPLACE "\n$" "" text "${text}") # xmllint ends what it prints with one
+            if(NOT text STREQUAL "${${setting}}")
+                fail("the metainfo's ${element} is '${text}', not '${${setting}}'")
+            endif()
+        endforeach()
+    endif()
 else()
-    foreach(check "id;TAVRIN_APP_ID" "developer_name;TAVRIN_AUTHOR_NAME"
-                  "url[@type='homepage'];TAVRIN_HOMEPAGE" "project_license;TAVRIN_LICENSE"
-                  "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL")
-        list(GET check 0 element)
-        list(GET check 1 setting)
-        execute_process(COMMAND ${XMLLINT} --xpath "string(/component/${element})"
-                                ${WORK_DIR}/files/metainfo.xml
-                        OUTPUT_VARIABLE text)
-        string(REGEX REPLACE "\n$" "" text "${text}") # xmllint ends what it prints with one
-        if(NOT text STREQUAL "${${setting}}")
-            fail("the metainfo's ${element} is '${text}', not '${${setting}}'")
-        endif()
-    endforeach()
+    message(STATUS "No xmllint here: the metainfo was not parsed")
 endif()
 
 # The UTF-16LE of a UTF-8 text (no more than three bytes a character), as lower-case hex: how

@@ -1,24 +1,36 @@
 #include "about_settings.h"
 #include "application.h"
-#include "display_check.h"
 #include "form1.h"
 #include "launcher.h"
 #include "message_box.h"
+#include "platform_choice.h"
+#include "platform_start.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 int main(int, char* argv[]) {
-    if (!tavrin::graphicalDisplayFound()) {
+    std::optional<tavrin::PlatformChoice> platform = tavrin::choosePlatforms();
+    if (!platform) {
         std::fprintf(stderr, "%s\n", tavrin::noDisplayMessage);
         return 1;
     }
     // The program takes no arguments, and Qt is given none of the command line: its own
-    // options (-reverse, -style, -qwindowtitle, ...) would change the windows.
-    int argumentCount = 1;
-    char* arguments[] = {argv[0], nullptr};
-    QApplication application(argumentCount, arguments);
+    // options (-reverse, -style, -qwindowtitle, ...) would change the windows. It is given only
+    // the platforms the program chose.
+    char platformOption[] = "-platform";
+    std::vector<char*> arguments{argv[0]};
+    if (platform->asOption)
+        arguments.insert(arguments.end(), {platformOption, platform->platforms.data()});
+    int argumentCount = int(arguments.size());
+    arguments.push_back(nullptr);
+
+    tavrin::PlatformStartWatch platformStart(platform->platforms);
+    QApplication application(argumentCount, arguments.data());
+    platformStart.end();
     tavrin::setUpApplication(application);
 
     tavrin::SystemLauncher launcher;

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The real program beside a Wayland compositor (a headless weston) and an X server (Xvfb):
+# with both there it opens its windows on X11, where the About window stands where the program
+# puts it; with Wayland alone it shows its main window there; and QT_QPA_PLATFORM, where the
+# user sets it, wins. Whether a window is on Wayland shows in the protocol the program speaks
+# with the compositor (libwayland writes it out with WAYLAND_DEBUG).
+#   program_on_wayland.sh PROGRAM
+# Exits with 77 (skipped) where weston, Xvfb, Qt's Wayland platform or a tool is not there.
+set -euo pipefail
+tools=$(dirname "$0")/../../tools
+program=$1
+
+for needed in weston Xvfb xwininfo xdotool; do
+    if ! command -v "$needed" >/dev/null; then
+        echo "SKIP: $needed is not installed"
+        exit 77
+    fi
+done
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
+fi
+
+# weston in a runtime folder of its own, in a process group of its own with the clients it
+# starts (its desktop shell, its keyboard), ended together; and the program, when it runs.
+runtime=$(mktemp -d)
+started=
+end() {
+    [ -z "$started" ] || kill "$started" 2>/dev/null || true
+    kill -- -"$weston" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap end EXIT
+set -m
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tavrin-test \
+    --idle-time=0 >"$runtime/weston.log" 2>&1 &
+weston=$!
+set +m
+for _ in $(seq 200); do
+    [ -S "$runtime/tavrin-test" ] && break
+    sleep 0.05
+done
+[ -S "$runtime/tavrin-test" ] || { cat "$runtime/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
+
+# start [VARIABLE=VALUE ...]: the program with both displays named, and the variables given.
+start() {
+    trace="$runtime/trace-$RANDOM"
+    env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tavrin-test WAYLAND_DEBUG=client "$@" \
+        "$program" 2>"$trace" &
+    started=$!
+}
+
+stop() {
+    kill "$started"
+    wait "$started" 2>/dev/null || true
+    started=
+}
+
+# Whether the main window was shown by the compositor: a toplevel with the window's title whose
+# surface, once the compositor has configured it, is given a picture.
+shown_on_wayland() {
+    local toplevel xdg_surface surface configured
+    toplevel=$(sed -n 's/.*-> \(xdg_toplevel@[0-9]*\)\.set_title("Tavrin Einheitenumrechner")$/\1/p' \
+               "$trace" | head -n 1)
+    [ -n "$toplevel" ] || return 1
+    xdg_surface=$(sed -n "s/.*-> \(xdg_surface@[0-9]*\)\.get_toplevel(new id $toplevel)\$/\1/p" \
+                  "$trace" | head -n 1)
+    [ -n "$xdg_surface" ] || return 1
+    surface=$(sed -n "s/.*get_xdg_surface(new id $xdg_surface, \(wl_surface@[0-9]*\))\$/\1/p" \
+              "$trace" | head -n 1)
+    configured=$(grep -n "] $xdg_surface\.configure(" "$trace" | head -n 1 | cut -d: -f1)
+    [ -n "$surface" ] && [ -n "$configured" ] || return 1
+    tail -n +"$configured" "$trace" | grep -q -- "-> $surface\.attach(wl_buffer@"
+}
+
+wait_until_shown_on_wayland() {
+    for _ in $(seq 200); do
+        shown_on_wayland && return 0
+        kill -0 "$started" 2>/dev/null || break
+        sleep 0.05
+    done
+    return 1
+}
+
+# The first top-level window with the given title that is mapped on X, if any.
+shown_on_x() {
+    local window
+    for window in $(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p"); do
+        if xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+            echo "$window"
+            return
+        fi
+    done
+}
+
+fail() {
+    echo "FAIL $1" >&2
+    [ ! -s "$trace" ] || tail -n 20 "$trace" >&2
+    exit 1
+}
+
+# Both displays there: the windows open on X11, and the program does not even connect to the
+# compositor.
+start
+main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner") || fail "both there: no main window on X"
+# "Über dieses Programm" spans the bottom of the main window. A click that comes before the
+# window takes input is lost: it is clicked again until the About window shows.
+about=
+for _ in $(seq 20); do
+    xdotool mousemove --window "$main" 116 112 click 1
+    for _ in $(seq 10); do
+        about=$(shown_on_x "Tavrin Einheitenumrechner Beta")
+        [ -z "$about" ] || break 2
+        sleep 0.05
+    done
+done
+[ -n "$about" ] || fail "both there: no About window on X"
+place=$(xwininfo -id "$about" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,)
+[ "$place" = 214,150 ] || fail "both there: the About window stands at $place, not at 214,150"
+! grep -q 'wl_display@' "$trace" || fail "both there: the program spoke with the compositor"
+stop
+echo "PASS both there: main window $main and the About window at $place on X ($DISPLAY)"
+
+# Wayland alone: the main window is shown there, and the program goes on running.
+DISPLAY= start
+if ! wait_until_shown_on_wayland; then
+    if grep -q '^Einheitenumrechner: Unbekannte grafische Plattform „wayland“.$' "$trace"; then
+        echo "SKIP: Qt has no Wayland platform here (qt6-wayland)"
+        exit 77
+    fi
+    fail "Wayland alone: the main window was not shown"
+fi
+sleep 0.3
+kill -0 "$started" 2>/dev/null || fail "Wayland alone: the program ended"
+stop
+echo "PASS Wayland alone: the main window is shown by weston"
+
+# The user's platform wins: Wayland although X11 is there.
+start QT_QPA_PLATFORM=wayland
+wait_until_shown_on_wayland || fail "QT_QPA_PLATFORM=wayland: the main window was not shown on Wayland"
+[ -z "$(shown_on_x "Tavrin Einheitenumrechner")" ] ||
+    fail "QT_QPA_PLATFORM=wayland: a window of the program is on X"
+stop
+echo "PASS QT_QPA_PLATFORM=wayland: the main window is on Wayland, none on X"
