@@ -35,22 +35,23 @@ started_here() { grep -lsxz "HOME=$home" /proc/[0-9]*/environ | cut -d/ -f3 || t
 # test fails, times out or is stopped. What is still running a moment later left the group: it
 # ends too, and the run fails.
 end_window_manager() {
-    local status=$? left
-    kill -TERM -- "-$wm" 2>/dev/null || true
+    local status=$? left=()
+    [ -z "$wm" ] || kill -TERM -- "-$wm" 2>/dev/null || true
     for _ in $(seq 40); do
-        left=$(started_here)
-        [ -z "$left" ] && break
+        mapfile -t left < <(started_here)
+        [ ${#left[@]} -eq 0 ] && break
         sleep 0.05
     done
-    if [ -n "$left" ]; then
+    if [ ${#left[@]} -gt 0 ]; then
         echo "still running after the test:" >&2
-        ps -o pid=,args= -p "$(tr '\n' , <<<"$left" | sed 's/,$//')" >&2 || true
-        kill -KILL $left 2>/dev/null || true
+        ps -o pid=,args= -p "$(IFS=,; echo "${left[*]}")" >&2 || true
+        kill -KILL "${left[@]}" 2>/dev/null || true
         status=1
     fi
     rm -rf "$home"
     exit "$status"
 }
+wm=
 trap end_window_manager EXIT
 trap 'exit 143' TERM INT HUP
 
