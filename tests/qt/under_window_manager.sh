@@ -36,6 +36,7 @@ started_here() { grep -lsxz "HOME=$home" /proc/[0-9]*/environ | cut -d/ -f3 || t
 # ends too, and the run fails.
 end_window_manager() {
     local status=$? left=()
+    [ -z "$test" ] || kill -TERM "$test" 2>/dev/null || true
     [ -z "$wm" ] || kill -TERM -- "-$wm" 2>/dev/null || true
     for _ in $(seq 40); do
         mapfile -t left < <(started_here)
@@ -51,9 +52,11 @@ end_window_manager() {
     rm -rf "$home"
     exit "$status"
 }
-wm=
+wm=''
+test=''
 trap end_window_manager EXIT
-trap 'exit 143' TERM INT HUP
+# A second signal to stop (with-xvfb hands one on) does not stop the clean-up.
+trap 'trap "" TERM INT HUP; exit 143' TERM INT HUP
 
 environment=(HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb)
 case "$manager" in
@@ -86,6 +89,9 @@ kill "$probe" 2>/dev/null || true
 wait "$probe" 2>/dev/null || true
 # The test needs no session bus; without an address libdbus would look for one through the X
 # server, and what that allocates is never freed (the sanitizer build reports it at exit).
-# It ends well before CTest would stop the script, so that the script ends what it started.
+# It ends well before CTest would stop the script, so that the script ends what it started; it
+# runs in the background, so that a signal to stop reaches the script while it waits.
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
-    TAVRIN_WINDOW_MANAGER=$manager timeout --kill-after=5 120 "$@"
+    TAVRIN_WINDOW_MANAGER=$manager timeout --kill-after=5 120 "$@" <&0 &
+test=$!
+wait "$test"
