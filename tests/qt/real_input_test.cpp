@@ -160,6 +160,24 @@ private slots:
         QTRY_VERIFY(!form->aboutWindow());
     }
 
+    // Minimized all the same (as a task bar or a pager asks it), it has no task bar entry to
+    // come back from: the button brings it back.
+    void theButtonBringsBackAMinimizedAboutWindow() {
+        const QPointer<Uberf> about = openAbout();
+        QVERIFY(about);
+        xdotool({{QStringLiteral("windowminimize"), QString::number(about->winId())}});
+        QTRY_VERIFY(about->windowState() & Qt::WindowMinimized);
+        QTest::qWait(100);
+        if (form->windowState() & Qt::WindowMinimized)
+            QSKIP("the window manager minimized the main window with it (openbox does): they "
+                  "come back together");
+        clickRepeatedly(formControl<QPushButton>("Command1"), 1);
+        QTRY_VERIFY(about && !(about->windowState() & Qt::WindowMinimized));
+        QCOMPARE(form->aboutWindow(), about.data());
+        QTRY_VERIFY(about->isActiveWindow());
+        QCOMPARE(about->pos(), QPoint(214, 150));
+    }
+
     // KWin moves a window also from its window menu, with the arrow keys.
     void theAboutWindowCannotBeMovedByKeyboard() {
         if (!underKWin())
