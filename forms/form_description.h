@@ -67,13 +67,13 @@ constexpr const ControlDescription& control(const WindowDescription& window,
 // The window's controls in the order of their tab indices, those that take no focus last.
 std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
 
+// What the control shows (UTF-8): its text in the table, or the About window's setting it names.
+std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
+
 // Whether the control shows one of the About window's settings: a text of any length, which
 // gets a font size of its own where it does not fit, so that it shrinks no other text.
 constexpr bool showsSetting(const ControlDescription& control) {
     return control.textFrom != TextFrom::Table;
 }
-
-// What the control shows (UTF-8): its text in the table, or the About window's setting it names.
-std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
 
 } // namespace tavrin
