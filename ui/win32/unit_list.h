@@ -15,7 +15,8 @@ namespace tavrin::win32 {
 class UnitList {
 public:
     UnitList() = default;
-    // Watched from the edit field's own messages (see lengthBefore): the list stays where it is.
+    // The edit field's subclass, which sees its messages (see lengthBefore), holds the list's
+    // address: it is neither copied nor moved.
     UnitList(const UnitList&) = delete;
     UnitList& operator=(const UnitList&) = delete;
 
