@@ -42,15 +42,15 @@ function(tavrin_refuse_control_characters)
     endif()
 endfunction()
 
-# tavrin_refuse_settings_refused_before(VARIABLE ...): a fatal error for each of the settings
-# that tavrin_refuse_control_characters refused when this build folder was configured last and
-# that is not given anew (-DVARIABLE=...) now; called before the settings get their defaults,
-# which would otherwise take the refused value's place without a word.
+# tavrin_refuse_settings_refused_before(): a fatal error for each setting that
+# tavrin_refuse_control_characters refused when this build folder was configured last and that
+# is not given anew (-DVARIABLE=...) now. Called before the settings get their defaults, which
+# would otherwise take a refused value's place without a word.
 function(tavrin_refuse_settings_refused_before)
     set(refused "$CACHE{TAVRIN_REFUSED_SETTINGS}")
     set(errors "")
-    foreach(variable IN LISTS ARGN)
-        if(variable IN_LIST refused AND NOT DEFINED CACHE{${variable}})
+    foreach(variable IN LISTS refused)
+        if(NOT DEFINED CACHE{${variable}})
             string(APPEND errors "${variable} was refused when this build folder was configured "
                                  "last: it contained a control character. Give it anew, as one "
                                  "line of printable text: -D${variable}=...\n")
