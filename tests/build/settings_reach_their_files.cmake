@@ -53,6 +53,24 @@ if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME contains a control c
     fail("configuring with a line break in the author's name did not fail with the message:\n"
          "${output}")
 endif()
+# It stays refused: configuring the same folder again, as `cmake .` does, fails too, rather than
+# building with what the cache kept of the name (its first line) or with the default; given
+# anew, the name is taken, and from then on the folder configures without it.
+execute_process(COMMAND ${CMAKE_COMMAND} . WORKING_DIRECTORY ${WORK_DIR}/refused
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME was refused")
+    fail("configuring again after the refused author's name did not fail with the message:\n"
+         "${output}")
+endif()
+foreach(again "-DTAVRIN_AUTHOR_NAME=Erika Mustermann" "")
+    execute_process(COMMAND ${CMAKE_COMMAND} ${again} . WORKING_DIRECTORY ${WORK_DIR}/refused
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    file(STRINGS ${WORK_DIR}/refused/CMakeCache.txt cached REGEX "^TAVRIN_AUTHOR_NAME:")
+    if(NOT result EQUAL 0 OR NOT cached STREQUAL "TAVRIN_AUTHOR_NAME:STRING=Erika Mustermann")
+        fail("configuring with '${again}' after the name was given anew failed or kept "
+             "'${cached}':\n${output}")
+    endif()
+endforeach()
 
 # The Debian package's Maintainer field: one name and one e-mail address, as Debian's tools
 # (and lintian) read it. Each case: the maintainer setting, the author's name, the expected

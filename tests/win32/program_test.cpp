@@ -287,16 +287,37 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"144"; }))
         << "output: " << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
 
-    // A name typed with a small letter is no unit: the target's message.
+    // A name begun is completed as it is typed, the rest selected; one typed with other
+    // capitals and spaces around it is its unit too; any other text is no unit, and the
+    // target's message shows.
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB); // round to the target list again
-    retype(L"inch");
+    HWND target = GetDlgItem(form, 105);
+    retype(L"ya");
+    EXPECT_EQ(textOf(target), L"yard");
+    const auto selection = static_cast<DWORD>(SendMessageW(target, CB_GETEDITSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), 2);
+    EXPECT_EQ(HIWORD(selection), 4);
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"4"; }));
+
+    retype(L" INCH ");
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"144"; }));
+    EXPECT_EQ(textOf(target), L" INCH ");
+    key(VK_TAB); // leaving the field shows the unit as the list writes it
+    EXPECT_EQ(textOf(target), L"Inch");
+
+    key(VK_TAB);
+    key(VK_TAB);
+    key(VK_TAB); // from the input box round to the target list
+    retype(L"Zoll");
     click(control(label1));
     EXPECT_TRUE(
         waitUntil([this] { return textOf(control(text2)) == L"Keine L\u00E4ngeneinheit!"; }));
-    EXPECT_EQ(textOf(GetDlgItem(form, 105)), L"inch");
+    EXPECT_EQ(textOf(target), L"Zoll");
 }
 
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {

@@ -40,7 +40,7 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& 
     combo2->setListIndex(unit::Km);
     combo1->setFocus();
 
-    fitWindowFont(*this);
+    fitWindowFont(*this, form1::window);
 }
 
 // What a screen reader says of each control. The label is a button to assistive technology,

@@ -56,7 +56,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     connect(command1, &CommandButton::clicked, this, &Uberf::onCommand1Click);
 
     describeForAssistiveTechnology();
-    fitWindowFont(*this);
+    fitWindowFont(*this, uberf::window);
 }
 
 // The links are links to assistive technology, and their press action opens them.

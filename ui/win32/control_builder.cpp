@@ -25,8 +25,13 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
     case ControlKind::Label: {
         // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
         // those over its background only. A centred label is centred both ways, on one line.
+        // Another breaks a line that is too long at words only where it is described so: the
+        // labels are one line high, and a line broken off below them would show half.
         DWORD style = SS_NOTIFY | SS_NOPREFIX;
-        style |= control.centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT;
+        if (control.centred)
+            style |= SS_CENTER | SS_CENTERIMAGE;
+        else
+            style |= control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
         if (control.border)
             style |= WS_BORDER;
         return {L"STATIC", style, 0};

@@ -25,7 +25,8 @@ bool labelFits(HWND label, HDC dc) {
     GetClientRect(label, &room);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
     const bool oneLine = (style & SS_CENTERIMAGE) != 0;
-    const UINT format = oneLine ? DT_SINGLELINE : DT_WORDBREAK | DT_EXPANDTABS;
+    const bool wraps = (style & SS_TYPEMASK) == SS_LEFT;
+    const UINT format = oneLine ? DT_SINGLELINE : DT_EXPANDTABS | (wraps ? DT_WORDBREAK : 0);
     const SIZE needed = textExtent(dc, windowText(label), room.right, format);
     if (oneLine) {
         // One line may have a line box a little taller than a small label, as long as the
