@@ -18,10 +18,8 @@ set(CMAKE_DLLTOOL llvm-dlltool)
 execute_process(COMMAND x86_64-w64-mingw32-g++-posix -print-libgcc-file-name
                 OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(gcc_folder ${libgcc} DIRECTORY)
-set(CMAKE_CXX_FLAGS_INIT "-stdlib++-isystem ${gcc_folder}/include/c++")
-string(APPEND CMAKE_CXX_FLAGS_INIT
-       " -stdlib++-isystem ${gcc_folder}/include/c++/x86_64-w64-mingw32"
-       " -stdlib++-isystem ${gcc_folder}/include/c++/backward")
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${gcc_folder}/include/c++
+    ${gcc_folder}/include/c++/x86_64-w64-mingw32 ${gcc_folder}/include/c++/backward)
 # The GNU driver links the POSIX threads library (winpthread) into every program; clang does so
 # with -pthread.
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fuse-ld=lld -L${gcc_folder} -pthread")
