@@ -10,4 +10,4 @@ if grep -q -i -x 'ole32\.dll' <<<"$dlls"; then
     echo "it imports ole32.dll, which then loads with the program" >&2
     exit 1
 fi
-echo "imports $(echo $dlls); ole32.dll loads at its first call"
+echo "imports $(tr "\n" " " <<<"$dlls")and loads ole32.dll at its first call"
