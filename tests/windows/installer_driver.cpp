@@ -7,8 +7,8 @@
 // "run" starts a command line as it stands, as "Apps & features" starts the uninstall entry's
 // (a command line, not a list of arguments), waits for it and ends with its exit status (127
 // when it cannot be started). The others wait (10 seconds unless told) for a visible top-level
-// window whose caption begins with CAPTION and which holds a visible, enabled control with that
-// ID, one that the page or message box expected has. "show" then prints each visible control
+// window, not disabled, whose caption begins with CAPTION and which holds a visible, enabled
+// control with that ID, one that the page or message box expected has. "show" then prints each visible control
 // of that window, one a line, its fields separated by tabs: ID, class, place (left,top,width,
 // height in pixels of the window's client area), text with its line breaks written \n, and
 // "checked" for a check box that is. "click" clicks the control, as a button. "height" prints
@@ -53,7 +53,9 @@ BOOL CALLBACK findControl(HWND control, LPARAM parameter) {
 
 BOOL CALLBACK findWindow(HWND window, LPARAM parameter) {
     auto* found = reinterpret_cast<Found*>(parameter);
-    if (!IsWindowVisible(window) || windowText(window).rfind(*found->captionStart, 0) != 0)
+    // A window that a message box of its own disables is not the one in front of the user.
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) ||
+        windowText(window).rfind(*found->captionStart, 0) != 0)
         return TRUE;
     EnumChildWindows(window, findControl, parameter); // all descendants, the pages' too
     if (!found->control)
