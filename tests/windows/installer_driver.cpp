@@ -8,13 +8,13 @@
 // (a command line, not a list of arguments), waits for it and ends with its exit status (127
 // when it cannot be started). The others wait (10 seconds unless told) for a visible top-level
 // window, not disabled, whose caption begins with CAPTION and which holds a visible, enabled
-// control with that ID, one that the page or message box expected has. "show" then prints each visible control
-// of that window, one a line, its fields separated by tabs: ID, class, place (left,top,width,
-// height in pixels of the window's client area), text with its line breaks written \n, and
-// "checked" for a check box that is. "click" clicks the control, as a button. "height" prints
-// the height the control's text needs in its width in the font named (e.g. "MS Shell Dlg" 12
-// 700), then the control's height. They end with 0 when done, 1 when no such window came, and
-// every command with 2 on wrong arguments.
+// control with that ID, one that the page or message box expected has. "show" then prints
+// each visible control of that window, one a line, its fields separated by tabs: ID, class,
+// place (left,top,width,height in pixels of the window's client area), text with its line
+// breaks written \n, and "checked" for a check box that is. "click" clicks the control, as a
+// button. "height" prints the height the control's text needs in its width in the font named
+// (e.g. "MS Shell Dlg" 12 700), then the control's height. They end with 0 when done, 1 when
+// no such window came, and every command with 2 on wrong arguments.
 #include <windows.h>
 
 #include <cstdio>
