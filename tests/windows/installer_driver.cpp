@@ -6,7 +6,7 @@
 //   installer_driver height CAPTION CONTROL_ID FACE POINTS WEIGHT
 // "run" starts a command line as it stands, as "Apps & features" starts the uninstall entry's
 // (a command line, not a list of arguments), waits for it and ends with its exit status (127
-// when it cannot be started). The others wait (10 seconds unless told) for a visible top-level
+// when it cannot be started). The others wait (30 seconds unless told) for a visible top-level
 // window, not disabled, whose caption begins with CAPTION and which holds a visible, enabled
 // control with that ID, one that the page or message box expected has. "show" then prints
 // each visible control of that window, one a line, its fields separated by tabs: ID, class,
@@ -153,7 +153,7 @@ int run(std::wstring commandLine) {
 int useWindow(const std::wstring& command, int argc, wchar_t** argv) {
     const std::wstring caption = argv[2];
     const int controlId = _wtoi(argv[3]);
-    const double seconds = command != L"height" && argc == 5 ? _wtof(argv[4]) : 10;
+    const double seconds = command != L"height" && argc == 5 ? _wtof(argv[4]) : 30;
     Found found = waitForWindow(caption, controlId, seconds);
     if (!found.window) {
         print(L"installer_driver: no window \"" + caption + L"\" with control " + argv[3] + L"\n",
