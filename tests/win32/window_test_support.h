@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -80,6 +81,33 @@ inline void typeInto(HWND edit, const std::wstring& text) {
     SendMessageW(edit, WM_CHAR, VK_BACK, 1);
     for (const wchar_t c : text)
         SendMessageW(edit, WM_CHAR, c, 1);
+    pump();
+}
+
+// The text put on the clipboard, as a copy in another program puts it there.
+inline bool copyToClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return placed;
+}
+
+// The clipboard's text pasted over all of an edit field's text, as Ctrl+V does.
+inline void pasteInto(HWND edit, const std::wstring& text) {
+    ASSERT_TRUE(copyToClipboard(text));
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_PASTE, 0, 0);
     pump();
 }
 
