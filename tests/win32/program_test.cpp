@@ -506,6 +506,36 @@ TEST_P(ProgramAtDpiTest, TheMessageBoxShowsItsWholeCaption) {
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
 }
 
+// "Umwandeln in" stands in the middle of its grey box, with air between it and the border on
+// both sides: the dark pixels inside the border, column by column.
+TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
+    HWND label = control(label1);
+    RECT inside{};
+    GetClientRect(label, &inside);
+    MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    int first = -1, last = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        HDC screen = GetDC(nullptr);
+        first = last = -1;
+        for (int x = inside.left; x < inside.right; ++x)
+            for (int y = inside.top; y < inside.bottom; ++y) {
+                const COLORREF c = GetPixel(screen, x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        ReleaseDC(nullptr, screen);
+        return first >= 0;
+    })) << "no text drawn";
+    const int left = first - inside.left, right = inside.right - 1 - last;
+    EXPECT_GE(left, 1);
+    EXPECT_GE(right, 1);
+    EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192));
 
 TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {

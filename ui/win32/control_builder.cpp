@@ -1,5 +1,6 @@
 #include "control_builder.h"
 
+#include "centred_label.h"
 #include "pixel_layout.h"
 #include "unit_catalogue.h"
 #include "wide_text.h"
@@ -86,6 +87,8 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     // there; zero lifts the limit to what Windows allows at all.
     if (control.kind == ControlKind::TextBox)
         SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind == ControlKind::Label && control.centred)
+        makeCentred(created);
     if (control.kind == ControlKind::ComboBox) {
         SendMessageW(created, CB_LIMITTEXT, 0, 0);
         for (const UnitRow& row : unitTable)
