@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +39,38 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
     return true;
 }
+
+// The screen's DPI for the programs started while it lives, as Windows' display settings set
+// it (Wine reads it as a program starts); the setting before it comes back at its end.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(int dpi) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
+        DWORD size = sizeof before;
+        hadBefore = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&before), &size) == ERROR_SUCCESS;
+        set(static_cast<DWORD>(dpi));
+    }
+    ~ScreenDpi() {
+        if (hadBefore)
+            set(before);
+        else
+            RegDeleteValueW(key, L"LogPixels");
+        RegCloseKey(key);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    void set(DWORD dpi) {
+        RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
+    }
+    HKEY key = nullptr;
+    DWORD before = 0;
+    bool hadBefore = false;
+};
 
 std::wstring textOf(HWND window) {
     wchar_t text[512] = {};
@@ -100,38 +132,6 @@ INPUT keyInput(WORD key, wchar_t character, bool up) {
     input.ki.dwFlags = (character ? KEYEVENTF_UNICODE : 0) | (up ? KEYEVENTF_KEYUP : 0);
     return input;
 }
-
-// The screen's DPI for the programs started while it lives, as Windows' display settings set
-// it (Wine reads it as a program starts); the setting before it comes back at its end.
-class ScreenDpi {
-public:
-    explicit ScreenDpi(int dpi) {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
-        DWORD size = sizeof before;
-        hadBefore = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr,
-                                     reinterpret_cast<BYTE*>(&before), &size) == ERROR_SUCCESS;
-        set(static_cast<DWORD>(dpi));
-    }
-    ~ScreenDpi() {
-        if (hadBefore)
-            set(before);
-        else
-            RegDeleteValueW(key, L"LogPixels");
-        RegCloseKey(key);
-    }
-    ScreenDpi(const ScreenDpi&) = delete;
-    ScreenDpi& operator=(const ScreenDpi&) = delete;
-
-private:
-    void set(DWORD dpi) {
-        RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                       sizeof dpi);
-    }
-    HKEY key = nullptr;
-    DWORD before = 0;
-    bool hadBefore = false;
-};
 
 class ProgramTest : public testing::Test {
 protected:
@@ -293,7 +293,7 @@ TEST_F(ProgramTest, ConvertsALongPastedNumberWhole) {
     EmptyClipboard();
     const std::size_t bytes = (twelve.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), twelve.c_str(), bytes);
+    std::copy_n(twelve.c_str(), twelve.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
     GlobalUnlock(memory);
     const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
