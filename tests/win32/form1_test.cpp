@@ -263,43 +263,6 @@ TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNoneAndStayAsTyped) {
     EXPECT_EQ(output(), L"100000");
 }
 
-// Beyond the 30,000 characters an edit field takes unless told otherwise. Wine's edit control
-// takes a time that grows with the square of a number's length, so numbers stay near the limit.
-constexpr std::size_t longNumber = 32'000;
-constexpr std::size_t longName = 100'000;
-
-TEST_F(Form1Test, ALongPasteIsTakenAndConvertedWhole) {
-    struct Case {
-        std::wstring pasted;
-        UnitIndex source, target;
-        std::wstring output;
-    };
-    const std::wstring sevens(longNumber, L'7');
-    // The digits that count stand after the 30,000th character: a cut text would read as 0.
-    const std::wstring twelve = std::wstring(longNumber - 2, L'0') + L"12";
-    const Case cases[] = {
-        {sevens, unit::Km, unit::Km, sevens}, // equal units copy the text, all of it
-        {twelve, unit::Feet, unit::Inch, L"144"},
-    };
-    for (const Case& c : cases) {
-        pasteInto(control(Text1), c.pasted);
-        EXPECT_EQ(textOf(control(Text1)).size(), longNumber);
-        pick(control(Combo1), c.source);
-        pick(control(Combo2), c.target);
-        convert();
-        EXPECT_EQ(output().size(), c.output.size());
-        EXPECT_TRUE(output() == c.output); // not printed: too long to read
-        EXPECT_TRUE(messageBox.shown.empty());
-    }
-    // The lists' edit fields take a long paste whole too.
-    const std::wstring name(longName, L'x');
-    for (int combo : {Combo1, Combo2}) {
-        pasteInto(editOf(control(combo)), name);
-        EXPECT_EQ(textOf(control(combo)).size(), longName) << combo;
-        EXPECT_EQ(form->listIndex(combo), noUnit);
-    }
-}
-
 TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
     setInput(L"5");
     SetWindowTextW(control(Text2), L"vorher");
@@ -390,6 +353,43 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
     EXPECT_GE(contrast(outputTextColour(), outputBackgroundColour()), 4.5);
     // The "8" is drawn within its box's first few pixels, not scrolled away.
     EXPECT_LE(firstInk, format.left + 4);
+}
+
+// Beyond the 30,000 characters an edit field takes unless told otherwise. Wine's edit control
+// takes a time that grows with the square of a number's length, so numbers stay near the limit.
+constexpr std::size_t longNumber = 32'000;
+constexpr std::size_t longName = 100'000;
+
+TEST_F(Form1Test, ALongPasteIsTakenAndConvertedWhole) {
+    struct Case {
+        std::wstring pasted;
+        UnitIndex source, target;
+        std::wstring output;
+    };
+    const std::wstring sevens(longNumber, L'7');
+    // The digits that count stand after the 30,000th character: a cut text would read as 0.
+    const std::wstring twelve = std::wstring(longNumber - 2, L'0') + L"12";
+    const Case cases[] = {
+        {sevens, unit::Km, unit::Km, sevens}, // equal units copy the text, all of it
+        {twelve, unit::Feet, unit::Inch, L"144"},
+    };
+    for (const Case& c : cases) {
+        pasteInto(control(Text1), c.pasted);
+        EXPECT_EQ(textOf(control(Text1)).size(), longNumber);
+        pick(control(Combo1), c.source);
+        pick(control(Combo2), c.target);
+        convert();
+        EXPECT_EQ(output().size(), c.output.size());
+        EXPECT_TRUE(output() == c.output); // not printed: too long to read
+        EXPECT_TRUE(messageBox.shown.empty());
+    }
+    // The lists' edit fields take a long paste whole too.
+    const std::wstring name(longName, L'x');
+    for (int combo : {Combo1, Combo2}) {
+        pasteInto(editOf(control(combo)), name);
+        EXPECT_EQ(textOf(control(combo)).size(), longName) << combo;
+        EXPECT_EQ(form->listIndex(combo), noUnit);
+    }
 }
 
 TEST_F(Form1Test, OpensOneAboutWindowWithoutBlocking) {
