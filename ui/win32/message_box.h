@@ -14,10 +14,10 @@ public:
     virtual void show(HWND owner, std::string_view text, std::string_view caption) = 0;
 };
 
-// A dialog of the program's own with the look and the keys of Windows' message box: the text,
-// an OK button and no icon; Enter, Escape, Space and Alt+F4 close it. Unlike Windows' box,
-// which sizes itself for its text alone and cuts a longer caption, it is as wide as its
-// caption needs too, at the owner's DPI.
+// A dialog of the program's own with the look and the keys of the system's message box: the
+// text, an OK button and no icon; Enter, Escape, Space and Alt+F4 close it. The system's box
+// may size itself for its text alone and cut a longer caption (Wine's does); this one is as
+// wide as its caption needs too, at the owner's DPI.
 class ModalMessageBox final : public MessageBoxShower {
 public:
     void show(HWND owner, std::string_view text, std::string_view caption) override;
