@@ -4,8 +4,6 @@
 
 #include <oleacc.h>
 
-#include <functional>
-
 namespace tavrin::win32 {
 namespace {
 
@@ -89,30 +87,6 @@ TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
     VARIANT state{};
     ASSERT_EQ(output.object->get_accState(itself(), &state), S_OK);
     EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
-}
-
-// The program's own message box, shown for real over the main window; `whileOpen` runs inside
-// its modal loop, once it is there, and the box is then closed with OK.
-void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)>& whileOpen) {
-    static const std::function<void(HWND)>* pending = nullptr;
-    static HWND boxOwner = nullptr;
-    pending = &whileOpen;
-    boxOwner = owner;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-        HWND box = nullptr;
-        while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)))
-            if (GetWindow(box, GW_OWNER) == boxOwner && IsWindowVisible(box))
-                break;
-        if (!box || !pending)
-            return;
-        const auto* run = pending;
-        pending = nullptr;
-        (*run)(box);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
-    ModalMessageBox().show(owner, "Ung\u00FCltige Zahl", "Tavrin Einheitenumrechner Beta");
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
 
 // Windows tells a dialog by its window class, the dialog manager's own, and answers with the

@@ -1,6 +1,7 @@
 #include "contrast.h"
 #include "form1_description.h"
 #include "icon_size.h"
+#include "message_box_description.h"
 #include "output_box.h"
 #include "pixel_layout.h"
 #include "uberf.h"
@@ -437,6 +438,41 @@ TEST_F(Form1Test, ClosingTheMainWindowClosesTheAboutWindow) {
     EXPECT_FALSE(IsWindow(main));
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(form->aboutWindow(), nullptr);
+}
+
+// The message box lays itself out again when it moves to a screen of another DPI: its text and
+// its button in the new font, inside it, and the whole box as wide as its caption needs there.
+TEST_F(Form1Test, TheMessageBoxLaysItselfOutAgainAtAnotherDpi) {
+    std::vector<LONG> widths;
+    whileMessageBoxIsOpen(form->handle(), [&](HWND box) {
+        for (int dpi : {96, 192}) {
+            RECT suggested{};
+            GetWindowRect(box, &suggested);
+            SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            RECT place{}, client{};
+            GetWindowRect(box, &place);
+            GetClientRect(box, &client);
+            widths.push_back(place.right - place.left);
+            HWND ok = GetDlgItem(box, IDOK);
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)), sizeof font,
+                       &font);
+            EXPECT_EQ(font.lfHeight, messageFont(dpi).lfHeight) << dpi;
+            for (HWND child = GetWindow(box, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const RECT inParent = placeInParent(child);
+                EXPECT_GE(inParent.left, 0) << dpi;
+                EXPECT_GE(inParent.top, 0) << dpi;
+                EXPECT_LE(inParent.right, client.right) << dpi;
+                EXPECT_LE(inParent.bottom, client.bottom) << dpi;
+            }
+            EXPECT_EQ(rectOf(ok).right - rectOf(ok).left, pixelSize(message_box::okSize, dpi).cx)
+                << dpi;
+        }
+    });
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GE(widths[1], widths[0] * 3 / 2); // about twice as wide at twice the density
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -147,6 +148,30 @@ inline RECT placeInParent(HWND control) {
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
     return place;
+}
+
+// The program's own message box, shown for real over the main window; `whileOpen` runs inside
+// its modal loop, once it is there, and the box is then closed with OK.
+inline void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)>& whileOpen) {
+    static const std::function<void(HWND)>* pending = nullptr;
+    static HWND boxOwner = nullptr;
+    pending = &whileOpen;
+    boxOwner = owner;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND box = nullptr;
+        while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)))
+            if (GetWindow(box, GW_OWNER) == boxOwner && IsWindowVisible(box))
+                break;
+        if (!box || !pending)
+            return;
+        const auto* run = pending;
+        pending = nullptr;
+        (*run)(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    ModalMessageBox().show(owner, "Ung\u00FCltige Zahl", "Tavrin Einheitenumrechner Beta");
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
 
 // A main window with a recording launcher and message box, shown, for each test.
