@@ -1,6 +1,7 @@
 #include "contrast.h"
 #include "form1_description.h"
 #include "icon_size.h"
+#include "message_box_description.h"
 #include "output_box.h"
 #include "pixel_layout.h"
 #include "uberf.h"
@@ -484,6 +485,43 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
     EXPECT_LE(firstInk, format.left + 4);
 }
 
+// Beyond the 30,000 characters an edit field takes unless told otherwise. Wine's edit control
+// takes a time that grows with the square of a number's length, so numbers stay near the limit.
+constexpr std::size_t longNumber = 32'000;
+constexpr std::size_t longName = 100'000;
+
+TEST_F(Form1Test, ALongPasteIsTakenAndConvertedWhole) {
+    struct Case {
+        std::wstring pasted;
+        UnitIndex source, target;
+        std::wstring output;
+    };
+    const std::wstring sevens(longNumber, L'7');
+    // The digits that count stand after the 30,000th character: a cut text would read as 0.
+    const std::wstring twelve = std::wstring(longNumber - 2, L'0') + L"12";
+    const Case cases[] = {
+        {sevens, unit::Km, unit::Km, sevens}, // equal units copy the text, all of it
+        {twelve, unit::Feet, unit::Inch, L"144"},
+    };
+    for (const Case& c : cases) {
+        pasteInto(control(Text1), c.pasted);
+        EXPECT_EQ(textOf(control(Text1)).size(), longNumber);
+        pick(control(Combo1), c.source);
+        pick(control(Combo2), c.target);
+        convert();
+        EXPECT_EQ(output().size(), c.output.size());
+        EXPECT_TRUE(output() == c.output); // not printed: too long to read
+        EXPECT_TRUE(messageBox.shown.empty());
+    }
+    // The lists' edit fields take a long paste whole too.
+    const std::wstring name(longName, L'x');
+    for (int combo : {Combo1, Combo2}) {
+        pasteInto(editOf(control(combo)), name);
+        EXPECT_EQ(textOf(control(combo)).size(), longName) << combo;
+        EXPECT_EQ(form->listIndex(combo), noUnit);
+    }
+}
+
 TEST_F(Form1Test, OpensOneAboutWindowWithoutBlocking) {
     click(control(Command1));
     SendMessageW(control(Command1), BM_CLICK, 0, 0);
@@ -529,6 +567,41 @@ TEST_F(Form1Test, ClosingTheMainWindowClosesTheAboutWindow) {
     EXPECT_FALSE(IsWindow(main));
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(form->aboutWindow(), nullptr);
+}
+
+// The message box lays itself out again when it moves to a screen of another DPI: its text and
+// its button in the new font, inside it, and the whole box as wide as its caption needs there.
+TEST_F(Form1Test, TheMessageBoxLaysItselfOutAgainAtAnotherDpi) {
+    std::vector<LONG> widths;
+    whileMessageBoxIsOpen(form->handle(), [&](HWND box) {
+        for (int dpi : {96, 192}) {
+            RECT suggested{};
+            GetWindowRect(box, &suggested);
+            SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            RECT place{}, client{};
+            GetWindowRect(box, &place);
+            GetClientRect(box, &client);
+            widths.push_back(place.right - place.left);
+            HWND ok = GetDlgItem(box, IDOK);
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)), sizeof font,
+                       &font);
+            EXPECT_EQ(font.lfHeight, messageFont(dpi).lfHeight) << dpi;
+            for (HWND child = GetWindow(box, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const RECT inParent = placeInParent(child);
+                EXPECT_GE(inParent.left, 0) << dpi;
+                EXPECT_GE(inParent.top, 0) << dpi;
+                EXPECT_LE(inParent.right, client.right) << dpi;
+                EXPECT_LE(inParent.bottom, client.bottom) << dpi;
+            }
+            EXPECT_EQ(rectOf(ok).right - rectOf(ok).left, pixelSize(message_box::okSize, dpi).cx)
+                << dpi;
+        }
+    });
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GE(widths[1], widths[0] * 3 / 2); // about twice as wide at twice the density
 }
 
 } // namespace

@@ -33,7 +33,11 @@ bool labelFits(HWND label, HDC dc) {
         // letters themselves stay inside.
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        return needed.cx <= room.right &&
+        // Inside a border, a centred line keeps a pixel of air each side (at 96 dots per inch):
+        // touching the border at one side, it would not look centred.
+        const bool framed = (style & WS_BORDER) != 0;
+        const int air = framed ? 2 * MulDiv(1, static_cast<int>(GetDpiForWindow(label)), 96) : 0;
+        return needed.cx + air <= room.right &&
                metrics.tmHeight - metrics.tmInternalLeading - metrics.tmDescent <= room.bottom;
     }
     return needed.cx <= room.right && needed.cy <= room.bottom;
