@@ -60,7 +60,7 @@ class Form1Test : public WindowTest {
     QString shownMessage() const {
         if (messageBoxes.shown.size() != 1)
             return QStringLiteral("%1 messages").arg(messageBoxes.shown.size());
-        return messageBoxes.shown[0].text;
+        return toQString(messageBoxes.shown[0].text);
     }
 
 private slots:
@@ -192,7 +192,8 @@ private slots:
         combo2->setCurrentIndex(unit::Inch);
         clickLabel1();
         QCOMPARE(shownMessage(), QStringLiteral("Ungültige Zahl"));
-        QCOMPARE(messageBoxes.shown[0].caption, QStringLiteral("Tavrin Einheitenumrechner Beta"));
+        QCOMPARE(toQString(messageBoxes.shown[0].caption),
+                 QStringLiteral("Tavrin Einheitenumrechner Beta"));
         QCOMPARE(messageBoxes.shown[0].owner, form.get());
         QCOMPARE(text2->text(), QStringLiteral("vorher"));
     }

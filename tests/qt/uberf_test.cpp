@@ -42,11 +42,6 @@ class UberfTest : public WindowTest {
 
     void moveToBackground() { QTest::mouseMove(about, QPoint(5, 100)); }
 
-public:
-    UberfTest() {
-        aboutSettings = {"Erika Mustermann", "erika@example.org", "https://www.example.org/a,b c"};
-    }
-
 private slots:
     void init() {
         WindowTest::init();

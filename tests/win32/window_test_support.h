@@ -7,6 +7,8 @@
 #include "message_box.h"
 #include "message_loop.h"
 #include "recording_launcher.h"
+#include "recording_message_box.h"
+#include "test_about_settings.h"
 #include "wide_text.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +33,6 @@ inline void PrintTo(const RECT& r, std::ostream* out) {
 }
 
 namespace tavrin::win32 {
-
-// What the message box would have shown, and to whom.
-class RecordingMessageBox final : public MessageBoxShower {
-public:
-    struct Shown {
-        HWND owner;
-        std::string text;
-        std::string caption;
-    };
-    void show(HWND owner, std::string_view text, std::string_view caption) override {
-        shown.push_back({owner, std::string(text), std::string(caption)});
-    }
-    std::vector<Shown> shown;
-};
 
 inline void pump() { dispatchWaitingMessages(); }
 
@@ -169,7 +157,7 @@ inline void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)
         (*run)(box);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    ModalMessageBox().show(owner, "Ung\u00FCltige Zahl", "Tavrin Einheitenumrechner Beta");
+    ModalMessageBox().show(owner, "Tavrin Einheitenumrechner Beta", "Ung\u00FCltige Zahl");
     KillTimer(nullptr, timer);
     EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
@@ -189,10 +177,9 @@ protected:
     }
     HWND control(int id) const { return form->control(id); }
 
-    AboutSettings settings{"Erika Mustermann", "erika@example.org",
-                           "https://www.example.org/a,b c"};
+    AboutSettings settings = testAboutSettings;
     RecordingLauncher launcher;
-    RecordingMessageBox messageBox;
+    RecordingMessageBox<HWND> messageBox;
     std::unique_ptr<Form1> form;
 };
 

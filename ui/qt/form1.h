@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about_settings.h"
+#include "message_box_shower.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,6 @@ namespace tavrin {
 class ClickableLabel;
 class CommandButton;
 class Launcher;
-class MessageBoxShower;
 class Uberf;
 class UnitList;
 
@@ -23,7 +23,7 @@ class Form1 : public QWidget {
 public:
     // The launcher starts the About window's links, the message box shower tells of a refused
     // input; both must outlive the window.
-    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent = nullptr);
 
     // The About window while it is open, else null (also while a closed one waits to be
@@ -49,7 +49,7 @@ private:
 
     AboutSettings aboutWindowSettings;
     Launcher& launcher;
-    MessageBoxShower& messageBox;
+    MessageBoxShower<QWidget*>& messageBox;
     QPointer<Uberf> uberf;
 };
 

@@ -27,7 +27,7 @@ constexpr COLORREF label1TextColour = shownTextColour(form1::window, label1)->bg
 
 } // namespace
 
-Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messageBox)
+Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox)
     : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox) {
     const wchar_t* windowClass = registerWindowClass<Form1>(className, iconResource());
     label1Background = CreateSolidBrush(label1Colour);
@@ -209,7 +209,7 @@ void Form1::onLabel1Click() {
                                                   combo1.listIndex(), combo2.listIndex());
     switch (outcome.kind) {
     case ConvertOutcome::Kind::Rejected:
-        messageBox.show(hwnd, outcome.text, form1::applicationTitle);
+        messageBox.show(hwnd, form1::applicationTitle, outcome.text);
         break;
     case ConvertOutcome::Kind::Written: {
         HWND text2 = control(form1::Text2);

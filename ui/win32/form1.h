@@ -5,6 +5,7 @@
 #include "about_settings.h"
 #include "accessibility.h"
 #include "control_fonts.h"
+#include "message_box_shower.h"
 #include "unit_list.h"
 #include "window_procedure.h"
 
@@ -19,7 +20,6 @@ class Launcher;
 
 namespace tavrin::win32 {
 
-class MessageBoxShower;
 class Uberf;
 
 class Form1 {
@@ -28,7 +28,7 @@ public:
 
     // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
     // window's links and the message box shows refusals; both must outlive the window.
-    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox);
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -65,7 +65,7 @@ private:
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings aboutSettings;
     Launcher& launcher;
-    MessageBoxShower& messageBox;
+    MessageBoxShower<HWND>& messageBox;
     UnitList combo1;
     UnitList combo2;
     Font font;
