@@ -116,6 +116,12 @@ private slots:
                  QStringLiteral("https://www.example.org/a,b c"));
         QVERIFY(
             author->text(QAccessible::Description).contains(QStringLiteral("erika@example.org")));
+        QCOMPARE(author->text(QAccessible::Description),
+                 QStringLiteral("Schreibt eine E-Mail an erika@example.org"));
+        QCOMPARE(homepage->text(QAccessible::Description), QStringLiteral("Öffnet die Homepage"));
+        QCOMPARE(
+            accessible(control<QPushButton>(about, "Command1"))->text(QAccessible::Description),
+            QStringLiteral("Schließt dieses Fenster"));
 
         author->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         homepage->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -6,6 +6,7 @@
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
+#include "recording_annotations.h"
 #include "recording_launcher.h"
 #include "recording_message_box.h"
 #include "test_about_settings.h"
@@ -162,11 +163,11 @@ inline void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)
     EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
 
-// A main window with a recording launcher and message box, shown, for each test.
+// A main window with a recording launcher, message box and annotations, shown, for each test.
 class Form1Fixture : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(settings, launcher, messageBox);
+        form = std::make_unique<Form1>(settings, launcher, messageBox, givenAnnotations());
         ASSERT_NE(form->handle(), nullptr);
         form->show();
         pump();
@@ -176,10 +177,13 @@ protected:
         pump();
     }
     HWND control(int id) const { return form->control(id); }
+    // What the windows annotate their controls through: a test class may give Windows' own.
+    virtual AccessibleAnnotations& givenAnnotations() { return annotations; }
 
     AboutSettings settings = testAboutSettings;
     RecordingLauncher launcher;
     RecordingMessageBox<HWND> messageBox;
+    RecordingAnnotations annotations;
     std::unique_ptr<Form1> form;
 };
 

@@ -8,6 +8,7 @@
 #include "link_colours.h"
 #include "qt_conversions.h"
 #include "text_fit.h"
+#include "uberf_accessibility.h"
 #include "uberf_description.h"
 #include "window_manager_hints.h"
 
@@ -23,6 +24,15 @@ void setTextColour(QWidget* widget, Colour colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(colour));
     widget->setPalette(palette);
+}
+
+// The window's control of that ID.
+QWidget* control(const QWidget& window, int id) {
+    for (const ControlDescription& description : uberf::window.controls)
+        if (description.id == id)
+            return window.findChild<QWidget*>(toQString(description.name),
+                                              Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 } // namespace
@@ -61,16 +71,16 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
 
 // The links are links to assistive technology, and their press action opens them.
 void Uberf::describeForAssistiveTechnology() {
-    setAccessibleName(QStringLiteral("Über Tavrin Einheitenumrechner"));
-    for (ClickableLabel* link : {label5, label9}) {
+    setAccessibleName(toQString(uberf::accessibleName));
+    for (int id : uberf::links) {
+        auto* link = qobject_cast<ClickableLabel*>(control(*this, id));
         link->setAccessibleRole(QAccessible::Link);
         link->setAccessibleName(link->text());
     }
-    label5->setAccessibleDescription(
-        QStringLiteral("Schreibt eine E-Mail an %1").arg(toQString(settings.emailAddress)));
-    label9->setAccessibleDescription(QStringLiteral("Öffnet die Homepage"));
+    for (const uberf::AccessibleDescription& entry : uberf::accessibleDescriptions)
+        control(*this, entry.id)
+            ->setAccessibleDescription(toQString(uberf::describedText(entry, settings)));
     command1->setAccessibleName(command1->text());
-    command1->setAccessibleDescription(QStringLiteral("Schließt dieses Fenster"));
 }
 
 void Uberf::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,10 @@ constexpr COLORREF label1TextColour = shownTextColour(form1::window, label1)->bg
 
 } // namespace
 
-Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox)
-    : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox) {
+Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+             AccessibleAnnotations& annotations)
+    : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox),
+      annotations(annotations) {
     const wchar_t* windowClass = registerWindowClass<Form1>(className, iconResource());
     label1Background = CreateSolidBrush(label1Colour);
     const SIZE start = pixelSize(form1::window.clientSize, USER_DEFAULT_SCREEN_DPI);
@@ -81,12 +83,12 @@ void Form1::buildControls() {
 
 // What a screen reader says of the boxes and lists; the label is a button to it. Made once.
 void Form1::describeForAssistiveTechnology() {
-    if (annotations)
+    if (described)
         return;
-    annotations = std::make_unique<AccessibleAnnotations>();
+    described = true;
     for (const form1::AccessibleName& accessible : form1::accessibleNames)
-        annotations->setName(control(accessible.id), wideFromUtf8(accessible.name));
-    annotations->setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
+        annotations.setName(control(accessible.id), accessible.name);
+    annotations.setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
 }
 
 // Size, places and fonts at the DPI; topLeft moves the window there too.
@@ -161,8 +163,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY:
         // Owned windows go with their owner; the annotations are let go before the controls.
-        if (annotations)
-            annotations->clear();
+        annotations.forget(hwnd);
         break;
     case WM_NCDESTROY:
         if (onDestroyed)
@@ -225,7 +226,7 @@ void Form1::onLabel1Click() {
 
 void Form1::onCommand1Click() {
     if (!aboutWindow())
-        uberf = std::make_unique<Uberf>(aboutSettings, launcher, hwnd);
+        uberf = std::make_unique<Uberf>(aboutSettings, launcher, annotations, hwnd);
     uberf->show();
 }
 

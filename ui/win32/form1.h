@@ -27,8 +27,10 @@ public:
     inline static constexpr wchar_t className[] = L"TavrinForm1";
 
     // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
-    // window's links and the message box shows refusals; both must outlive the window.
-    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox);
+    // window's links, the message box shows refusals, and both windows tell assistive
+    // technology of their controls through the annotations; all must outlive the window.
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+          AccessibleAnnotations& annotations);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -66,6 +68,7 @@ private:
     AboutSettings aboutSettings;
     Launcher& launcher;
     MessageBoxShower<HWND>& messageBox;
+    AccessibleAnnotations& annotations;
     UnitList combo1;
     UnitList combo2;
     Font font;
@@ -73,9 +76,9 @@ private:
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;
-    // Made once the window is on the screen: the annotation service needs COM, whose loading
+    // Annotated once the window is on the screen: the annotation service needs COM, whose loading
     // would otherwise delay the window.
-    std::unique_ptr<AccessibleAnnotations> annotations;
+    bool described = false;
     bool showing = false;
     std::unique_ptr<Uberf> uberf;
 };

@@ -5,6 +5,7 @@
 #include "control_builder.h"
 #include "launcher.h"
 #include "pixel_layout.h"
+#include "uberf_accessibility.h"
 #include "uberf_description.h"
 #include "veneer_picture.h"
 #include "wide_text.h"
@@ -18,8 +19,9 @@ constexpr DWORD windowExStyle = WS_EX_TOOLWINDOW;
 
 } // namespace
 
-Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, HWND owner)
-    : settings(std::move(aboutSettings)), launcher(launcher) {
+Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, AccessibleAnnotations& annotations,
+             HWND owner)
+    : settings(std::move(aboutSettings)), launcher(launcher), annotations(annotations) {
     const wchar_t* windowClass = registerWindowClass<Uberf>(className);
     ownPicture = loadVeneerPicture();
     const int ownerDpi = static_cast<int>(GetDpiForWindow(owner));
@@ -30,6 +32,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, HWND owner)
     if (!hwnd)
         return;
     buildControls();
+    describeForAssistiveTechnology();
     layOut(static_cast<int>(GetDpiForWindow(hwnd)));
 }
 
@@ -52,6 +55,17 @@ void Uberf::buildControls() {
         createControl(hwnd, *description, settings);
     makeClickable(control(uberf::Label5), LabelCursor::Hand);
     makeClickable(control(uberf::Label9), LabelCursor::Hand);
+}
+
+// The window is named, as it has no caption; the links are links, named by their texts.
+void Uberf::describeForAssistiveTechnology() {
+    annotations.setName(hwnd, uberf::accessibleName);
+    for (int id : uberf::links) {
+        annotations.setRole(control(id), ROLE_SYSTEM_LINK);
+        annotations.setName(control(id), utf8FromWide(windowText(control(id))));
+    }
+    for (const uberf::AccessibleDescription& entry : uberf::accessibleDescriptions)
+        annotations.setDescription(control(entry.id), uberf::describedText(entry, settings));
 }
 
 void Uberf::releasePicture() {
@@ -122,7 +136,11 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: onPaint(); return 0;
     case WM_DPICHANGED: layOut(HIWORD(wParam)); return 0;
-    case WM_DESTROY: releasePicture(); break;
+    case WM_DESTROY:
+        // The annotations are let go before the controls.
+        annotations.forget(hwnd);
+        releasePicture();
+        break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
