@@ -82,9 +82,10 @@ private slots:
         for (UnitList* list : {combo1, combo2}) {
             QCOMPARE(list->listIndex(), unit::Km);
             QCOMPARE(list->currentText(), QStringLiteral("Km"));
-            QCOMPARE(list->count(), 14);
-            QCOMPARE(list->itemText(8), QStringLiteral("°Réaumur"));
-            QCOMPARE(list->itemText(13), QStringLiteral("Pound(Lbs)"));
+            QCOMPARE(list->count(), int(unitCount));
+            QCOMPARE(list->itemText(0), QStringLiteral("Km"));
+            QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
+            QCOMPARE(list->itemText(int(unitCount) - 1), QStringLiteral("Pound(Lbs)"));
         }
         QCOMPARE(label1->text(), QStringLiteral("Umwandeln in"));
         QCOMPARE(command1->text(), QStringLiteral("Über dieses Programm"));
@@ -277,7 +278,7 @@ private slots:
         typeUnit(combo1, QStringLiteral("meilen")); // not exactly an entry's text
         QCOMPARE(combo1->listIndex(), noUnit);
         QCOMPARE(combo1->currentText(), QStringLiteral("meilen"));
-        QCOMPARE(combo1->count(), 14);
+        QCOMPARE(combo1->count(), int(unitCount));
         text2->setText(QStringLiteral("vorher"));
         clickLabel1(); // no source: nothing happens
         QCOMPARE(text2->text(), QStringLiteral("vorher"));
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(text2->text(), QStringLiteral("Keine Längeneinheit!"));
 
         QTest::keyClick(combo2->lineEdit(), Qt::Key_Return); // Enter adds nothing either
-        QCOMPARE(combo2->count(), 14);
+        QCOMPARE(combo2->count(), int(unitCount));
     }
 
     void label1ConvertsOnAWholeLeftClickOnly() {
