@@ -1,6 +1,7 @@
 // The program's Windows resources, linked into this test as into the program: the icon in both
 // sizes, and the version information that Explorer shows.
 #include "icon_size.h"
+#include "resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,9 @@ TEST(WindowsResources, VersionInformationNamesTheProductAndItsVersion) {
 
 TEST(WindowsResources, IconHasBothSizes) {
     for (int size : {16, 32}) {
-        HICON icon = static_cast<HICON>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                   MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE),
+                                                   IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr) << size;
         EXPECT_EQ(iconSize(icon).cx, size);
         EXPECT_EQ(iconSize(icon).cy, size);
