@@ -7,21 +7,58 @@ include_guard(GLOBAL)
 # tavrin_refuse_control_characters(VARIABLE ...): a fatal error when a variable's value holds a
 # control character (codes 1 to 31 and 127: a newline, a tab, ...). None of the files has a
 # way to keep one that every reader agrees on, and a newline would end a C++ string literal.
+# The CMake cache cannot keep one either: at the next configure it would read back the value's
+# first line alone. So every refused setting leaves the cache, and the build folder remembers
+# it as refused (see tavrin_refuse_settings_refused_before).
 function(tavrin_refuse_control_characters)
     set(codes 127)
     foreach(code RANGE 1 31)
         list(APPEND codes ${code})
     endforeach()
+    set(refused "$CACHE{TAVRIN_REFUSED_SETTINGS}")
+    set(errors "")
     foreach(variable IN LISTS ARGN)
+        list(REMOVE_ITEM refused ${variable})
         foreach(code IN LISTS codes)
             string(ASCII ${code} character)
             string(FIND "${${variable}}" "${character}" at)
             if(at GREATER -1)
-                message(FATAL_ERROR "${variable} contains a control character (code ${code}): "
-                                    "the setting must be one line of printable text.")
+                list(APPEND refused ${variable})
+                string(APPEND errors "${variable} contains a control character (code ${code}): "
+                                     "the setting must be one line of printable text.\n")
+                if(NOT CMAKE_SCRIPT_MODE_FILE)
+                    unset(${variable} CACHE)
+                endif()
+                break()
             endif()
         endforeach()
     endforeach()
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+        set(TAVRIN_REFUSED_SETTINGS "${refused}" CACHE INTERNAL
+            "Settings refused when the build folder was configured, not given anew since")
+    endif()
+    if(errors)
+        message(FATAL_ERROR "${errors}")
+    endif()
+endfunction()
+
+# tavrin_refuse_settings_refused_before(): a fatal error for each setting that
+# tavrin_refuse_control_characters refused when this build folder was configured last and that
+# is not given anew (-DVARIABLE=...) now. Called before the settings get their defaults, which
+# would otherwise take a refused value's place without a word.
+function(tavrin_refuse_settings_refused_before)
+    set(refused "$CACHE{TAVRIN_REFUSED_SETTINGS}")
+    set(errors "")
+    foreach(variable IN LISTS refused)
+        if(NOT DEFINED CACHE{${variable}})
+            string(APPEND errors "${variable} was refused when this build folder was configured "
+                                 "last: it contained a control character. Give it anew, as one "
+                                 "line of printable text: -D${variable}=...\n")
+        endif()
+    endforeach()
+    if(errors)
+        message(FATAL_ERROR "${errors}")
+    endif()
 endfunction()
 
 # tavrin_require_reverse_dns(VARIABLE): the value names files (the desktop entry, the icon) and

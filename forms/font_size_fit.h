@@ -1,6 +1,7 @@
 // The windows' controls have fixed sizes, and the platform's font may be too large for their
 // texts. Then both front ends shrink it the same way: in half points, below the size they
-// started from, down to six points at the least.
+// started from, down to six points at the least. A window's own texts share one size; a text
+// of a setting, which may be of any length, shrinks its own control only (showsSetting).
 #pragma once
 
 #include <algorithm>

@@ -92,4 +92,10 @@ constexpr std::optional<Colour> shownTextColour(const WindowDescription& window,
 // What the control shows (UTF-8): its text in the table, or the About window's setting it names.
 std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
 
+// Whether the control shows one of the About window's settings: a text of any length, which
+// gets a font size of its own where it does not fit, so that it shrinks no other text.
+constexpr bool showsSetting(const ControlDescription& control) {
+    return control.textFrom != TextFrom::Table;
+}
+
 } // namespace tavrin

@@ -53,6 +53,24 @@ if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME contains a control c
     fail("configuring with a line break in the author's name did not fail with the message:\n"
          "${output}")
 endif()
+# It stays refused: configuring the same folder again, as `cmake .` does, fails too, rather than
+# building with what the cache kept of the name (its first line) or with the default; given
+# anew, the name is taken, and from then on the folder configures without it.
+execute_process(COMMAND ${CMAKE_COMMAND} . WORKING_DIRECTORY ${WORK_DIR}/refused
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME was refused")
+    fail("configuring again after the refused author's name did not fail with the message:\n"
+         "${output}")
+endif()
+foreach(again "-DTAVRIN_AUTHOR_NAME=Erika Mustermann" "")
+    execute_process(COMMAND ${CMAKE_COMMAND} ${again} . WORKING_DIRECTORY ${WORK_DIR}/refused
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    file(STRINGS ${WORK_DIR}/refused/CMakeCache.txt cached REGEX "^TAVRIN_AUTHOR_NAME:")
+    if(NOT result EQUAL 0 OR NOT cached STREQUAL "TAVRIN_AUTHOR_NAME:STRING=Erika Mustermann")
+        fail("configuring with '${again}' after the name was given anew failed or kept "
+             "'${cached}':\n${output}")
+    endif()
+endforeach()
 
 # The Debian package's Maintainer field: one name and one e-mail address, as Debian's tools
 # (and lintian) read it. Each case: the maintainer setting, the author's name, the expected
@@ -230,12 +248,18 @@ if(WINDRES)
         fail("the resource script does not compile:\n${output}")
     else()
         file(READ ${WORK_DIR}/files/program.res compiled HEX)
-        utf16le_hex(company "CompanyName")
-        utf16le_hex(name "${TAVRIN_AUTHOR_NAME}")
         # The key, its terminator and padding to four bytes, the value and its terminator.
-        if(NOT compiled MATCHES "${company}0000(0000)?${name}0000")
-            fail("the compiled resources do not hold the author's name as CompanyName")
-        endif()
+        foreach(check "CompanyName;${TAVRIN_AUTHOR_NAME}"
+                      "LegalCopyright;Copyright © 2026 ${TAVRIN_AUTHOR_NAME}")
+            list(GET check 0 key)
+            list(SUBLIST check 1 -1 value) # the name holds a semicolon
+            list(JOIN value ";" value)
+            utf16le_hex(key_hex "${key}")
+            utf16le_hex(value_hex "${value}")
+            if(NOT compiled MATCHES "${key_hex}0000(0000)?${value_hex}0000")
+                fail("the compiled resources do not hold '${value}' as ${key}")
+            endif()
+        endforeach()
     endif()
 else()
     message(STATUS "No windres here: the resource script was not compiled")

@@ -272,12 +272,13 @@ private slots:
     void typedUnitTextsSelectTheirEntryOrNone() {
         typeUnit(combo1, QStringLiteral("Meilen"));
         QCOMPARE(combo1->listIndex(), unit::Meilen);
+        QCOMPARE(combo1->currentText(), QStringLiteral("Meilen"));
         clickLabel1(); // Meilen -> Km
         QCOMPARE(text2->text(), QStringLiteral("1,609"));
 
-        typeUnit(combo1, QStringLiteral("meilen")); // not exactly an entry's text
+        typeUnit(combo1, QStringLiteral("Meilenx")); // no unit's text
         QCOMPARE(combo1->listIndex(), noUnit);
-        QCOMPARE(combo1->currentText(), QStringLiteral("meilen"));
+        QCOMPARE(combo1->currentText(), QStringLiteral("Meilenx"));
         QCOMPARE(combo1->count(), int(unitCount));
         text2->setText(QStringLiteral("vorher"));
         clickLabel1(); // no source: nothing happens
@@ -291,6 +292,130 @@ private slots:
 
         QTest::keyClick(combo2->lineEdit(), Qt::Key_Return); // Enter adds nothing either
         QCOMPARE(combo2->count(), int(unitCount));
+        QCOMPARE(combo2->currentText(), QStringLiteral("Zoll"));
+
+        combo2->setCurrentIndex(unit::Cm); // picking after typing selects again
+        QCOMPARE(combo2->listIndex(), unit::Cm);
+        clickLabel1();
+        QCOMPARE(text2->text(), QStringLiteral("100000"));
+    }
+
+    // What the edit field shows as the keys are typed, and what of it is selected: the
+    // completion, which the next key typed replaces.
+    void typedBeginningsCompleteInline_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("listIndex");
+        QTest::newRow("me") << QStringLiteral("me") << QStringLiteral("Meilen")
+                            << QStringLiteral("ilen") << int(unit::Meilen);
+        QTest::newRow("k: Km before Kg")
+            << QStringLiteral("k") << QStringLiteral("Km") << QStringLiteral("m") << int(unit::Km);
+        QTest::newRow("kg") << QStringLiteral("kg") << QStringLiteral("Kg") << QString()
+                            << int(unit::Kg);
+        QTest::newRow("km") << QStringLiteral("km") << QStringLiteral("Km") << QString()
+                            << int(unit::Km);
+        QTest::newRow("°") << QStringLiteral("°") << QStringLiteral("°F") << QStringLiteral("F")
+                           << int(unit::Fahrenheit);
+        QTest::newRow("°c") << QStringLiteral("°c") << QStringLiteral("°C") << QString()
+                            << int(unit::Celsius);
+        QTest::newRow("°rÉ") << QStringLiteral("°rÉ") << QStringLiteral("°Réaumur")
+                             << QStringLiteral("aumur") << int(unit::Reaumur);
+        QTest::newRow("°RÉAUMUR") << QStringLiteral("°RÉAUMUR") << QStringLiteral("°Réaumur")
+                                  << QString() << int(unit::Reaumur);
+        QTest::newRow("pound(lbs)") << QStringLiteral("pound(lbs)") << QStringLiteral("Pound(Lbs)")
+                                    << QString() << int(unit::Pound);
+        QTest::newRow("trailing space: named, not completed")
+            << QStringLiteral("km ") << QStringLiteral("Km ") << QString() << int(unit::Km);
+        QTest::newRow("leading spaces: named, not completed")
+            << QStringLiteral("  meilen") << QStringLiteral("  meilen") << QString()
+            << int(unit::Meilen);
+        QTest::newRow("no unit's text")
+            << QStringLiteral("Meilenx") << QStringLiteral("Meilenx") << QString() << int(noUnit);
+        QTest::newRow("no unit's beginning")
+            << QStringLiteral("zoll") << QStringLiteral("zoll") << QString() << int(noUnit);
+    }
+
+    void typedBeginningsCompleteInline() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, selected);
+        QFETCH(int, listIndex);
+        for (UnitList* list : {combo1, combo2}) {
+            typeUnit(list, typed);
+            QCOMPARE(list->currentText(), shown);
+            QCOMPARE(list->lineEdit()->selectedText(), selected);
+            QCOMPARE(list->lineEdit()->cursorPosition(), shown.size()); // the completion's end
+            QCOMPARE(list->listIndex(), UnitIndex(listIndex));
+            QCOMPARE(list->count(), int(unitCount));
+            QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
+        }
+    }
+
+    // Backspace and Delete take away what they take, and the completion does not come back
+    // until a character is typed again.
+    void deletingDoesNotCompleteAgain() {
+        QLineEdit* edit = combo1->lineEdit();
+        typeUnit(combo1, QStringLiteral("me"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
+        QTest::keyClick(edit, Qt::Key_Backspace); // the completion goes, its capital stays
+        QCOMPARE(edit->text(), QStringLiteral("Me"));
+        QCOMPARE(combo1->listIndex(), noUnit);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("M"));
+        QTest::keyClicks(edit, QStringLiteral("e")); // typing on completes again
+        QCOMPARE(edit->text(), QStringLiteral("Meilen"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
+        QCOMPARE(combo1->listIndex(), unit::Meilen);
+
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace); // one character off the whole text
+        QCOMPARE(edit->text(), QStringLiteral("Meile"));
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(combo1->listIndex(), noUnit);
+
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QStringLiteral("Meil"));
+        QCOMPARE(combo1->listIndex(), noUnit);
+
+        // Typed in the middle, nothing is completed either.
+        edit->setText(QStringLiteral("c"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("°"));
+        QCOMPARE(edit->text(), QStringLiteral("°c"));
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(combo1->listIndex(), unit::Celsius);
+
+        // A picked entry is what the next edit starts from: Backspace takes its last letter.
+        combo1->setCurrentIndex(unit::Pound);
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("Pound(Lbs"));
+        QCOMPARE(combo1->listIndex(), noUnit);
+    }
+
+    // "Km" above and " meilen " typed below: the click converts from the unit named, read at
+    // the moment of the click, though the field still has the focus; leaving the field shows
+    // the unit's own text.
+    void aTypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt() {
+        setInput(QStringLiteral("1"));
+        typeUnit(combo2, QStringLiteral("km"));
+        typeUnit(combo1, QStringLiteral(" meilen "));
+        QCOMPARE(QApplication::focusWidget(), combo1);
+        clickLabel1();
+        QCOMPARE(text2->text(), QStringLiteral("1,609"));
+        QCOMPARE(combo1->currentText(), QStringLiteral(" meilen "));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), combo2);
+        QCOMPARE(combo1->currentText(), QStringLiteral("Meilen"));
+        QCOMPARE(combo1->listIndex(), unit::Meilen);
+
+        typeUnit(combo2, QStringLiteral("Zoll")); // a text of no unit stays as typed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(combo2->currentText(), QStringLiteral("Zoll"));
+        QCOMPARE(combo2->listIndex(), noUnit);
     }
 
     void label1ConvertsOnAWholeLeftClickOnly() {

@@ -1,18 +1,28 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
-// what only shows there. Run by under_window_manager.sh.
+// what only shows there. Run by under_window_manager.sh, which names the window manager in
+// TAVRIN_WINDOW_MANAGER.
+#include "message_box.h"
 #include "uberf.h"
 #include "window_test.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tavrin {
 
 class RealInputTest : public WindowTest {
     Q_OBJECT
+
+    static bool underKWin() {
+        return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("kwin_x11");
+    }
 
     // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
     static void xdotool(const QList<QStringList>& commands) {
@@ -31,17 +41,40 @@ class RealInputTest : public WindowTest {
         return widget->mapToGlobal(widget->rect().center());
     }
 
-    // Alt and a drag from the point, in steps, as a user moves a window anywhere inside it.
-    static void altDrag(QPoint from, QPoint by) {
+    // The key and a drag from the point, in steps, as a user moves a window anywhere inside
+    // it: Alt with most window managers, the Windows key (Meta) with KWin.
+    static void modifierDrag(QPoint from, QPoint by) {
+        const QString modifier = underKWin() ? QStringLiteral("super") : QStringLiteral("alt");
         QList<QStringList> commands{moveTo(from),
-                                    {QStringLiteral("keydown"), QStringLiteral("alt")},
+                                    {QStringLiteral("keydown"), modifier},
                                     {QStringLiteral("mousedown"), QStringLiteral("1")}};
         for (int step = 1; step <= 8; ++step)
             commands << moveTo(from + by * step / 8);
         commands << QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}
-                 << QStringList{QStringLiteral("keyup"), QStringLiteral("alt")};
+                 << QStringList{QStringLiteral("keyup"), modifier};
         xdotool(commands);
         QTest::qWait(100);
+    }
+
+    // KWin's window menu (Alt+F3), "More Actions", "Move", then four steps to the right with
+    // the arrow key and Return: KWin's way to move the active window with the keyboard. Where
+    // moving is not offered the keys do nothing to the window's place; the menus close after.
+    static void keyboardMove() {
+        QList<QStringList> commands{{QStringLiteral("key"), QStringLiteral("alt+F3")},
+                                    {QStringLiteral("sleep"), QStringLiteral("0.3")},
+                                    {QStringLiteral("key"), QStringLiteral("m")},
+                                    {QStringLiteral("sleep"), QStringLiteral("0.2")},
+                                    {QStringLiteral("key"), QStringLiteral("m")}};
+        for (int step = 0; step < 4; ++step)
+            commands << QStringList{QStringLiteral("key"), QStringLiteral("Right")};
+        commands << QStringList{QStringLiteral("key"), QStringLiteral("Return")};
+        xdotool(commands);
+        QTest::qWait(200);
+    }
+
+    static void closeMenus() {
+        xdotool({{QStringLiteral("key"), QStringLiteral("Escape")},
+                 {QStringLiteral("key"), QStringLiteral("Escape")}});
     }
 
     static void clickRepeatedly(const QWidget* target, int times) {
@@ -50,29 +83,149 @@ class RealInputTest : public WindowTest {
                   QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")}});
     }
 
+    // A property of the window as xprop shows it, empty if the window has none.
+    static QString property(const QWidget* window, const char* name) {
+        QProcess xprop;
+        xprop.start(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window->winId()), QString::fromLatin1(name)});
+        if (!xprop.waitForFinished())
+            return {};
+        const QString shown = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+        return shown.contains(QLatin1String("not found")) ? QString() : shown;
+    }
+
+    // What the window manager lets the user do with the window, once it has said it.
+    static QString allowedActions(const QWidget* window) {
+        QString actions;
+        const auto said = [&] {
+            actions = property(window, "_NET_WM_ALLOWED_ACTIONS");
+            return !actions.isEmpty();
+        };
+        return QTest::qWaitFor(said, 3000) ? actions : QString();
+    }
+
 private slots:
     void theAboutWindowCannotBeMoved() {
         Uberf* about = openAbout();
         QVERIFY(about);
         const QPoint place = about->pos();
-        altDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
+        QCOMPARE(place, QPoint(214, 150));
+        modifierDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
         QCOMPARE(about->pos(), place);
         QVERIFY(about->isVisible());
 
         // What it asked for: to be closed, and neither moved, resized, minimized nor maximized.
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-id"), QString::number(about->winId()),
-                     QStringLiteral("_MOTIF_WM_HINTS")});
-        QVERIFY(xprop.waitForFinished());
-        QCOMPARE(QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed(),
+        QCOMPARE(property(about, "_MOTIF_WM_HINTS"),
                  QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x20, 0x0, 0x0, 0x0"));
+        // What the window manager offers for it: neither moving nor resizing.
+        const QString actions = allowedActions(about);
+        QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+        QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
+        QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
 
         // The same drag moves the main window: the window manager took it.
         const QPoint formPlace = form->pos();
-        altDrag(form->mapToGlobal(QPoint(5, 60)), QPoint(80, 60));
+        modifierDrag(form->mapToGlobal(QPoint(5, 60)), QPoint(80, 60));
         QTRY_COMPARE(form->pos(), formPlace + QPoint(80, 60));
         QCOMPARE(about->pos(), place);
+    }
+
+    // Without a frame, at its place, out of the task bar and the pager.
+    void theAboutWindowKeepsItsLook() {
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(about->pos(), QPoint(214, 150));
+        const QString frame = property(about, "_NET_FRAME_EXTENTS");
+        QVERIFY2(frame.isEmpty() || frame.endsWith(QLatin1String("= 0, 0, 0, 0")),
+                 qPrintable(frame));
+        const QString state = property(about, "_NET_WM_STATE");
+        QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
+        QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
+    }
+
+    // Its OK button has the keyboard: Return and Space close it.
+    void theAboutWindowClosesByKey_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Return") << QStringLiteral("Return");
+        QTest::newRow("Space") << QStringLiteral("space");
+    }
+
+    void theAboutWindowClosesByKey() {
+        QFETCH(QString, key);
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isActiveWindow());
+        xdotool({{QStringLiteral("key"), key}});
+        QTRY_VERIFY(!form->aboutWindow());
+    }
+
+    // Minimized all the same (as a task bar or a pager asks it), it has no task bar entry to
+    // come back from: the button brings it back.
+    void theButtonBringsBackAMinimizedAboutWindow() {
+        const QPointer<Uberf> about = openAbout();
+        QVERIFY(about);
+        xdotool({{QStringLiteral("windowminimize"), QString::number(about->winId())}});
+        QTRY_VERIFY(about->windowState() & Qt::WindowMinimized);
+        QTest::qWait(100);
+        if (form->windowState() & Qt::WindowMinimized)
+            QSKIP("the window manager minimized the main window with it (openbox does): they "
+                  "come back together");
+        clickRepeatedly(formControl<QPushButton>("Command1"), 1);
+        QTRY_VERIFY(about && !(about->windowState() & Qt::WindowMinimized));
+        QCOMPARE(form->aboutWindow(), about.data());
+        QTRY_VERIFY(about->isActiveWindow());
+        QCOMPARE(about->pos(), QPoint(214, 150));
+    }
+
+    // KWin moves a window also from its window menu, with the arrow keys.
+    void theAboutWindowCannotBeMovedByKeyboard() {
+        if (!underKWin())
+            QSKIP("the window menu's keys are KWin's");
+        const QPointer<Uberf> about = openAbout();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isActiveWindow());
+        const QPoint place = about->pos();
+        keyboardMove();
+        closeMenus();
+        QVERIFY(about);
+        QCOMPARE(about->pos(), place);
+
+        // The same keys move the main window.
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        const QPoint formPlace = form->pos();
+        keyboardMove();
+        QTRY_VERIFY(form->pos().x() > formPlace.x());
+        QCOMPARE(form->pos().y(), formPlace.y());
+        QCOMPARE(about->pos(), place);
+    }
+
+    // Their size is fixed, which every window manager takes as "no maximize".
+    void theMainWindowAndTheMessageBoxOfferNoMaximize() {
+        const QString formActions = allowedActions(form.get());
+        QVERIFY2(formActions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")),
+                 qPrintable(formActions));
+        QVERIFY2(!formActions.contains(QLatin1String("MAXIMIZE")), qPrintable(formActions));
+
+        // The box blocks in its own event loop: it is read and closed from inside that loop.
+        QString boxActions;
+        QTimer::singleShot(0, this, [&] {
+            QDialog* box = nullptr;
+            const auto managed = [&] {
+                box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                return box && !property(box, "_NET_WM_ALLOWED_ACTIONS").isEmpty();
+            };
+            if (QTest::qWaitFor(managed, 5000))
+                boxActions = property(box, "_NET_WM_ALLOWED_ACTIONS");
+            if (box)
+                box->reject();
+        });
+        ModalMessageBox().show(form.get(), QStringLiteral("Tavrin Einheitenumrechner Beta"),
+                               QStringLiteral("Ungültige Zahl"));
+        QVERIFY2(boxActions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")),
+                 qPrintable(boxActions));
+        QVERIFY2(!boxActions.contains(QLatin1String("MAXIMIZE")), qPrintable(boxActions));
     }
 
     // xdotool's clicks come at 50 ms, well inside the double-click interval.

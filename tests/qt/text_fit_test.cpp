@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <memory>
+
 namespace tavrin {
 
 class TextFitTest : public WindowTest {
@@ -81,6 +83,69 @@ private slots:
         icon.setDevicePixelRatio(1);
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
                  iconImage(scale >= 2 ? 32 : 16).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // A setting of any length (here 300 characters: words, and one long word) shrinks the font
+    // of its own label only, and stays on one line there; every other text keeps the font it
+    // has with the usual settings.
+    void aLongSettingShrinksItsOwnLabelOnly_data() {
+        QString words;
+        while (words.size() < 300)
+            words += QStringLiteral("Erika Mustermann ");
+        words.truncate(300);
+        const QString address = QStringLiteral("https://www.example.org/") + QString(276, u'x');
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("homepage");
+        QTest::addColumn<QString>("shrunk");
+        QTest::newRow("author's name")
+            << words << QStringLiteral("https://www.example.org") << QStringLiteral("Label5");
+        QTest::newRow("homepage of words")
+            << QStringLiteral("Erika Mustermann") << words << QStringLiteral("Label9");
+        QTest::newRow("homepage address")
+            << QStringLiteral("Erika Mustermann") << address << QStringLiteral("Label9");
+    }
+
+    void aLongSettingShrinksItsOwnLabelOnly() {
+        QFETCH(QString, author);
+        QFETCH(QString, homepage);
+        QFETCH(QString, shrunk);
+        const Uberf* usual = openAbout();
+        QVERIFY(usual);
+        const std::unique_ptr<Uberf> withLong = std::make_unique<Uberf>(
+            AboutSettings{toUtf8(author), "erika@example.org", toUtf8(homepage)}, launcher,
+            form.get());
+        withLong->show();
+        QVERIFY(QTest::qWaitForWindowExposed(withLong.get()));
+
+        for (const QWidget* control : usual->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QWidget* same = withLong->findChild<QWidget*>(control->objectName());
+            QVERIFY(same);
+            const qreal usualSize = control->font().pointSizeF();
+            const qreal size = same->font().pointSizeF();
+            if (control->objectName() == shrunk) {
+                QVERIFY2(size < usualSize, qPrintable(QString::number(size)));
+                QVERIFY2(size >= 6, qPrintable(QString::number(size)));
+            } else {
+                QVERIFY2(size == usualSize, qPrintable(control->objectName()));
+            }
+        }
+
+        // One line: its blue letters are no higher than a line of its font.
+        auto* link = withLong->findChild<QLabel*>(shrunk);
+        const QImage drawn = link->grab().toImage();
+        int first = -1, last = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.alpha() > 128 && c.blue() > 160 && c.red() < 90 && c.green() < 90) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        QVERIFY(first >= 0);
+        QVERIFY2((last - first + 1) / drawn.devicePixelRatio() <= link->fontMetrics().height(),
+                 qPrintable(QString::number(last - first + 1)));
     }
 
     void bothWindowsShowTheirTextsWhole() {

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs a test on a virtual X server of its own, with a real window manager and real input
 # (xdotool): under_window_manager.sh WINDOW_MANAGER TEST [ARGUMENT ...]
+# The test learns which window manager it runs under from TAVRIN_WINDOW_MANAGER.
 # Exits with 77 (skipped) when Xvfb, the window manager or xdotool is not installed.
 set -euo pipefail
 tools=$(dirname "$0")/../../tools
 manager=$1
 shift
 
-needed=(Xvfb xdotool "$manager")
-# xfwm4 keeps its settings in xfconf, which it reaches through a session bus.
-[ "$manager" = xfwm4 ] && needed+=(dbus-run-session)
+needed=(Xvfb xdotool xmessage setsid "$manager")
+# xfwm4 keeps its settings in xfconf and KWin its shortcuts in KDE's global shortcut service,
+# which they reach through a session bus.
+case "$manager" in xfwm4 | kwin_x11) needed+=(dbus-run-session) ;; esac
 for program in "${needed[@]}"; do
     if ! command -v "$program" >/dev/null; then
         echo "SKIP: $program is not installed"
@@ -22,11 +24,45 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 # A home of its own, so that the window manager reads no user's settings and writes nowhere.
+# It also marks every process the window manager starts, its session bus and whatever the bus
+# starts for it (xfwm4's accessibility bus, KWin's shortcut service), even one that leaves the
+# window manager's process group.
 home=$(mktemp -d)
-trap 'kill "$wm" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
+started_here() { grep -lsxz "HOME=$home" /proc/[0-9]*/environ | cut -d/ -f3 || true; }
+
+# The window manager leads a process group of its own, which ends with the test, also when the
+# test fails, times out or is stopped. What is still running a moment later left the group: it
+# ends too, and the run fails.
+end_window_manager() {
+    local status=$? left=()
+    [ -z "$test" ] || kill -TERM "$test" 2>/dev/null || true
+    [ -z "$wm" ] || kill -TERM -- "-$wm" 2>/dev/null || true
+    for _ in $(seq 40); do
+        mapfile -t left < <(started_here)
+        [ ${#left[@]} -eq 0 ] && break
+        sleep 0.05
+    done
+    if [ ${#left[@]} -gt 0 ]; then
+        echo "still running after the test:" >&2
+        ps -o pid=,args= -p "$(IFS=,; echo "${left[*]}")" >&2 || true
+        kill -KILL "${left[@]}" 2>/dev/null || true
+        status=1
+    fi
+    rm -rf "$home"
+    exit "$status"
+}
+wm=''
+test=''
+trap end_window_manager EXIT
+# A second signal to stop (with-xvfb hands one on) does not stop the clean-up.
+trap 'trap "" TERM INT HUP; exit 143' TERM INT HUP
+
+environment=(HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb)
 case "$manager" in
-xfwm4) HOME=$home dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 & ;;
-*) HOME=$home "$manager" >/dev/null 2>&1 & ;;
+xfwm4) env "${environment[@]}" setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 & ;;
+kwin_x11) env "${environment[@]}" setsid dbus-run-session -- kwin_x11 --replace >/dev/null 2>&1 & ;;
+*) env "${environment[@]}" setsid "$manager" >/dev/null 2>&1 & ;;
 esac
 wm=$!
 # The window manager is ready once it manages a window: it takes a probe window (xmessage, of
@@ -37,8 +73,25 @@ for _ in $(seq 200); do
     xprop -name window-manager-probe WM_STATE 2>/dev/null | grep -q Normal && break
     sleep 0.05
 done
+# KWin's keys come through KDE's global shortcut service, which starts with it: it is ready
+# once its window menu opens on the probe.
+if [ "$manager" = kwin_x11 ]; then
+    xdotool search --name window-manager-probe windowactivate --sync >/dev/null 2>&1 || true
+    for _ in $(seq 100); do
+        xdotool key alt+F3 sleep 0.1
+        if xdotool search --onlyvisible --classname kwin_x11 >/dev/null 2>&1; then
+            xdotool key Escape
+            break
+        fi
+    done
+fi
 kill "$probe" 2>/dev/null || true
 wait "$probe" 2>/dev/null || true
 # The test needs no session bus; without an address libdbus would look for one through the X
 # server, and what that allocates is never freed (the sanitizer build reports it at exit).
-DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb "$@"
+# It ends well before CTest would stop the script, so that the script ends what it started; it
+# runs in the background, so that a signal to stop reaches the script while it waits.
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
+    TAVRIN_WINDOW_MANAGER=$manager timeout --kill-after=5 120 "$@" <&0 &
+test=$!
+wait "$test"

@@ -89,5 +89,36 @@ TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
     EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
 }
 
+// Windows tells a dialog by its window class, the dialog manager's own, and answers with the
+// dialog role for it and the roles of its text and its button; Wine answers with the names only.
+TEST_F(AccessibilityTest, TheMessageBoxIsADialogThatReadsItsText) {
+    bool seen = false;
+    std::vector<std::wstring> unanswered;
+    whileMessageBoxIsOpen(form->handle(), [&](HWND box) {
+        seen = true;
+        EXPECT_TRUE(hasWindowClass(box, L"#32770"));
+        const Accessible dialog(box);
+        ASSERT_NE(dialog.object, nullptr);
+        EXPECT_EQ(dialog.name(), L"Tavrin Einheitenumrechner Beta");
+        if (dialog.role() != ROLE_SYSTEM_DIALOG)
+            unanswered.push_back(L"the box's role");
+        std::vector<std::wstring> names;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            const Accessible control(child);
+            ASSERT_NE(control.object, nullptr);
+            names.push_back(control.name());
+            const bool button = hasWindowClass(child, L"Button");
+            if (control.role() != (button ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_STATICTEXT))
+                unanswered.push_back(control.name() + L"'s role");
+        }
+        EXPECT_EQ(names, (std::vector<std::wstring>{L"Ung\u00FCltige Zahl", L"OK"}));
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(IsWindowEnabled(form->handle()));
+    if (!unanswered.empty() && underWine())
+        GTEST_SKIP() << "Wine's accessible objects answer with the client role for every window";
+    EXPECT_TRUE(unanswered.empty());
+}
+
 } // namespace
 } // namespace tavrin::win32

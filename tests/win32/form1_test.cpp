@@ -1,6 +1,7 @@
 #include "contrast.h"
 #include "form1_description.h"
 #include "icon_size.h"
+#include "message_box_description.h"
 #include "output_box.h"
 #include "pixel_layout.h"
 #include "uberf.h"
@@ -229,16 +230,16 @@ TEST_F(Form1Test, RefusesAnInvalidNumberWithAMessageBoxAndKeepsTheOutput) {
     }
 }
 
-TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNoneAndStayAsTyped) {
+TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNone) {
     typeUnit(Combo1, L"Meilen");
     EXPECT_EQ(form->listIndex(Combo1), unit::Meilen);
     EXPECT_EQ(textOf(control(Combo1)), L"Meilen");
     convert(); // Meilen -> Km
     EXPECT_EQ(output(), L"1,609");
 
-    typeUnit(Combo1, L"meilen"); // not exactly an entry's text
+    typeUnit(Combo1, L"Meilenx"); // no unit's text
     EXPECT_EQ(form->listIndex(Combo1), noUnit);
-    EXPECT_EQ(textOf(control(Combo1)), L"meilen");
+    EXPECT_EQ(textOf(control(Combo1)), L"Meilenx");
     EXPECT_EQ(SendMessageW(control(Combo1), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
     SetWindowTextW(control(Text2), L"vorher");
     convert(); // no source: nothing happens
@@ -261,6 +262,135 @@ TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNoneAndStayAsTyped) {
     EXPECT_EQ(form->listIndex(Combo2), unit::Cm);
     convert();
     EXPECT_EQ(output(), L"100000");
+}
+
+std::wstring selectedText(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return textOf(edit).substr(start, end - start);
+}
+
+DWORD caretOf(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return end;
+}
+
+// What the edit field shows as the characters are typed, and what of it is selected: the
+// completion, which the next character typed replaces.
+TEST_F(Form1Test, TypedBeginningsCompleteInline) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* selected;
+        UnitIndex listIndex;
+    };
+    const Case cases[] = {
+        {L"me", L"Meilen", L"ilen", unit::Meilen},
+        {L"k", L"Km", L"m", unit::Km}, // Km comes before Kg
+        {L"kg", L"Kg", L"", unit::Kg},
+        {L"km", L"Km", L"", unit::Km},
+        {L"\u00B0", L"\u00B0F", L"F", unit::Fahrenheit},
+        {L"\u00B0c", L"\u00B0C", L"", unit::Celsius},
+        {L"\u00B0r\u00C9", L"\u00B0R\u00E9aumur", L"aumur", unit::Reaumur},
+        {L"\u00B0R\u00C9AUMUR", L"\u00B0R\u00E9aumur", L"", unit::Reaumur},
+        {L"pound(lbs)", L"Pound(Lbs)", L"", unit::Pound},
+        {L"km ", L"Km ", L"", unit::Km},               // named, nothing to complete
+        {L"  meilen", L"  meilen", L"", unit::Meilen}, // named, nothing to complete
+        {L"Meilenx", L"Meilenx", L"", noUnit},
+        {L"zoll", L"zoll", L"", noUnit},
+    };
+    for (int combo : {Combo1, Combo2})
+        for (const Case& c : cases) {
+            HWND edit = editOf(control(combo));
+            typeUnit(combo, c.typed);
+            EXPECT_EQ(textOf(edit), c.shown) << c.shown;
+            EXPECT_EQ(selectedText(edit), c.selected) << c.shown;
+            EXPECT_EQ(caretOf(edit), textOf(edit).size()) << c.shown;
+            EXPECT_EQ(form->listIndex(combo), c.listIndex) << c.shown;
+            EXPECT_EQ(SendMessageW(control(combo), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
+            EXPECT_EQ(entry(control(combo), unit::Reaumur), L"\u00B0R\u00E9aumur");
+        }
+}
+
+// Backspace and Delete take away what they take, and the completion does not come back until
+// a character is typed again.
+TEST_F(Form1Test, DeletingDoesNotCompleteAgain) {
+    HWND edit = editOf(control(Combo1));
+    const auto press = [edit](UINT key) {
+        SendMessageW(edit, WM_KEYDOWN, key, 1);
+        if (key == VK_BACK)
+            SendMessageW(edit, WM_CHAR, VK_BACK, 1);
+        SendMessageW(edit, WM_KEYUP, key, 0xC0000001);
+        pump();
+    };
+    typeUnit(Combo1, L"me");
+    EXPECT_EQ(selectedText(edit), L"ilen");
+    press(VK_BACK); // the completion goes, its capital stays
+    EXPECT_EQ(textOf(edit), L"Me");
+    EXPECT_EQ(form->listIndex(Combo1), noUnit);
+    press(VK_BACK);
+    EXPECT_EQ(textOf(edit), L"M");
+    SendMessageW(edit, WM_CHAR, L'e', 1); // typing on completes again
+    pump();
+    EXPECT_EQ(textOf(edit), L"Meilen");
+    EXPECT_EQ(selectedText(edit), L"ilen");
+    EXPECT_EQ(form->listIndex(Combo1), unit::Meilen);
+
+    press(VK_END);
+    press(VK_BACK); // one character off the whole text
+    EXPECT_EQ(textOf(edit), L"Meile");
+    EXPECT_EQ(selectedText(edit), L"");
+    EXPECT_EQ(form->listIndex(Combo1), noUnit);
+
+    press(VK_LEFT);
+    press(VK_DELETE);
+    EXPECT_EQ(textOf(edit), L"Meil");
+    EXPECT_EQ(form->listIndex(Combo1), noUnit);
+
+    // Typed in the middle, nothing is completed either.
+    typeUnit(Combo1, L"c");
+    press(VK_END);
+    press(VK_BACK);
+    EXPECT_EQ(textOf(edit), L"c");
+    press(VK_HOME);
+    SendMessageW(edit, WM_CHAR, L'\u00B0', 1);
+    pump();
+    EXPECT_EQ(textOf(edit), L"\u00B0c");
+    EXPECT_EQ(selectedText(edit), L"");
+    EXPECT_EQ(form->listIndex(Combo1), unit::Celsius);
+
+    // A picked entry is what the next edit starts from: Backspace takes its last letter.
+    pick(control(Combo1), unit::Pound);
+    press(VK_END);
+    press(VK_BACK);
+    EXPECT_EQ(textOf(edit), L"Pound(Lbs");
+    EXPECT_EQ(form->listIndex(Combo1), noUnit);
+}
+
+// "Km" above and " meilen " typed below: the click converts from the unit named, read at the
+// moment of the click, though the field still has the focus; leaving the field shows the
+// unit's own text.
+TEST_F(Form1Test, ATypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt) {
+    setInput(L"1");
+    SetFocus(editOf(control(Combo2)));
+    typeUnit(Combo2, L"km");
+    SetFocus(editOf(control(Combo1)));
+    typeUnit(Combo1, L" meilen ");
+    convert();
+    EXPECT_EQ(output(), L"1,609");
+    EXPECT_EQ(GetFocus(), editOf(control(Combo1)));
+    EXPECT_EQ(textOf(control(Combo1)), L" meilen ");
+
+    pressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), editOf(control(Combo2)));
+    EXPECT_EQ(textOf(control(Combo1)), L"Meilen");
+    EXPECT_EQ(form->listIndex(Combo1), unit::Meilen);
+
+    typeUnit(Combo2, L"Zoll"); // a text of no unit stays as typed
+    pressKey(VK_TAB);
+    EXPECT_EQ(textOf(control(Combo2)), L"Zoll");
+    EXPECT_EQ(form->listIndex(Combo2), noUnit);
 }
 
 TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
@@ -355,6 +485,43 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
     EXPECT_LE(firstInk, format.left + 4);
 }
 
+// Beyond the 30,000 characters an edit field takes unless told otherwise. Wine's edit control
+// takes a time that grows with the square of a number's length, so numbers stay near the limit.
+constexpr std::size_t longNumber = 32'000;
+constexpr std::size_t longName = 100'000;
+
+TEST_F(Form1Test, ALongPasteIsTakenAndConvertedWhole) {
+    struct Case {
+        std::wstring pasted;
+        UnitIndex source, target;
+        std::wstring output;
+    };
+    const std::wstring sevens(longNumber, L'7');
+    // The digits that count stand after the 30,000th character: a cut text would read as 0.
+    const std::wstring twelve = std::wstring(longNumber - 2, L'0') + L"12";
+    const Case cases[] = {
+        {sevens, unit::Km, unit::Km, sevens}, // equal units copy the text, all of it
+        {twelve, unit::Feet, unit::Inch, L"144"},
+    };
+    for (const Case& c : cases) {
+        pasteInto(control(Text1), c.pasted);
+        EXPECT_EQ(textOf(control(Text1)).size(), longNumber);
+        pick(control(Combo1), c.source);
+        pick(control(Combo2), c.target);
+        convert();
+        EXPECT_EQ(output().size(), c.output.size());
+        EXPECT_TRUE(output() == c.output); // not printed: too long to read
+        EXPECT_TRUE(messageBox.shown.empty());
+    }
+    // The lists' edit fields take a long paste whole too.
+    const std::wstring name(longName, L'x');
+    for (int combo : {Combo1, Combo2}) {
+        pasteInto(editOf(control(combo)), name);
+        EXPECT_EQ(textOf(control(combo)).size(), longName) << combo;
+        EXPECT_EQ(form->listIndex(combo), noUnit);
+    }
+}
+
 TEST_F(Form1Test, OpensOneAboutWindowWithoutBlocking) {
     click(control(Command1));
     SendMessageW(control(Command1), BM_CLICK, 0, 0);
@@ -400,6 +567,41 @@ TEST_F(Form1Test, ClosingTheMainWindowClosesTheAboutWindow) {
     EXPECT_FALSE(IsWindow(main));
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(form->aboutWindow(), nullptr);
+}
+
+// The message box lays itself out again when it moves to a screen of another DPI: its text and
+// its button in the new font, inside it, and the whole box as wide as its caption needs there.
+TEST_F(Form1Test, TheMessageBoxLaysItselfOutAgainAtAnotherDpi) {
+    std::vector<LONG> widths;
+    whileMessageBoxIsOpen(form->handle(), [&](HWND box) {
+        for (int dpi : {96, 192}) {
+            RECT suggested{};
+            GetWindowRect(box, &suggested);
+            SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            RECT place{}, client{};
+            GetWindowRect(box, &place);
+            GetClientRect(box, &client);
+            widths.push_back(place.right - place.left);
+            HWND ok = GetDlgItem(box, IDOK);
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)), sizeof font,
+                       &font);
+            EXPECT_EQ(font.lfHeight, messageFont(dpi).lfHeight) << dpi;
+            for (HWND child = GetWindow(box, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const RECT inParent = placeInParent(child);
+                EXPECT_GE(inParent.left, 0) << dpi;
+                EXPECT_GE(inParent.top, 0) << dpi;
+                EXPECT_LE(inParent.right, client.right) << dpi;
+                EXPECT_LE(inParent.bottom, client.bottom) << dpi;
+            }
+            EXPECT_EQ(rectOf(ok).right - rectOf(ok).left, pixelSize(message_box::okSize, dpi).cx)
+                << dpi;
+        }
+    });
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GE(widths[1], widths[0] * 3 / 2); // about twice as wide at twice the density
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,38 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
     return true;
 }
+
+// The screen's DPI for the programs started while it lives, as Windows' display settings set
+// it (Wine reads it as a program starts); the setting before it comes back at its end.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(int dpi) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr);
+        DWORD size = sizeof before;
+        hadBefore = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&before), &size) == ERROR_SUCCESS;
+        set(static_cast<DWORD>(dpi));
+    }
+    ~ScreenDpi() {
+        if (hadBefore)
+            set(before);
+        else
+            RegDeleteValueW(key, L"LogPixels");
+        RegCloseKey(key);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    void set(DWORD dpi) {
+        RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
+    }
+    HKEY key = nullptr;
+    DWORD before = 0;
+    bool hadBefore = false;
+};
 
 std::wstring textOf(HWND window) {
     wchar_t text[512] = {};
@@ -230,6 +263,18 @@ protected:
         WaitForInputIdle(process.hProcess, 1000);
         std::this_thread::sleep_for(50ms);
     }
+    // An invalid number converted: the message box it opens, or null when none opened.
+    HWND openMessageBox() {
+        click(control(text1));
+        retype(L"12a");
+        click(control(label1));
+        HWND box = nullptr;
+        waitUntil([&] {
+            box = findWindow(process.dwThreadId, L"#32770", form);
+            return box != nullptr;
+        });
+        return box;
+    }
     HWND focus() const {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
@@ -287,27 +332,74 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"144"; }))
         << "output: " << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
 
-    // A name typed with a small letter is no unit: the target's message.
+    // A name begun is completed as it is typed, the rest selected; one typed with other
+    // capitals and spaces around it is its unit too; any other text is no unit, and the
+    // target's message shows.
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB); // round to the target list again
-    retype(L"inch");
+    HWND target = GetDlgItem(form, 105);
+    retype(L"ya");
+    EXPECT_EQ(textOf(target), L"yard");
+    const auto selection = static_cast<DWORD>(SendMessageW(target, CB_GETEDITSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), 2);
+    EXPECT_EQ(HIWORD(selection), 4);
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"4"; }));
+
+    retype(L" INCH ");
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"144"; }));
+    EXPECT_EQ(textOf(target), L" INCH ");
+    key(VK_TAB); // leaving the field shows the unit as the list writes it
+    EXPECT_EQ(textOf(target), L"Inch");
+
+    key(VK_TAB);
+    key(VK_TAB);
+    key(VK_TAB); // from the input box round to the target list
+    retype(L"Zoll");
     click(control(label1));
     EXPECT_TRUE(
         waitUntil([this] { return textOf(control(text2)) == L"Keine L\u00E4ngeneinheit!"; }));
-    EXPECT_EQ(textOf(GetDlgItem(form, 105)), L"inch");
+    EXPECT_EQ(textOf(target), L"Zoll");
+}
+
+// A number far longer than the 30,000 characters an edit field takes unless told otherwise,
+// pasted with Ctrl+V: its digits that count stand at its end.
+TEST_F(ProgramTest, ConvertsALongPastedNumberWhole) {
+    const std::wstring twelve = std::wstring(31'998, L'0') + L"12";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const std::size_t bytes = (twelve.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::copy_n(twelve.c_str(), twelve.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    ASSERT_TRUE(placed);
+
+    click(control(combo1));
+    retype(L"Feet");
+    key(VK_TAB);
+    retype(L"Inch");
+    click(control(text1));
+    retype(L"");
+    INPUT paste[] = {keyInput(VK_CONTROL, 0, false), keyInput('V', 0, false),
+                     keyInput('V', 0, true), keyInput(VK_CONTROL, 0, true)};
+    SendInput(4, paste, sizeof(INPUT));
+    settle();
+    EXPECT_TRUE(waitUntil([&] {
+        return SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0) == LRESULT(twelve.size());
+    })) << SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0);
+    click(control(label1));
+    EXPECT_TRUE(waitUntil([&] { return textOf(control(text2)) == L"144"; }))
+        << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
 }
 
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
-    click(control(text1));
-    retype(L"12a");
-    click(control(label1));
-    HWND box = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        box = findWindow(process.dwThreadId, L"#32770", form);
-        return box != nullptr;
-    })) << "no message box";
+    HWND box = openMessageBox();
+    ASSERT_NE(box, nullptr) << "no message box";
     EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
     EXPECT_FALSE(IsWindowEnabled(form)); // modal
     std::vector<std::wstring> texts, buttons;
@@ -328,6 +420,203 @@ TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
     EXPECT_TRUE(IsWindowEnabled(form));
     EXPECT_EQ(textOf(control(text2)), L"1");
 }
+
+// Each key that closes Windows' message box closes this one, and the main window takes the
+// input again.
+TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
+    struct Case {
+        const char* name;
+        std::vector<WORD> keys; // pressed in order, released in reverse
+    };
+    const Case cases[] = {
+        {"Enter", {VK_RETURN}},
+        {"Escape", {VK_ESCAPE}},
+        {"Space", {VK_SPACE}},
+        {"Alt+F4", {VK_MENU, VK_F4}},
+    };
+    for (const Case& c : cases) {
+        HWND box = openMessageBox();
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_FALSE(IsWindowEnabled(form)) << c.name;
+        EXPECT_EQ(GetWindow(focus(), GW_OWNER) ? focus() : GetParent(focus()), box) << c.name;
+        std::vector<INPUT> inputs;
+        for (WORD k : c.keys)
+            inputs.push_back(keyInput(k, 0, false));
+        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
+            inputs.push_back(keyInput(*k, 0, true));
+        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+        settle();
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); })) << c.name;
+        EXPECT_TRUE(IsWindowEnabled(form)) << c.name;
+        EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
+        EXPECT_EQ(textOf(control(text2)), L"1") << c.name;
+    }
+}
+
+// The program started at a screen DPI of its own, that of the test's parameter.
+class ProgramAtDpiTest : public ProgramTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        screenDpi.emplace(GetParam());
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        screenDpi.reset();
+    }
+    int dpi() const { return GetParam(); }
+
+private:
+    std::optional<ScreenDpi> screenDpi;
+};
+
+// How wide the caption's text is in the title bar's font at the DPI.
+int captionTextWidth(const std::wstring& caption, int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi));
+    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return size.cx;
+}
+
+// How wide the caption is drawn in the title bar: the columns, across the middle of the bar,
+// that hold something other than the bar's own colour, from the first on, up to a gap wider
+// than one between words (the close box stands further off).
+int drawnCaptionWidth(HWND box, int dpi) {
+    RECT window{};
+    GetWindowRect(box, &window);
+    POINT client{0, 0};
+    ClientToScreen(box, &client);
+    const int barTop = client.y - GetSystemMetricsForDpi(SM_CYCAPTION, UINT(dpi));
+    const int top = barTop + (client.y - barTop) / 3, bottom = client.y - (client.y - barTop) / 3;
+    HDC screen = GetDC(nullptr);
+    // The bar's colour is that of most of its middle row; the frame's columns come before it.
+    std::vector<COLORREF> row;
+    for (int x = window.left; x < window.right; ++x)
+        row.push_back(GetPixel(screen, x, (top + bottom) / 2));
+    std::vector<COLORREF> sorted = row;
+    std::sort(sorted.begin(), sorted.end());
+    COLORREF background = sorted[0];
+    std::size_t most = 0;
+    for (auto run = sorted.begin(); run != sorted.end();) {
+        const auto end = std::upper_bound(run, sorted.end(), *run);
+        if (std::size_t(end - run) > most) {
+            most = std::size_t(end - run);
+            background = *run;
+        }
+        run = end;
+    }
+    const auto differs = [background](COLORREF c) {
+        return std::abs(GetRValue(c) - GetRValue(background)) +
+                   std::abs(GetGValue(c) - GetGValue(background)) +
+                   std::abs(GetBValue(c) - GetBValue(background)) >
+               200;
+    };
+    const auto inked = [&](int x) {
+        for (int y = top; y < bottom; ++y)
+            if (differs(GetPixel(screen, x, y)))
+                return true;
+        return false;
+    };
+    int x = window.left;
+    while (x < window.right && row[std::size_t(x - window.left)] != background)
+        ++x;
+    const int widestGap = MulDiv(8, dpi, 96);
+    int first = -1, last = -1;
+    for (; x < window.right && (last < 0 || x - last <= widestGap); ++x)
+        if (inked(x)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    ReleaseDC(nullptr, screen);
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The caption is shown whole at every DPI, with the close box beside it, not over it.
+TEST_P(ProgramAtDpiTest, TheMessageBoxShowsItsWholeCaption) {
+    RECT client{};
+    GetClientRect(form, &client);
+    ASSERT_EQ(client.right, MulDiv(232, dpi(), 96)) << "the program did not start at the DPI";
+
+    HWND box = openMessageBox();
+    ASSERT_NE(box, nullptr);
+    const std::wstring caption = textOf(box);
+    ASSERT_EQ(caption, L"Tavrin Einheitenumrechner Beta");
+    const int needed = captionTextWidth(caption, dpi());
+    RECT place{};
+    GetWindowRect(box, &place);
+    EXPECT_GE(place.right - place.left, needed + GetSystemMetricsForDpi(SM_CXSIZE, UINT(dpi())) +
+                                            2 * GetSystemMetricsForDpi(SM_CXDLGFRAME, UINT(dpi())));
+    // Drawn, the caption takes about the width measured (Wine draws some sizes of its fonts a
+    // little narrower than it measures them); cut, it would be far narrower.
+    int drawn = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        drawn = drawnCaptionWidth(box, dpi());
+        return drawn >= needed * 95 / 100;
+    })) << "drawn "
+        << drawn << " of " << needed << " pixels";
+    EXPECT_LE(drawn, needed + 3);
+
+    // Its text and its button are inside it, the button below the text.
+    HWND text = nullptr, ok = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        (classOf(child) == L"Button" ? ok : text) = child;
+    ASSERT_TRUE(text && ok);
+    RECT inside{}, textPlace{}, okPlace{};
+    GetClientRect(box, &inside);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    GetWindowRect(text, &textPlace);
+    GetWindowRect(ok, &okPlace);
+    for (const RECT& r : {textPlace, okPlace}) {
+        EXPECT_GE(r.left, inside.left);
+        EXPECT_LE(r.right, inside.right);
+        EXPECT_GE(r.top, inside.top);
+        EXPECT_LE(r.bottom, inside.bottom);
+    }
+    EXPECT_GE(okPlace.top, textPlace.bottom);
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+}
+
+// "Umwandeln in" stands in the middle of its grey box, with air between it and the border on
+// both sides: the dark pixels inside the border, column by column.
+TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
+    HWND label = control(label1);
+    RECT inside{};
+    GetClientRect(label, &inside);
+    MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    int first = -1, last = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        HDC screen = GetDC(nullptr);
+        first = last = -1;
+        for (int x = inside.left; x < inside.right; ++x)
+            for (int y = inside.top; y < inside.bottom; ++y) {
+                const COLORREF c = GetPixel(screen, x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        ReleaseDC(nullptr, screen);
+        return first >= 0;
+    })) << "no text drawn";
+    const int left = first - inside.left, right = inside.right - 1 - last;
+    EXPECT_GE(left, 1);
+    EXPECT_GE(right, 1);
+    EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192));
 
 TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     click(control(command1));

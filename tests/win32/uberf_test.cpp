@@ -243,6 +243,82 @@ TEST_F(UberfTest, EnterOnOkClosesIt) {
     EXPECT_EQ(form->aboutWindow(), nullptr);
 }
 
+LOGFONTW fontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font;
+}
+
+// The rows of the label's client area that have blue ink, its text's colour, counted from the
+// first such row to the last; 0 when there is none.
+int blueInkHeight(HWND label) {
+    RedrawWindow(GetParent(label), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(label, &client);
+    HDC dc = GetDC(label);
+    int first = -1, last = -1;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const COLORREF c = GetPixel(dc, x, y);
+            if (GetBValue(c) > 160 && GetRValue(c) < 90 && GetGValue(c) < 90) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    ReleaseDC(label, dc);
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A setting of any length (here 300 characters, words and one long word) shrinks the font of
+// its own label only, and stays on one line there; the other texts keep the font they have with
+// short settings.
+TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
+    std::wstring words;
+    while (words.size() < 300)
+        words += L"Erika Mustermann ";
+    words.resize(300);
+    const std::string longName = utf8FromWide(words);
+    const std::string longAddress = "https://www.example.org/" + std::string(276, 'x');
+    struct Case {
+        AboutSettings settings;
+        int shrunk;
+    };
+    const Case cases[] = {
+        {{longName, "erika@example.org", "https://www.example.org/a,b c"}, Label5},
+        {{"Erika Mustermann", "erika@example.org", longName}, Label9},
+        {{"Erika Mustermann", "erika@example.org", longAddress}, Label9},
+    };
+    for (const Case& c : cases) {
+        Uberf shown(c.settings, launcher, form->handle());
+        shown.show();
+        pump();
+        for (const ControlDescription& description : uberf::window.controls) {
+            const LONG usual = fontOf(label(description.id)).lfHeight;
+            const LONG height = fontOf(shown.control(description.id)).lfHeight;
+            if (description.id == c.shrunk) {
+                EXPECT_LT(std::abs(height), std::abs(usual)) << description.name;
+                EXPECT_GE(std::abs(height) * 72.0 / 96, 6) << description.name;
+            } else {
+                EXPECT_EQ(height, usual) << description.name << " beside " << c.shrunk;
+            }
+        }
+        HWND link = shown.control(c.shrunk);
+        HDC dc = GetDC(link);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(link, dc);
+        const int ink = blueInkHeight(link);
+        EXPECT_GT(ink, 0) << c.shrunk;
+        EXPECT_LE(ink, metrics.tmHeight) << c.shrunk;
+    }
+}
+
 TEST_F(UberfTest, LaysItselfOutAgainAtAnotherDpi) {
     RECT suggested{};
     SendMessageW(about->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),

@@ -15,6 +15,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -83,6 +85,33 @@ inline void typeInto(HWND edit, const std::wstring& text) {
     pump();
 }
 
+// The text put on the clipboard, as a copy in another program puts it there.
+inline bool copyToClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return placed;
+}
+
+// The clipboard's text pasted over all of an edit field's text, as Ctrl+V does.
+inline void pasteInto(HWND edit, const std::wstring& text) {
+    ASSERT_TRUE(copyToClipboard(text));
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    pump();
+}
+
 // An entry picked from the list, with the notification the combo box sends for it.
 inline void pick(HWND combo, int entry) {
     SendMessageW(combo, CB_SETCURSEL, WPARAM(entry), 0);
@@ -119,6 +148,30 @@ inline RECT placeInParent(HWND control) {
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
     return place;
+}
+
+// The program's own message box, shown for real over the main window; `whileOpen` runs inside
+// its modal loop, once it is there, and the box is then closed with OK.
+inline void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)>& whileOpen) {
+    static const std::function<void(HWND)>* pending = nullptr;
+    static HWND boxOwner = nullptr;
+    pending = &whileOpen;
+    boxOwner = owner;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND box = nullptr;
+        while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)))
+            if (GetWindow(box, GW_OWNER) == boxOwner && IsWindowVisible(box))
+                break;
+        if (!box || !pending)
+            return;
+        const auto* run = pending;
+        pending = nullptr;
+        (*run)(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    ModalMessageBox().show(owner, "Ung\u00FCltige Zahl", "Tavrin Einheitenumrechner Beta");
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
 
 // A main window with a recording launcher and message box, shown, for each test.

@@ -1,5 +1,6 @@
 // The program's Windows resources, linked into this test as into the program: the icon in both
 // sizes, and the version information that Explorer shows.
+#include "build_values.h"
 #include "icon_size.h"
 #include "resource_ids.h"
 
@@ -22,6 +23,13 @@ std::vector<char> ownVersionInformation() {
     return data;
 }
 
+std::wstring wideFromUtf8(const char* text) {
+    std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), int(wide.size()));
+    wide.pop_back(); // the terminator
+    return wide;
+}
+
 std::wstring versionString(std::vector<char>& data, const wchar_t* name) {
     const std::wstring key = std::wstring(L"\\StringFileInfo\\040704B0\\") + name;
     wchar_t* value = nullptr;
@@ -37,7 +45,11 @@ TEST(WindowsResources, VersionInformationNamesTheProductAndItsVersion) {
     EXPECT_EQ(versionString(data, L"ProductName"), L"Tavrin Einheitenumrechner");
     EXPECT_EQ(versionString(data, L"ProductVersion"), TAVRIN_VERSION_WIDE);
     EXPECT_EQ(versionString(data, L"FileVersion"), TAVRIN_VERSION_WIDE);
-    EXPECT_EQ(versionString(data, L"LegalCopyright"), L"Copyright \u00A9 2026 Tavrin");
+
+    // One maker, the build's author, as the company and in the copyright.
+    const std::wstring maker = wideFromUtf8(tavrin::build::authorName);
+    EXPECT_EQ(versionString(data, L"CompanyName"), maker);
+    EXPECT_EQ(versionString(data, L"LegalCopyright"), L"Copyright \u00A9 2026 " + maker);
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;

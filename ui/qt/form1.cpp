@@ -40,7 +40,7 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& 
     combo2->setListIndex(unit::Km);
     combo1->setFocus();
 
-    fitWindowFont(*this);
+    fitWindowFont(*this, form1::window);
 }
 
 // What a screen reader says of each control. The label is a button to assistive technology,
@@ -106,6 +106,9 @@ void Form1::onCommand1Click() {
         connect(uberf, &Uberf::closed, this, [this] { uberf = nullptr; });
     }
     uberf->show();
+    // Some window managers let the user minimize it all the same (openbox, KWin), and it has
+    // no entry in the task bar to come back from: the button brings it back.
+    uberf->setWindowState(uberf->windowState() & ~Qt::WindowMinimized);
     uberf->raise();
     uberf->activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
 #include "font_size_fit.h"
+#include "qt_conversions.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace tavrin {
 namespace {
@@ -86,12 +88,27 @@ QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
     return font;
 }
 
-void fitWindowFont(QWidget& window) {
-    QList<const QWidget*> controls;
-    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_SetFont))
-            controls.append(child);
-    window.setFont(largestFittingFont(window.font(), controls));
+void fitWindowFont(QWidget& window, const WindowDescription& description) {
+    QList<const QWidget*> shared;
+    QList<QWidget*> settingLabels;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            continue;
+        const std::string name = toUtf8(child->objectName());
+        const bool showsASetting = std::any_of(
+            description.controls.begin(), description.controls.end(),
+            [&](const ControlDescription& c) { return c.name == name && showsSetting(c); });
+        if (showsASetting)
+            settingLabels.append(child);
+        else
+            shared.append(child);
+    }
+    window.setFont(largestFittingFont(window.font(), shared));
+    for (QWidget* label : settingLabels) {
+        const QFont fitted = largestFittingFont(window.font(), {label});
+        if (fitted != window.font())
+            label->setFont(fitted);
+    }
 }
 
 } // namespace tavrin

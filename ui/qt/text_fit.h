@@ -2,6 +2,8 @@
 // twips, and the default font of a Linux desktop is wider than the one they were laid out for.
 #pragma once
 
+#include "form_description.h"
+
 #include <QFont>
 #include <QList>
 
@@ -19,8 +21,10 @@ inline constexpr int lineEditTextMargins = 2 * 2 + 1;
 // The smallest tried when none does.
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls);
 
-// Gives the window the largest such font for all of its controls that take the window's font;
-// those with a font of their own keep it.
-void fitWindowFont(QWidget& window);
+// Gives the window the largest such font for all of its controls that take the window's font
+// and show a text of the window's own; those with a font of their own keep it. A control that
+// shows a setting (showsSetting) is fitted on its own, from the window's font down, so that a
+// long setting shrinks no other text.
+void fitWindowFont(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace tavrin {
 namespace {
@@ -55,7 +56,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
     connect(command1, &CommandButton::clicked, this, &Uberf::onCommand1Click);
 
     describeForAssistiveTechnology();
-    fitWindowFont(*this);
+    fitWindowFont(*this, uberf::window);
 }
 
 // The links are links to assistive technology, and their press action opens them.
@@ -79,8 +80,10 @@ void Uberf::closeEvent(QCloseEvent* event) {
 }
 
 // The user cannot move the window: its native window is made by now, and not yet shown.
+// A spontaneous show comes from the window system, for a window it has mapped before.
 void Uberf::showEvent(QShowEvent* event) {
-    askForFixedPlace(*this);
+    if (!event->spontaneous())
+        askForFixedPlace(*this);
     QWidget::showEvent(event);
 }
 

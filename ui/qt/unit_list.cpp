@@ -1,6 +1,7 @@
 #include "unit_list.h"
 
 #include "qt_conversions.h"
+#include "unit_names.h"
 
 #include <QLineEdit>
 
@@ -11,7 +12,7 @@ namespace tavrin {
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // Completion would change what the user typed into another unit's text.
+    // Qt's completer would match and complete otherwise than the shared rule for unit names.
     setCompleter(nullptr);
     // Whatever the user pastes stays whole, as in the input box.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -19,21 +20,52 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)
         addItem(toQString(row.listText));
-    connect(lineEdit(), &QLineEdit::textEdited, this, &UnitList::onTextEdited);
+    QLineEdit* edit = lineEdit();
+    connect(edit, &QLineEdit::textEdited, this, &UnitList::onTextEdited);
+    // textEdited comes before textChanged: by then the edit has been handled, and a text set
+    // by the program (an entry picked, a completion) is what the next edit starts from.
+    connect(edit, &QLineEdit::textChanged, this, &UnitList::rememberEditField);
+    // A move of the cursor or of the selection alone changes where the next edit starts from.
+    const auto movedOnly = [this] {
+        if (lineEdit()->text() == textBefore)
+            rememberEditField();
+    };
+    connect(edit, &QLineEdit::selectionChanged, this, movedOnly);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, movedOnly);
+    rememberEditField();
+}
+
+void UnitList::rememberEditField() {
+    textBefore = lineEdit()->text();
+    selectedBefore = lineEdit()->selectedText().size();
 }
 
 void UnitList::onTextEdited(const QString& text) {
-    const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (entry == currentIndex())
-        return;
-    // Selecting an entry rewrites the edit field (to nothing, for no entry): put back what the
-    // user typed, and where the cursor was.
     QLineEdit* edit = lineEdit();
     const int cursor = edit->cursorPosition();
-    setCurrentIndex(entry);
-    if (edit->text() != text)
-        edit->setText(text);
-    edit->setCursorPosition(cursor);
+    const bool typedOn = text.size() > textBefore.size() - selectedBefore &&
+                         cursor == text.size() && !edit->hasSelectedText();
+    const UnitIndex completion = typedOn ? unitCompleting(toUtf8(text)) : noUnit;
+    const QString shown = completion == noUnit ? text : toQString(unitTable[completion].listText);
+
+    // Selecting an entry rewrites the edit field (to nothing, for no entry): put back what the
+    // user typed, or its completion, and the cursor where it was.
+    const int entry = unitNamed(toUtf8(shown));
+    if (entry != currentIndex())
+        setCurrentIndex(entry);
+    if (edit->text() != shown)
+        edit->setText(shown);
+    if (completion != noUnit)
+        edit->setSelection(cursor, int(shown.size()) - cursor);
+    else
+        edit->setCursorPosition(cursor);
+    rememberEditField();
+}
+
+void UnitList::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (listIndex() != noUnit && currentText() != itemText(listIndex()))
+        setEditText(itemText(listIndex()));
 }
 
 } // namespace tavrin

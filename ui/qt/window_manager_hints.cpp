@@ -7,9 +7,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
 #endif
 
 namespace tavrin {
@@ -21,14 +25,43 @@ namespace {
 enum MotifHintFlags : std::uint32_t { functionsGiven = 1u << 0, decorationsGiven = 1u << 1 };
 enum MotifFunctions : std::uint32_t { closeFunction = 1u << 5 };
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name, std::uint16_t length) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t found = reply->atom;
-    std::free(reply);
-    return found;
+template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property's value as bytes, empty if the window has none of that type.
+std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                     xcb_atom_t type) {
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, type, 0, 64), nullptr));
+    if (!reply || reply->type != type)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            std::size_t(xcb_get_property_value_length(reply.get()))};
+}
+
+// Whether the running window manager is KWin, by the name it gives itself on the window that
+// the root window's _NET_SUPPORTING_WM_CHECK names.
+bool underKWin(xcb_connection_t* connection, xcb_window_t window) {
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry)
+        return false;
+    const std::string check = property(
+        connection, geometry->root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return false;
+    xcb_window_t manager;
+    check.copy(reinterpret_cast<char*>(&manager), sizeof manager);
+    return property(connection, manager, atom(connection, "_NET_WM_NAME"),
+                    atom(connection, "UTF8_STRING")) == "KWin";
 }
 
 } // namespace
@@ -41,15 +74,28 @@ void askForFixedPlace(QWidget& window) {
     xcb_connection_t* connection = x11->connection();
     if (!connection)
         return;
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    const xcb_atom_t motifHints = atom(connection, name, sizeof name - 1);
-    if (motifHints == XCB_ATOM_NONE)
+    const xcb_window_t id = xcb_window_t(window.winId());
+    const xcb_atom_t motifHints = atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t windowType = atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skipped{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const std::array needed{motifHints, windowType, state, skipped[0], skipped[1]};
+    if (std::ranges::find(needed, xcb_atom_t(XCB_ATOM_NONE)) != needed.end())
         return;
     // Flags, functions, decorations (none: the window has no frame), input mode, status.
     const std::array<std::uint32_t, 5> hints{functionsGiven | decorationsGiven, closeFunction, 0, 0,
                                              0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), motifHints,
-                        motifHints, 32, hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32,
+                        hints.size(), hints.data());
+    // KWin reads the Motif functions only of a window that names no window type: there the
+    // window names none and is a dialog of its main window. That it stays out of the task bar
+    // and the pager, which its type (a tool window's) says too, it says itself; Qt adds its own
+    // states to these before it maps the window.
+    if (underKWin(connection, id))
+        xcb_delete_property(connection, id, windowType);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
+                        skipped.size(), skipped.data());
     xcb_flush(connection);
 }
 #else

@@ -1,5 +1,6 @@
 #include "control_builder.h"
 
+#include "centred_label.h"
 #include "pixel_layout.h"
 #include "unit_catalogue.h"
 #include "wide_text.h"
@@ -25,8 +26,13 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
     case ControlKind::Label: {
         // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
         // those over its background only. A centred label is centred both ways, on one line.
+        // Another breaks a line that is too long at words only where it is described so: the
+        // labels are one line high, and a line broken off below them would show half.
         DWORD style = SS_NOTIFY | SS_NOPREFIX;
-        style |= control.centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT;
+        if (control.centred)
+            style |= SS_CENTER | SS_CENTERIMAGE;
+        else
+            style |= control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
         if (control.border)
             style |= WS_BORDER;
         return {L"STATIC", style, 0};
@@ -82,10 +88,18 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     HWND created = CreateWindowExW(windowsClass.exStyle, windowsClass.name, text.c_str(), style, 0,
                                    0, 0, 0, window, reinterpret_cast<HMENU>(INT_PTR(control.id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    if (control.kind == ControlKind::ComboBox)
+    // An edit field takes 30,000 characters unless told otherwise, and cuts a longer paste
+    // there; zero lifts the limit to what Windows allows at all.
+    if (control.kind == ControlKind::TextBox)
+        SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind == ControlKind::Label && control.centred)
+        makeCentred(created);
+    if (control.kind == ControlKind::ComboBox) {
+        SendMessageW(created, CB_LIMITTEXT, 0, 0);
         for (const UnitRow& row : unitTable)
             SendMessageW(created, CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(wideFromUtf8(row.listText).c_str()));
+    }
     return created;
 }
 

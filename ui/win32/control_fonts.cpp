@@ -25,14 +25,19 @@ bool labelFits(HWND label, HDC dc) {
     GetClientRect(label, &room);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
     const bool oneLine = (style & SS_CENTERIMAGE) != 0;
-    const UINT format = oneLine ? DT_SINGLELINE : DT_WORDBREAK | DT_EXPANDTABS;
+    const bool wraps = (style & SS_TYPEMASK) == SS_LEFT;
+    const UINT format = oneLine ? DT_SINGLELINE : DT_EXPANDTABS | (wraps ? DT_WORDBREAK : 0);
     const SIZE needed = textExtent(dc, windowText(label), room.right, format);
     if (oneLine) {
         // One line may have a line box a little taller than a small label, as long as the
         // letters themselves stay inside.
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        return needed.cx <= room.right &&
+        // Inside a border, a centred line keeps a pixel of air each side (at 96 dots per inch):
+        // touching the border at one side, it would not look centred.
+        const bool framed = (style & WS_BORDER) != 0;
+        const int air = framed ? 2 * MulDiv(1, static_cast<int>(GetDpiForWindow(label)), 96) : 0;
+        return needed.cx + air <= room.right &&
                metrics.tmHeight - metrics.tmInternalLeading - metrics.tmDescent <= room.bottom;
     }
     return needed.cx <= room.right && needed.cy <= room.bottom;

@@ -42,7 +42,7 @@ double pointSize(const LOGFONTW& font, int dpi);
 LOGFONTW withPointSize(LOGFONTW font, double points, int dpi);
 
 // Whether every one of the controls shows its text whole in the font: a label's lines (broken at
-// words unless it is centred on one line) in its client area, a button's caption inside its
+// words where the label breaks them) in its client area, a button's caption inside its
 // edges, every unit of a combo box in its edit field. Edit controls have no fixed text.
 bool textsFit(const std::vector<HWND>& controls, HFONT font);
 

@@ -73,8 +73,8 @@ Uberf* Form1::aboutWindow() const { return uberf && uberf->handle() ? uberf.get(
 void Form1::buildControls() {
     for (const ControlDescription* description : inTabOrder(form1::window))
         createControl(hwnd, *description, aboutSettings);
-    combo1 = UnitList(control(form1::Combo1));
-    combo2 = UnitList(control(form1::Combo2));
+    combo1.attach(control(form1::Combo1));
+    combo2.attach(control(form1::Combo2));
     makeClickable(control(form1::Label1));
     makeReadableWhenDisabled(control(form1::Text2));
 }
@@ -181,6 +181,8 @@ void Form1::onCommand(int id, int code) {
             list.onEditChange();
         else if (code == CBN_SELCHANGE)
             list.onSelChange();
+        else if (code == CBN_KILLFOCUS)
+            list.onKillFocus();
         break;
     }
     case form1::Label1:

@@ -15,7 +15,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     InitCommonControlsEx(&controls);
 
     tavrin::SystemLauncher launcher;
-    tavrin::win32::SystemMessageBox messageBox;
+    tavrin::win32::ModalMessageBox messageBox;
     int exitCode = 0;
     {
         tavrin::win32::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox);

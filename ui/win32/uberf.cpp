@@ -71,18 +71,26 @@ void Uberf::layOut(int dpi) {
     placeControls(hwnd, uberf::window, dpi);
 
     // The title has its font from the table; the mark's box is nine pixels square at 96 dots
-    // per inch, so it gets a font of its own, small enough to fit; the others share the
-    // largest of the system's message font that fits all of them.
+    // per inch, so it gets a font of its own, small enough to fit; the other texts of the
+    // window share the largest of the system's message font that fits all of them. A setting
+    // shrinks its own label only, from the shared font down, where it does not fit in that.
     const LOGFONTW systemFont = messageFont(dpi);
     std::vector<HWND> shared;
+    std::vector<HWND> settingLabels;
     for (const ControlDescription& description : uberf::window.controls)
         if (!description.font && description.id != uberf::Label3)
-            shared.push_back(control(description.id));
-    font = Font(largestFittingFont(systemFont, shared, dpi));
+            (showsSetting(description) ? settingLabels : shared).push_back(control(description.id));
+    const LOGFONTW sharedFont = largestFittingFont(systemFont, shared, dpi);
+    font = Font(sharedFont);
     titleFont = Font(describedFont(*tavrin::control(uberf::window, "Label1").font, dpi));
     markFont = Font(largestFittingFont(systemFont, {control(uberf::Label3)}, dpi));
+    settingFonts.clear();
     for (HWND child : shared)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    for (HWND child : settingLabels) {
+        settingFonts.emplace_back(largestFittingFont(sharedFont, {child}, dpi));
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(settingFonts.back().get()), FALSE);
+    }
     SendMessageW(control(uberf::Label1), WM_SETFONT, reinterpret_cast<WPARAM>(titleFont.get()),
                  FALSE);
     SendMessageW(control(uberf::Label3), WM_SETFONT, reinterpret_cast<WPARAM>(markFont.get()),

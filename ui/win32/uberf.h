@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace tavrin {
 class Launcher;
 }
@@ -60,6 +62,8 @@ private:
     Font font;
     Font titleFont;
     Font markFont;
+    // One for each label that shows a setting, in the order of the window's controls.
+    std::vector<Font> settingFonts;
     HBITMAP ownPicture = nullptr;
     HBITMAP picture = nullptr;
     HBRUSH pictureBrush = nullptr;

@@ -1,15 +1,65 @@
 #include "unit_list.h"
 
+#include "unit_names.h"
 #include "wide_text.h"
 
-namespace tavrin::win32 {
+#include <commctrl.h>
 
-UnitIndex unitWithText(std::wstring_view text) {
-    const std::string utf8 = utf8FromWide(text);
-    for (std::size_t i = 0; i < unitCount; ++i)
-        if (unitTable[i].listText == utf8)
-            return static_cast<UnitIndex>(i);
-    return noUnit;
+namespace tavrin::win32 {
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+// The messages with which the user changes an edit field's text: keys, characters, the
+// clipboard, undo.
+bool mayEdit(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL: return true;
+    default: return false;
+    }
+}
+
+struct Selection {
+    std::size_t start, end;
+};
+
+Selection selectionOf(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+} // namespace
+
+void UnitList::attach(HWND comboBox) {
+    combo = comboBox;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(combo, &info))
+        edit = info.hwndItem;
+    if (edit)
+        SetWindowSubclass(edit, editProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK UnitList::editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR list) {
+    if (mayEdit(message)) {
+        auto& self = *reinterpret_cast<UnitList*>(list);
+        const Selection selection = selectionOf(edit);
+        self.lengthBefore = static_cast<std::size_t>(GetWindowTextLengthW(edit));
+        self.selectedBefore = selection.end - selection.start;
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(edit, editProcedure, subclassId);
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 void UnitList::setListIndex(UnitIndex unit) {
@@ -17,11 +67,41 @@ void UnitList::setListIndex(UnitIndex unit) {
     SendMessageW(combo, CB_SETCURSEL, WPARAM(index), 0);
 }
 
-void UnitList::onEditChange() { index = unitWithText(windowText(combo)); }
+void UnitList::showText(const wchar_t* text) {
+    settingText = true;
+    SetWindowTextW(edit, text);
+    settingText = false;
+}
+
+void UnitList::onEditChange() {
+    if (settingText || !edit)
+        return;
+    const std::wstring text = windowText(edit);
+    const Selection selection = selectionOf(edit);
+    const bool typedOn = text.size() > lengthBefore - selectedBefore &&
+                         selection.start == selection.end && selection.end == text.size();
+    const UnitIndex completion = typedOn ? unitCompleting(utf8FromWide(text)) : noUnit;
+    if (completion == noUnit) {
+        index = unitNamed(utf8FromWide(text));
+        return;
+    }
+    const std::wstring completed = wideFromUtf8(unitTable[completion].listText);
+    showText(completed.c_str());
+    SendMessageW(edit, EM_SETSEL, text.size(), static_cast<LPARAM>(completed.size()));
+    index = completion;
+}
 
 void UnitList::onSelChange() {
     const auto selected = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
     index = selected == CB_ERR ? noUnit : static_cast<UnitIndex>(selected);
+}
+
+void UnitList::onKillFocus() {
+    if (!isUnit(index) || !edit)
+        return;
+    const std::wstring listText = wideFromUtf8(unitTable[index].listText);
+    if (windowText(edit) != listText)
+        showText(listText.c_str());
 }
 
 } // namespace tavrin::win32

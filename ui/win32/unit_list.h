@@ -8,31 +8,48 @@
 
 #include <windows.h>
 
-#include <string_view>
+#include <cstddef>
 
 namespace tavrin::win32 {
 
 class UnitList {
 public:
     UnitList() = default;
-    explicit UnitList(HWND combo) : combo(combo) {}
+    // The edit field's subclass, which sees its messages (see lengthBefore), holds the list's
+    // address: it is neither copied nor moved.
+    UnitList(const UnitList&) = delete;
+    UnitList& operator=(const UnitList&) = delete;
+
+    // The combo box this list keeps the selection of, once it is made.
+    void attach(HWND combo);
 
     UnitIndex listIndex() const { return index; }
     // Shows the unit's text in the edit field.
     void setListIndex(UnitIndex unit);
 
-    // CBN_EDITCHANGE: the typed text selects the unit whose text it is exactly, capitals
-    // included, and any other text no unit. The text itself is left as typed.
+    // CBN_EDITCHANGE: the selection follows the text: the unit that the whole text names,
+    // capitals and surrounding spaces aside (unitNamed), or none. A character typed at the
+    // end of the text completes it to the first unit it begins, with the completed part
+    // selected, so that typing on replaces it; Backspace, Delete and cutting complete nothing.
     void onEditChange();
     // CBN_SELCHANGE: an entry picked from the list.
     void onSelChange();
+    // CBN_KILLFOCUS: a text that names a unit shows as the list writes it.
+    void onKillFocus();
 
 private:
-    HWND combo = nullptr;
-    UnitIndex index = noUnit;
-};
+    static LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR list);
+    void showText(const wchar_t* text);
 
-// The unit whose list text is exactly this one, or noUnit.
-UnitIndex unitWithText(std::wstring_view text);
+    HWND combo = nullptr;
+    HWND edit = nullptr;
+    UnitIndex index = noUnit;
+    // The edit field's length and how much of it was selected when the message that may edit
+    // it came: an edit that leaves the text longer than what stayed of it typed something.
+    std::size_t lengthBefore = 0;
+    std::size_t selectedBefore = 0;
+    bool settingText = false;
+};
 
 } // namespace tavrin::win32
