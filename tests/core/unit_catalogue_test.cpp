@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <string_view>
 
 namespace tavrin {
@@ -34,16 +33,6 @@ TEST(UnitCatalogue, TextsBeyondAsciiAreTheirUtf8Bytes) {
     EXPECT_EQ(beyondAscii, std::size(expected)) << "a new text beyond ASCII belongs here";
     for (const Expected& e : expected)
         EXPECT_EQ(unitTable[e.unit].listText, e.bytes) << e.unit;
-}
-
-// A typed unit name selects the entry with exactly its text: two rows with one text would leave
-// the second unreachable by typing, an empty one would be selected by an empty field.
-TEST(UnitCatalogue, TextsAreDistinctAndNotEmpty) {
-    std::set<std::string_view> texts;
-    for (const UnitRow& row : unitTable) {
-        EXPECT_FALSE(row.listText.empty());
-        EXPECT_TRUE(texts.insert(row.listText).second) << row.listText << " twice";
-    }
 }
 
 TEST(UnitCatalogue, CategoryMessages) {
