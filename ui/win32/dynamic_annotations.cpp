@@ -15,8 +15,11 @@ namespace {
 // The client object of the control itself, not one of its children.
 constexpr DWORD wholeControl = CHILDID_SELF;
 
-constexpr MSAAPROPID annotatedProperties[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE,
-                                              PROPID_ACC_DESCRIPTION};
+void clearAnnotations(IAccPropServices* services, HWND control) {
+    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE, PROPID_ACC_DESCRIPTION};
+    services->ClearHwndProps(control, OBJID_CLIENT, wholeControl, properties,
+                             static_cast<int>(std::size(properties)));
+}
 
 } // namespace
 
@@ -24,8 +27,7 @@ DynamicAnnotations::~DynamicAnnotations() {
     if (!services)
         return;
     for (HWND control : annotated)
-        services->ClearHwndProps(control, OBJID_CLIENT, wholeControl, annotatedProperties,
-                                 static_cast<int>(std::size(annotatedProperties)));
+        clearAnnotations(services, control);
     services->Release();
 }
 
@@ -81,8 +83,7 @@ void DynamicAnnotations::forget(HWND window) {
     };
     for (HWND control : annotated)
         if (ofWindow(control))
-            services->ClearHwndProps(control, OBJID_CLIENT, wholeControl, annotatedProperties,
-                                     static_cast<int>(std::size(annotatedProperties)));
+            clearAnnotations(services, control);
     annotated.erase(std::remove_if(annotated.begin(), annotated.end(), ofWindow), annotated.end());
 }
 
