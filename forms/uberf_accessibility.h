@@ -5,6 +5,7 @@
 #include "about_settings.h"
 #include "uberf_description.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,6 +27,19 @@ inline constexpr std::array<AccessibleDescription, 3> accessibleDescriptions{{
     {Label9, "Öffnet die Homepage"},
     {Command1, "Schließt dieses Fenster"},
 }};
+
+// Each entry is of one of the window's controls, and each link one of its labels, which the
+// front ends make clickable: a wrong ID is a compile error, not a control the window lacks.
+constexpr const ControlDescription* controlWithId(int id) {
+    const auto found = std::ranges::find(controls, id, &ControlDescription::id);
+    return found == controls.end() ? nullptr : &*found;
+}
+static_assert(std::ranges::all_of(links, [](int id) {
+    return controlWithId(id) && controlWithId(id)->kind == ControlKind::Label;
+}));
+static_assert(std::ranges::all_of(accessibleDescriptions, [](const AccessibleDescription& entry) {
+    return controlWithId(entry.id) != nullptr;
+}));
 
 // The description as assistive technology is told it (UTF-8).
 inline std::string describedText(const AccessibleDescription& entry,
