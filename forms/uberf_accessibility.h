@@ -30,16 +30,16 @@ inline constexpr std::array<AccessibleDescription, 3> accessibleDescriptions{{
 
 // Each entry is of one of the window's controls, and each link one of its labels, which the
 // front ends make clickable: a wrong ID is a compile error, not a control the window lacks.
-constexpr const ControlDescription* controlWithId(int id) {
-    const auto found = std::ranges::find(controls, id, &ControlDescription::id);
-    return found == controls.end() ? nullptr : &*found;
+constexpr bool isControl(int id) {
+    return std::ranges::any_of(controls, [id](const ControlDescription& c) { return c.id == id; });
 }
-static_assert(std::ranges::all_of(links, [](int id) {
-    return controlWithId(id) && controlWithId(id)->kind == ControlKind::Label;
-}));
-static_assert(std::ranges::all_of(accessibleDescriptions, [](const AccessibleDescription& entry) {
-    return controlWithId(entry.id) != nullptr;
-}));
+constexpr bool isLabel(int id) {
+    return std::ranges::any_of(controls, [id](const ControlDescription& c) {
+        return c.id == id && c.kind == ControlKind::Label;
+    });
+}
+static_assert(std::ranges::all_of(links, isLabel));
+static_assert(std::ranges::all_of(accessibleDescriptions, isControl, &AccessibleDescription::id));
 
 // The description as assistive technology is told it (UTF-8).
 inline std::string describedText(const AccessibleDescription& entry,
