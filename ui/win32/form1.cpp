@@ -3,7 +3,6 @@
 #include "clickable_label.h"
 #include "control_builder.h"
 #include "convert_request.h"
-#include "form1_accessibility.h"
 #include "form1_description.h"
 #include "message_box.h"
 #include "output_box.h"
@@ -84,8 +83,9 @@ void Form1::describeForAssistiveTechnology() {
     if (annotations)
         return;
     annotations = std::make_unique<AccessibleAnnotations>();
-    for (const form1::AccessibleName& accessible : form1::accessibleNames)
-        annotations->setName(control(accessible.id), wideFromUtf8(accessible.name));
+    for (const ControlDescription& description : form1::window.controls)
+        if (!description.accessibleName.empty())
+            annotations->setName(control(description.id), wideFromUtf8(description.accessibleName));
     annotations->setRole(control(form1::Label1), ROLE_SYSTEM_PUSHBUTTON);
 }
 
