@@ -12,7 +12,7 @@ namespace tavrin::form1 {
 // Control IDs on Windows, and what the window's handlers call the controls.
 enum : int { Text1 = 101, Combo1 = 102, Label1 = 103, Text2 = 104, Combo2 = 105, Command1 = 106 };
 
-inline constexpr std::array<ControlDescription, 6> controls{{
+inline constexpr auto controls = std::to_array<ControlDescription>({
     {.name = "Text1",
      .id = Text1,
      .kind = ControlKind::TextBox,
@@ -66,7 +66,7 @@ inline constexpr std::array<ControlDescription, 6> controls{{
      .text = "Über dieses Programm",
      .tabIndex = 5,
      .accessibleDescription = "Zeigt, wer das Programm gemacht hat"},
-}};
+});
 
 inline constexpr WindowDescription window{
     .name = "Form1",

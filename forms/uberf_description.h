@@ -25,7 +25,7 @@ inline constexpr std::string_view rightsNotice = "Copyright © 2026 Tavrin\n"
                                                  "Alle Rechte vorbehalten.\n"
                                                  "Alle Angaben ohne Gewähr.";
 
-inline constexpr std::array<ControlDescription, 8> controls{{
+inline constexpr auto controls = std::to_array<ControlDescription>({
     {.name = "Label1",
      .id = Label1,
      .kind = ControlKind::Label,
@@ -90,7 +90,7 @@ inline constexpr std::array<ControlDescription, 8> controls{{
      .text = "OK",
      .tabIndex = 7,
      .accessibleDescription = "Schließt dieses Fenster"},
-}};
+});
 
 inline constexpr WindowDescription window{
     .name = "Uberf",
