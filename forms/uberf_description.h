@@ -108,8 +108,4 @@ inline constexpr WindowDescription window{
     .accessibleName = "Über Tavrin Einheitenumrechner",
 };
 
-// The background picture's size in pixels; drawn at that size from the window's corner.
-inline constexpr int veneerWidth = 411;
-inline constexpr int veneerHeight = 394;
-
 } // namespace tavrin::uberf

@@ -82,9 +82,10 @@ private slots:
         for (UnitList* list : {combo1, combo2}) {
             QCOMPARE(list->listIndex(), unit::Km);
             QCOMPARE(list->currentText(), QStringLiteral("Km"));
-            QCOMPARE(list->count(), 14);
-            QCOMPARE(list->itemText(8), QStringLiteral("°Réaumur"));
-            QCOMPARE(list->itemText(13), QStringLiteral("Pound(Lbs)"));
+            QCOMPARE(list->count(), int(unitCount));
+            QCOMPARE(list->itemText(0), QStringLiteral("Km"));
+            QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
+            QCOMPARE(list->itemText(int(unitCount) - 1), QStringLiteral("Pound(Lbs)"));
         }
         QCOMPARE(label1->text(), QStringLiteral("Umwandeln in"));
         QCOMPARE(command1->text(), QStringLiteral("Über dieses Programm"));
@@ -278,7 +279,7 @@ private slots:
         typeUnit(combo1, QStringLiteral("Meilenx")); // no unit's text
         QCOMPARE(combo1->listIndex(), noUnit);
         QCOMPARE(combo1->currentText(), QStringLiteral("Meilenx"));
-        QCOMPARE(combo1->count(), 14);
+        QCOMPARE(combo1->count(), int(unitCount));
         text2->setText(QStringLiteral("vorher"));
         clickLabel1(); // no source: nothing happens
         QCOMPARE(text2->text(), QStringLiteral("vorher"));
@@ -290,7 +291,7 @@ private slots:
         QCOMPARE(text2->text(), QStringLiteral("Keine Längeneinheit!"));
 
         QTest::keyClick(combo2->lineEdit(), Qt::Key_Return); // Enter adds nothing either
-        QCOMPARE(combo2->count(), 14);
+        QCOMPARE(combo2->count(), int(unitCount));
         QCOMPARE(combo2->currentText(), QStringLiteral("Zoll"));
 
         combo2->setCurrentIndex(unit::Cm); // picking after typing selects again
@@ -346,7 +347,7 @@ private slots:
             QCOMPARE(list->lineEdit()->selectedText(), selected);
             QCOMPARE(list->lineEdit()->cursorPosition(), shown.size()); // the completion's end
             QCOMPARE(list->listIndex(), UnitIndex(listIndex));
-            QCOMPARE(list->count(), 14);
+            QCOMPARE(list->count(), int(unitCount));
             QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
         }
     }

@@ -51,10 +51,10 @@ TEST_F(Form1Test, OpensShowingOneKilometreAsOneKilometre) {
     for (int combo : {Combo1, Combo2}) {
         EXPECT_EQ(form->listIndex(combo), unit::Km);
         EXPECT_EQ(textOf(control(combo)), L"Km");
-        EXPECT_EQ(SendMessageW(control(combo), CB_GETCOUNT, 0, 0), 14);
+        EXPECT_EQ(SendMessageW(control(combo), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
         EXPECT_EQ(entry(control(combo), 0), L"Km");
-        EXPECT_EQ(entry(control(combo), 8), L"\u00B0R\u00E9aumur");
-        EXPECT_EQ(entry(control(combo), 13), L"Pound(Lbs)");
+        EXPECT_EQ(entry(control(combo), unit::Reaumur), L"\u00B0R\u00E9aumur");
+        EXPECT_EQ(entry(control(combo), int(unitCount) - 1), L"Pound(Lbs)");
     }
     EXPECT_EQ(textOf(control(Label1)), L"Umwandeln in");
     EXPECT_EQ(textOf(control(Command1)), L"\u00DCber dieses Programm");
@@ -240,7 +240,7 @@ TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNone) {
     typeUnit(Combo1, L"Meilenx"); // no unit's text
     EXPECT_EQ(form->listIndex(Combo1), noUnit);
     EXPECT_EQ(textOf(control(Combo1)), L"Meilenx");
-    EXPECT_EQ(SendMessageW(control(Combo1), CB_GETCOUNT, 0, 0), 14);
+    EXPECT_EQ(SendMessageW(control(Combo1), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
     SetWindowTextW(control(Text2), L"vorher");
     convert(); // no source: nothing happens
     EXPECT_EQ(output(), L"vorher");
@@ -255,7 +255,7 @@ TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNone) {
 
     SetFocus(editOf(control(Combo2)));
     pressKey(VK_RETURN); // Enter adds nothing either
-    EXPECT_EQ(SendMessageW(control(Combo2), CB_GETCOUNT, 0, 0), 14);
+    EXPECT_EQ(SendMessageW(control(Combo2), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
     EXPECT_EQ(textOf(control(Combo2)), L"Zoll");
 
     pick(control(Combo2), unit::Cm); // picking after typing selects again
@@ -308,7 +308,7 @@ TEST_F(Form1Test, TypedBeginningsCompleteInline) {
             EXPECT_EQ(selectedText(edit), c.selected) << c.shown;
             EXPECT_EQ(caretOf(edit), textOf(edit).size()) << c.shown;
             EXPECT_EQ(form->listIndex(combo), c.listIndex) << c.shown;
-            EXPECT_EQ(SendMessageW(control(combo), CB_GETCOUNT, 0, 0), 14);
+            EXPECT_EQ(SendMessageW(control(combo), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
             EXPECT_EQ(entry(control(combo), unit::Reaumur), L"\u00B0R\u00E9aumur");
         }
 }
