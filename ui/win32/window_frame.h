@@ -8,7 +8,7 @@
 namespace tavrin::win32 {
 
 // A captioned window has a title bar with a close button only, and a thin frame that does not
-// size it. Every window paints over its controls' places only where they are not.
+// size it. No window paints over its controls (WS_CLIPCHILDREN): they draw themselves.
 constexpr DWORD windowStyle(const WindowFrame& frame) {
     const DWORD border =
         frame.border == WindowBorder::Caption ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU : WS_POPUP;
