@@ -1,7 +1,7 @@
 // What the windows tell assistive technology of their controls, as they annotate them, and
 // what it sees of them through Active Accessibility.
 #include "dynamic_annotations.h"
-#include "form1_accessibility.h"
+#include "form1_description.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "window_test_support.h"
@@ -82,29 +82,47 @@ protected:
     }
 };
 
-TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
-    struct Expected {
-        int id;
-        std::string name;
-        long role;
-    };
-    const Expected expected[] = {
-        {form1::Text1, "Zahl", 0},
-        {form1::Combo1, "Ausgangseinheit", 0},
-        {form1::Label1, "", ROLE_SYSTEM_PUSHBUTTON},
-        {form1::Text2, "Ergebnis", 0},
-        {form1::Combo2, "Zieleinheit", 0},
-    };
+// Names where a control has no caption of its own (a label's or a button's text is its
+// name), roles where it is not what its kind is, and what each does.
+struct Expected {
+    int id;
+    std::string name;
+    long role;
+    std::string description;
+};
+
+void expectAnnotations(const RecordingAnnotations& annotations, HWND window,
+                       const std::vector<Expected>& expected) {
     for (const Expected& e : expected) {
-        const RecordingAnnotations::Annotation* annotation = annotations.of(control(e.id));
+        const RecordingAnnotations::Annotation* annotation =
+            annotations.of(GetDlgItem(window, e.id));
         ASSERT_NE(annotation, nullptr) << e.id;
         EXPECT_EQ(annotation->name, e.name) << e.id;
         EXPECT_EQ(annotation->role, e.role) << e.id;
+        EXPECT_EQ(annotation->description, e.description) << e.id;
     }
-    // The button's caption is its name already; the window's is its own.
-    EXPECT_EQ(annotations.of(control(form1::Command1)), nullptr);
-    EXPECT_EQ(annotations.of(form->handle()), nullptr);
-    EXPECT_EQ(annotations.annotated.size(), std::size(expected));
+}
+
+TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
+    expectAnnotations(
+        annotations, form->handle(),
+        {
+            {form1::Text1, "Zahl", 0,
+             "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"},
+            {form1::Combo1, "Ausgangseinheit", 0,
+             "Ausgangseinheit: die Einheit der eingegebenen Zahl"},
+            {form1::Label1, "", ROLE_SYSTEM_PUSHBUTTON,
+             "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
+            {form1::Text2, "Ergebnis", 0, "Die umgerechnete Zahl oder ein Hinweis"},
+            {form1::Combo2, "Zieleinheit", 0, "Zieleinheit: die Einheit, in die umgerechnet wird"},
+            {form1::Command1, "", 0, "Zeigt, wer das Programm gemacht hat"},
+        });
+    // Its caption is the window's name.
+    const RecordingAnnotations::Annotation* window = annotations.of(form->handle());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->name, "");
+    EXPECT_EQ(window->description, "Rechnet eine Zahl von einer Einheit in eine andere um");
+    EXPECT_EQ(annotations.annotated.size(), 7u);
 }
 
 // The annotation service needs COM, which the window does not load before it is shown.
@@ -120,33 +138,19 @@ TEST_F(AnnotationTest, TheMainWindowIsAnnotatedOnceShown) {
     EXPECT_EQ(unshown.of(window.control(form1::Text1))->name, "Zahl");
 }
 
-TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinksNamedByTheirTexts) {
+TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinks) {
     Uberf* about = openAbout();
     ASSERT_NE(about, nullptr);
     const RecordingAnnotations::Annotation* window = annotations.of(about->handle());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->name, "\u00DCber Tavrin Einheitenumrechner");
-
-    struct Expected {
-        int id;
-        std::string name;
-        long role;
-        std::string description;
-    };
-    const Expected expected[] = {
-        {uberf::Label5, "Erika Mustermann", ROLE_SYSTEM_LINK,
-         "Schreibt eine E-Mail an erika@example.org"},
-        {uberf::Label9, "https://www.example.org/a,b c", ROLE_SYSTEM_LINK,
-         "\u00D6ffnet die Homepage"},
-        {uberf::Command1, "", 0, "Schlie\u00DFt dieses Fenster"},
-    };
-    for (const Expected& e : expected) {
-        const RecordingAnnotations::Annotation* annotation = annotations.of(about->control(e.id));
-        ASSERT_NE(annotation, nullptr) << e.id;
-        EXPECT_EQ(annotation->name, e.name) << e.id;
-        EXPECT_EQ(annotation->role, e.role) << e.id;
-        EXPECT_EQ(annotation->description, e.description) << e.id;
-    }
+    expectAnnotations(
+        annotations, about->handle(),
+        {
+            {uberf::Label5, "", ROLE_SYSTEM_LINK, "Schreibt eine E-Mail an erika@example.org"},
+            {uberf::Label9, "", ROLE_SYSTEM_LINK, "\u00D6ffnet die Homepage"},
+            {uberf::Command1, "", 0, "Schlie\u00DFt dieses Fenster"},
+        });
     for (const int id : {uberf::Label1, uberf::Label2, uberf::Label3, uberf::Label4, uberf::Label8})
         EXPECT_EQ(annotations.of(about->control(id)), nullptr) << id;
 }
@@ -176,11 +180,13 @@ TEST_F(AnnotationTest, AClosedWindowsAnnotationsAreForgotten) {
 
 TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     std::vector<std::wstring> unanswered;
-    for (const form1::AccessibleName& expected : form1::accessibleNames) {
+    for (const ControlDescription& expected : form1::controls) {
+        if (expected.accessibleName.empty())
+            continue;
         const Accessible control(form->control(expected.id));
-        ASSERT_NE(control.object, nullptr) << expected.name;
-        if (control.name() != wideFromUtf8(expected.name))
-            unanswered.push_back(wideFromUtf8(expected.name));
+        ASSERT_NE(control.object, nullptr) << expected.accessibleName;
+        if (control.name() != wideFromUtf8(expected.accessibleName))
+            unanswered.push_back(wideFromUtf8(expected.accessibleName));
     }
     const Accessible label1(form->control(form1::Label1));
     ASSERT_NE(label1.object, nullptr);

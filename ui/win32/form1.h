@@ -5,6 +5,7 @@
 #include "about_settings.h"
 #include "accessibility.h"
 #include "control_fonts.h"
+#include "controls.h"
 #include "message_box_shower.h"
 #include "unit_list.h"
 #include "window_procedure.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavrin {
 class Launcher;
@@ -58,10 +60,8 @@ private:
     void describeForAssistiveTechnology();
     void layOut(int dpi, const POINT* topLeft);
     void onLoad();
-    void onCommand(int id, int code);
     void onLabel1Click();
     void onCommand1Click();
-    LRESULT onCtlColorStatic(HDC dc, HWND control);
 
     HWND hwnd = nullptr;
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
@@ -69,15 +69,13 @@ private:
     Launcher& launcher;
     MessageBoxShower<HWND>& messageBox;
     AccessibleAnnotations& annotations;
-    UnitList combo1;
-    UnitList combo2;
-    Font font;
-    HBRUSH label1Background = nullptr;
+    std::optional<Controls> controls; // made with the window
+    WindowFonts fonts;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;
-    // Annotated once the window is on the screen: the annotation service needs COM, whose loading
-    // would otherwise delay the window.
+    // Annotated once the window is on the screen: the annotation service needs COM, whose
+    // loading would otherwise delay the window.
     bool described = false;
     bool showing = false;
     std::unique_ptr<Uberf> uberf;

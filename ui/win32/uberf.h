@@ -4,12 +4,13 @@
 #include "about_settings.h"
 #include "accessibility.h"
 #include "control_fonts.h"
+#include "controls.h"
 #include "link_colours.h"
 #include "window_procedure.h"
 
 #include <windows.h>
 
-#include <vector>
+#include <optional>
 
 namespace tavrin {
 class Launcher;
@@ -45,7 +46,6 @@ private:
 
     void buildControls();
     void describeForAssistiveTechnology();
-    void onCommand(int id, int code);
     void onMouseMove();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
@@ -53,8 +53,6 @@ private:
     void onLabel5Click();
     void onLabel9Click();
     void onCommand1Click();
-    COLORREF textColour(int id) const;
-    LRESULT onCtlColorStatic(HDC dc, HWND control);
     void onPaint();
     void releasePicture();
 
@@ -64,14 +62,11 @@ private:
     Launcher& launcher;
     AccessibleAnnotations& annotations;
     LinkColours colours = linkColoursAtOpen;
-    Font font;
-    Font titleFont;
-    Font markFont;
-    // One for each label that shows a setting, in the order of the window's controls.
-    std::vector<Font> settingFonts;
+    WindowFonts fonts;
     HBITMAP ownPicture = nullptr;
     HBITMAP picture = nullptr;
-    HBRUSH pictureBrush = nullptr;
+    HBRUSH pictureBrush = nullptr;    // the labels fill their backgrounds with it
+    std::optional<Controls> controls; // made with the window
 };
 
 } // namespace tavrin::win32
