@@ -223,47 +223,9 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::completionsAsTyped(d));
     }
 
-    // Backspace and Delete take away what they take, and the completion does not come back
-    // until a character is typed again.
     void deletingDoesNotCompleteAgain() {
-        QLineEdit* edit = combo1->lineEdit();
-        typeUnit(combo1, QStringLiteral("me"));
-        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
-        QTest::keyClick(edit, Qt::Key_Backspace); // the completion goes, its capital stays
-        QCOMPARE(edit->text(), QStringLiteral("Me"));
-        QCOMPARE(combo1->listIndex(), noUnit);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(edit->text(), QStringLiteral("M"));
-        QTest::keyClicks(edit, QStringLiteral("e")); // typing on completes again
-        QCOMPARE(edit->text(), QStringLiteral("Meilen"));
-        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
-        QCOMPARE(combo1->listIndex(), unit::Meilen);
-
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Backspace); // one character off the whole text
-        QCOMPARE(edit->text(), QStringLiteral("Meile"));
-        QCOMPARE(edit->selectedText(), QString());
-        QCOMPARE(combo1->listIndex(), noUnit);
-
-        QTest::keyClick(edit, Qt::Key_Left);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), QStringLiteral("Meil"));
-        QCOMPARE(combo1->listIndex(), noUnit);
-
-        // Typed in the middle, nothing is completed either.
-        edit->setText(QStringLiteral("c"));
-        QTest::keyClick(edit, Qt::Key_Home);
-        QTest::keyClicks(edit, QStringLiteral("°"));
-        QCOMPARE(edit->text(), QStringLiteral("°c"));
-        QCOMPARE(edit->selectedText(), QString());
-        QCOMPARE(combo1->listIndex(), unit::Celsius);
-
-        // A picked entry is what the next edit starts from: Backspace takes its last letter.
-        combo1->setCurrentIndex(unit::Pound);
-        edit->end(false);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(edit->text(), QStringLiteral("Pound(Lbs"));
-        QCOMPARE(combo1->listIndex(), noUnit);
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::editingDoesNotCompleteAgain(d));
     }
 
     void aTypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt() {

@@ -77,6 +77,18 @@ public:
     void pressEnter(std::string_view name) {
         QTest::keyClick(list(name) ? list(name)->lineEdit() : widget(name), Qt::Key_Return);
     }
+    void typeOn(std::string_view name, std::string_view text) {
+        QTest::keyClicks(list(name)->lineEdit(), toQString(text));
+    }
+    void pressInList(std::string_view name, scenarios::form1::Edit edit) {
+        using scenarios::form1::Edit;
+        const Qt::Key key = edit == Edit::Backspace ? Qt::Key_Backspace
+                            : edit == Edit::Delete  ? Qt::Key_Delete
+                            : edit == Edit::End     ? Qt::Key_End
+                            : edit == Edit::Home    ? Qt::Key_Home
+                                                    : Qt::Key_Left;
+        QTest::keyClick(list(name)->lineEdit(), key);
+    }
     void focus(std::string_view name) { widget(name)->setFocus(); }
     std::string focused() const {
         for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())

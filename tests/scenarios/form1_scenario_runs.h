@@ -6,6 +6,8 @@
 //   pick(list, unit)        an entry picked from the list as a user picks it
 //   clickConvert()          a whole left click on Label1
 //   pressEnter(name)        Enter in the field
+//   typeOn(list, text)      keys typed at the caret of a list's field
+//   pressInList(list, edit) Backspace, Delete, End, Home or Left in a list's field
 //   focus(name), focused()  the focus put on a control; the control that has it
 //   pressTab(backwards)     Tab, or Shift+Tab, on the focused control
 //   openAbout()             a click on "Über dieses Programm"; the About window then shown,
@@ -71,7 +73,7 @@ template <typename Driver> Mismatches opening(Driver& d) {
 template <typename Driver> Mismatches layout(Driver& d) {
     Mismatches m;
     const int dpi = d.dpi();
-    m.in("at " + std::to_string(dpi) + " dpi");
+    m.in("at ", dpi, " dpi");
     const TwipsSize size = tavrin::form1::window.clientSize;
     m.expectEqual(d.clientSize(), pixelPlace({0, 0, size.width, size.height}, dpi, d.layoutDpi()),
                   "client area");
@@ -102,7 +104,7 @@ template <typename Driver> Mismatches conversionsOfTheTable(Driver& d) {
 template <typename Driver> Mismatches typedUnitTexts(Driver& d) {
     Mismatches m;
     for (const TypedUnit& step : typedUnits) {
-        m.in(std::string(step.list) + " \"" + std::string(step.typed) + "\"");
+        m.in(step.list, " \"", step.typed, "\"");
         d.typeInto(step.list, step.typed);
         m.expectEqual(d.listIndex(step.list), step.names, "the unit named");
         m.expectEqual(d.text(step.list), step.typed, "the field");
@@ -129,7 +131,7 @@ template <typename Driver> Mismatches completionsAsTyped(Driver& d) {
     Mismatches m;
     for (std::string_view list : lists)
         for (const Completion& c : completions) {
-            m.in(std::string(list) + " \"" + std::string(c.typed) + "\"");
+            m.in(list, " \"", c.typed, "\"");
             d.typeInto(list, c.typed);
             m.expectEqual(d.text(list), c.shown, "the field");
             m.expectEqual(d.selectedText(list), c.selected, "the selection");
@@ -138,6 +140,25 @@ template <typename Driver> Mismatches completionsAsTyped(Driver& d) {
             m.expectEqual(d.entryCount(list), listEntries, "entries");
             m.expectEqual(d.entry(list, unit::Reaumur), "°Réaumur", "an entry");
         }
+    return m;
+}
+
+template <typename Driver> Mismatches editingDoesNotCompleteAgain(Driver& d) {
+    Mismatches m;
+    int step = 0;
+    for (const EditStep& e : edits) {
+        m.in("edit ", ++step);
+        switch (e.edit) {
+        case Edit::Type: d.typeInto(editedList, e.typed); break;
+        case Edit::TypeOn: d.typeOn(editedList, e.typed); break;
+        case Edit::Pick: d.pick(editedList, e.picked); break;
+        default: d.pressInList(editedList, e.edit); break;
+        }
+        m.expectEqual(d.text(editedList), e.shown, "the field");
+        if (e.selected)
+            m.expectEqual(d.selectedText(editedList), *e.selected, "the selection");
+        m.expectEqual(d.listIndex(editedList), e.names, "the unit named");
+    }
     return m;
 }
 

@@ -110,6 +110,49 @@ inline constexpr Completion completions[] = {
     {"zoll", "zoll", "", noUnit},
 };
 
+// Backspace and Delete take away what they take, and the completion does not come back until a
+// character is typed again: one edit after another in Combo1's field, and what it shows then.
+enum class Edit {
+    Type,   // all of the field's text replaced by the keys typed
+    TypeOn, // the keys typed at the caret
+    Backspace,
+    Delete,
+    End,
+    Home,
+    Left,
+    Pick, // the unit picked from the list
+};
+struct EditStep {
+    Edit edit;
+    std::string_view typed; // for Type and TypeOn
+    UnitIndex picked;       // for Pick
+    std::string_view shown;
+    std::optional<std::string_view> selected; // none: as the toolkit has it
+    UnitIndex names;
+};
+inline constexpr std::string_view editedList = "Combo1";
+inline constexpr EditStep edits[] = {
+    {Edit::Type, "me", {}, "Meilen", "ilen", unit::Meilen},
+    {Edit::Backspace, {}, {}, "Me", "", noUnit}, // the completion goes, its capital stays
+    {Edit::Backspace, {}, {}, "M", "", noUnit},
+    {Edit::TypeOn, "e", {}, "Meilen", "ilen", unit::Meilen}, // typing on completes again
+    {Edit::End, {}, {}, "Meilen", "", unit::Meilen},
+    {Edit::Backspace, {}, {}, "Meile", "", noUnit}, // one character off the whole text
+    {Edit::Left, {}, {}, "Meile", "", noUnit},
+    {Edit::Delete, {}, {}, "Meil", "", noUnit},
+    // Typed in the middle, nothing is completed.
+    {Edit::Type, "c", {}, "cm", "m", unit::Cm},
+    {Edit::End, {}, {}, "cm", "", unit::Cm},
+    {Edit::Backspace, {}, {}, "c", "", noUnit},
+    {Edit::Home, {}, {}, "c", "", noUnit},
+    {Edit::TypeOn, "°", {}, "°c", "", unit::Celsius},
+    // A picked entry is what the next edit starts from: Backspace takes its last letter.
+    // (Windows selects the picked text, Qt does not.)
+    {Edit::Pick, {}, unit::Pound, "Pound(Lbs)", std::nullopt, unit::Pound},
+    {Edit::End, {}, {}, "Pound(Lbs)", "", unit::Pound},
+    {Edit::Backspace, {}, {}, "Pound(Lbs", "", noUnit},
+};
+
 // " meilen " typed into Combo1 and "km" into Combo2 convert as Meilen to Km, read at the
 // moment of the click though the field still has the focus; leaving the field shows the unit
 // as the list writes it, and a text of no unit stays as it was typed.

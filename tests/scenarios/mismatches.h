@@ -10,8 +10,13 @@ namespace tavrin::scenarios {
 
 class Mismatches {
 public:
-    // Names the scenario, or the row of a table, that the following checks belong to.
-    void in(std::string_view scenario) { current = scenario; }
+    // Names the scenario, or the row of a table, that the following checks belong to: the
+    // parts written one after another.
+    template <typename... Parts> void in(const Parts&... parts) {
+        std::ostringstream name;
+        (name << ... << parts);
+        current = name.str();
+    }
 
     template <typename Actual, typename Expected>
     void expectEqual(const Actual& actual, const Expected& expected, std::string_view what) {
@@ -25,7 +30,7 @@ public:
 
     void expect(bool condition, std::string_view what) {
         if (!condition)
-            found += std::string(current) + ": not " + std::string(what) + "\n";
+            found.append(current).append(": not ").append(what).append("\n");
     }
 
     bool none() const { return found.empty(); }
@@ -33,7 +38,9 @@ public:
 
 private:
     template <typename T> static const T& shown(const T& value) { return value; }
-    static std::string shown(std::string_view text) { return "\"" + std::string(text) + "\""; }
+    static std::string shown(std::string_view text) {
+        return std::string("\"").append(text).append("\"");
+    }
     static std::string shown(const std::string& text) { return shown(std::string_view(text)); }
     static std::string shown(const char* text) { return shown(std::string_view(text)); }
 

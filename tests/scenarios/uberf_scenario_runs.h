@@ -51,7 +51,7 @@ template <typename Driver> Mismatches placeOnTheScreen(Driver& d) {
 template <typename Driver> Mismatches layout(Driver& d) {
     Mismatches m;
     const int dpi = d.dpi();
-    m.in("at " + std::to_string(dpi) + " dpi");
+    m.in("at ", dpi, " dpi");
     for (const ControlDescription& c : tavrin::uberf::window.controls)
         m.expectEqual(d.place(c.name), pixelPlace(c.place, dpi), c.name);
     return m;
@@ -87,8 +87,8 @@ template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d
     m.expectEqual(d.textColour("Label9"), blue, "Label9");
     int step = 0;
     for (const Move& move : walk) {
-        m.in("move " + std::to_string(++step) + " over " +
-             (move.over == Over::Background ? "the background" : std::string(move.control)));
+        m.in("move ", ++step, " over ",
+             move.over == Over::Background ? "the background" : move.control);
         if (move.over == Over::Background)
             d.moveToBackground();
         else
@@ -103,8 +103,7 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
     Mismatches m;
     std::size_t expected = 0;
     for (const Click& click : clicks) {
-        m.in(std::string(click.button == Button::Left ? "a click on " : "a right click on ") +
-             std::string(click.control));
+        m.in(click.button == Button::Left ? "a click on " : "a right click on ", click.control);
         if (click.button == Button::Left)
             d.click(click.control);
         else

@@ -153,70 +153,14 @@ TEST_F(Form1Test, TypedUnitTextsSelectTheirEntryOrNone) {
     EXPECT_SCENARIO(scenarios::form1::typedUnitTexts(d));
 }
 
-std::wstring selectedText(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return textOf(edit).substr(start, end - start);
-}
-
 TEST_F(Form1Test, TypedBeginningsCompleteInline) {
     auto d = driver();
     EXPECT_SCENARIO(scenarios::form1::completionsAsTyped(d));
 }
 
-// Backspace and Delete take away what they take, and the completion does not come back until
-// a character is typed again.
 TEST_F(Form1Test, DeletingDoesNotCompleteAgain) {
-    HWND edit = editOf(control(Combo1));
-    const auto press = [edit](UINT key) {
-        SendMessageW(edit, WM_KEYDOWN, key, 1);
-        if (key == VK_BACK)
-            SendMessageW(edit, WM_CHAR, VK_BACK, 1);
-        SendMessageW(edit, WM_KEYUP, key, 0xC0000001);
-        pump();
-    };
-    typeUnit(Combo1, L"me");
-    EXPECT_EQ(selectedText(edit), L"ilen");
-    press(VK_BACK); // the completion goes, its capital stays
-    EXPECT_EQ(textOf(edit), L"Me");
-    EXPECT_EQ(form->listIndex(Combo1), noUnit);
-    press(VK_BACK);
-    EXPECT_EQ(textOf(edit), L"M");
-    SendMessageW(edit, WM_CHAR, L'e', 1); // typing on completes again
-    pump();
-    EXPECT_EQ(textOf(edit), L"Meilen");
-    EXPECT_EQ(selectedText(edit), L"ilen");
-    EXPECT_EQ(form->listIndex(Combo1), unit::Meilen);
-
-    press(VK_END);
-    press(VK_BACK); // one character off the whole text
-    EXPECT_EQ(textOf(edit), L"Meile");
-    EXPECT_EQ(selectedText(edit), L"");
-    EXPECT_EQ(form->listIndex(Combo1), noUnit);
-
-    press(VK_LEFT);
-    press(VK_DELETE);
-    EXPECT_EQ(textOf(edit), L"Meil");
-    EXPECT_EQ(form->listIndex(Combo1), noUnit);
-
-    // Typed in the middle, nothing is completed either.
-    typeUnit(Combo1, L"c");
-    press(VK_END);
-    press(VK_BACK);
-    EXPECT_EQ(textOf(edit), L"c");
-    press(VK_HOME);
-    SendMessageW(edit, WM_CHAR, L'\u00B0', 1);
-    pump();
-    EXPECT_EQ(textOf(edit), L"\u00B0c");
-    EXPECT_EQ(selectedText(edit), L"");
-    EXPECT_EQ(form->listIndex(Combo1), unit::Celsius);
-
-    // A picked entry is what the next edit starts from: Backspace takes its last letter.
-    pick(control(Combo1), unit::Pound);
-    press(VK_END);
-    press(VK_BACK);
-    EXPECT_EQ(textOf(edit), L"Pound(Lbs");
-    EXPECT_EQ(form->listIndex(Combo1), noUnit);
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::editingDoesNotCompleteAgain(d));
 }
 
 TEST_F(Form1Test, ATypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt) {

@@ -54,6 +54,26 @@ public:
         SetFocus(field(name));
         pressKey(VK_RETURN);
     }
+    void typeOn(std::string_view name, std::string_view text) {
+        for (const wchar_t c : wideFromUtf8(text))
+            SendMessageW(field(name), WM_CHAR, c, 1);
+        pump();
+    }
+    // The key's messages sent to the field itself, as its window procedure gets them.
+    void pressInList(std::string_view name, scenarios::form1::Edit edit) {
+        using scenarios::form1::Edit;
+        const UINT key = edit == Edit::Backspace ? VK_BACK
+                         : edit == Edit::Delete  ? VK_DELETE
+                         : edit == Edit::End     ? VK_END
+                         : edit == Edit::Home    ? VK_HOME
+                                                 : VK_LEFT;
+        HWND target = field(name);
+        SendMessageW(target, WM_KEYDOWN, key, 1);
+        if (key == VK_BACK)
+            SendMessageW(target, WM_CHAR, VK_BACK, 1);
+        SendMessageW(target, WM_KEYUP, key, 0xC0000001);
+        pump();
+    }
     void focus(std::string_view name) { SetFocus(field(name)); }
     std::string focused() const {
         const HWND focus = GetFocus();
