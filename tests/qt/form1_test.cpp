@@ -234,15 +234,8 @@ private slots:
     }
 
     void label1ConvertsOnAWholeLeftClickOnly() {
-        setInput(QStringLiteral("5"));
-        text2->setText(QStringLiteral("vorher"));
-        QTest::mouseClick(label1, Qt::RightButton);
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-        QTest::mousePress(label1, Qt::LeftButton);
-        QTest::mouseRelease(label1, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("5"));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::label1ConvertsOnAWholeLeftClickOnly(d));
     }
 
     void opensOneAboutWindowWithoutBlocking() {

@@ -74,6 +74,11 @@ public:
     }
     void pick(std::string_view name, UnitIndex unit) { list(name)->setCurrentIndex(unit); }
     void clickConvert() { QTest::mouseClick(widget("Label1"), Qt::LeftButton); }
+    void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
+    void releaseOutside(std::string_view name) {
+        QTest::mousePress(widget(name), Qt::LeftButton);
+        QTest::mouseRelease(widget(name), Qt::LeftButton, {}, QPoint(-5, -5));
+    }
     void pressEnter(std::string_view name) {
         QTest::keyClick(list(name) ? list(name)->lineEdit() : widget(name), Qt::Key_Return);
     }

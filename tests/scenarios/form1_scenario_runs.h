@@ -5,6 +5,7 @@
 //   setText(name, text)     a text put there as the program puts it, without keys
 //   pick(list, unit)        an entry picked from the list as a user picks it
 //   clickConvert()          a whole left click on Label1
+//   rightClick(name), releaseOutside(name)  a right click; a left press released outside
 //   pressEnter(name)        Enter in the field
 //   typeOn(list, text)      keys typed at the caret of a list's field
 //   pressInList(list, edit) Backspace, Delete, End, Home or Left in a list's field
@@ -185,6 +186,22 @@ template <typename Driver> Mismatches aTypedNameConverts(Driver& d) {
     d.pressTab(false);
     m.expectEqual(d.text("Combo2"), t.noUnitsText, "Combo2 after leaving it");
     m.expectEqual(d.listIndex("Combo2"), noUnit, "Combo2's unit");
+    return m;
+}
+
+template <typename Driver> Mismatches label1ConvertsOnAWholeLeftClickOnly(Driver& d) {
+    Mismatches m;
+    d.typeInto("Text1", wholeClickInput);
+    d.setText("Text2", outputBefore);
+    m.in("a right click");
+    d.rightClick("Label1");
+    m.expectEqual(d.text("Text2"), outputBefore, "the output");
+    m.in("a left press released outside");
+    d.releaseOutside("Label1");
+    m.expectEqual(d.text("Text2"), outputBefore, "the output");
+    m.in("a whole left click");
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), wholeClickInput, "the output");
     return m;
 }
 

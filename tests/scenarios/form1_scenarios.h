@@ -167,6 +167,10 @@ struct TypedName {
 };
 inline constexpr TypedName typedName{};
 
+// Label1 converts on a whole left click only: not on a right click, nor when the button is
+// released outside it.
+inline constexpr std::string_view wholeClickInput = "5";
+
 // Where Tab takes the focus from the source list, which has it at open, round to it again;
 // Shift+Tab goes the same way back.
 inline constexpr std::string_view focusCycle[] = {"Combo1", "Combo2", "Text1", "Command1"};

@@ -169,17 +169,9 @@ TEST_F(Form1Test, ATypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt) {
 }
 
 TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
-    setInput(L"5");
-    SetWindowTextW(control(Text2), L"vorher");
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::label1ConvertsOnAWholeLeftClickOnly(d));
     HWND label = control(Label1);
-    SendMessageW(label, WM_RBUTTONDOWN, MK_RBUTTON, centreOf(label));
-    SendMessageW(label, WM_RBUTTONUP, 0, centreOf(label));
-    mouseDown(label, centreOf(label));
-    mouseUp(label, MAKELPARAM(-5, -5)); // released outside
-    pump();
-    EXPECT_EQ(output(), L"vorher");
-    click(label);
-    EXPECT_EQ(output(), L"5");
 
     // The second press of a double-click converts no second time, nor does the third of a
     // triple-click.

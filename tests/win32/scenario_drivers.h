@@ -50,6 +50,18 @@ public:
     }
     void pick(std::string_view name, UnitIndex unit) { win32::pick(window(name), unit); }
     void clickConvert() { click(window("Label1")); }
+    void rightClick(std::string_view name) {
+        HWND control = window(name);
+        SendMessageW(control, WM_RBUTTONDOWN, MK_RBUTTON, centreOf(control));
+        SendMessageW(control, WM_RBUTTONUP, 0, centreOf(control));
+        pump();
+    }
+    void releaseOutside(std::string_view name) {
+        HWND control = window(name);
+        mouseDown(control, centreOf(control));
+        mouseUp(control, MAKELPARAM(-5, -5));
+        pump();
+    }
     void pressEnter(std::string_view name) {
         SetFocus(field(name));
         pressKey(VK_RETURN);
