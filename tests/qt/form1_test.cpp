@@ -49,11 +49,6 @@ class Form1Test : public WindowTest {
         text1->clear();
         QTest::keyClicks(text1, text);
     }
-    void typeUnit(UnitList* list, const QString& text) {
-        list->lineEdit()->selectAll();
-        QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(list->lineEdit(), text);
-    }
     void clickLabel1() { QTest::mouseClick(label1, Qt::LeftButton); }
 
     QtForm1Driver driver() { return {*form, messageBoxes}; }
@@ -74,7 +69,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::opening(d));
     }
 
-    // Run at 100 % and, as form1_test_200_percent, at 200 %.
+    // Run at 100 % and, as form1_test_layout_200_percent, at 200 %.
     void isAFixedWindowWithTheCloseBoxOnly() {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();

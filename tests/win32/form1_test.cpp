@@ -28,7 +28,6 @@ class Form1Test : public Form1Fixture {
 protected:
     void convert() { click(control(Label1)); }
     void setInput(const std::wstring& text) { typeInto(control(Text1), text); }
-    void typeUnit(int combo, const std::wstring& text) { typeInto(editOf(control(combo)), text); }
     std::wstring output() const { return textOf(control(Text2)); }
     Win32Form1Driver driver() { return {*form, messageBox}; }
 };
