@@ -2,8 +2,9 @@
 // main window being mapped on the X server, beside the least Win32 programs with the same six
 // controls, over many interleaved runs.
 //   windows_startup_bench RUNS PROGRAM.exe LEAST.exe LEAST_THEMED.exe
-// Run on $DISPLAY (a Xvfb of its own) with WINEPREFIX set and a Wine server kept running
-// (tools/with-wine), so that no run pays for starting the server. Wine maps the windows of a
+// Run on $DISPLAY (a Xvfb of its own) with WINEPREFIX set, WINE naming Wine's program
+// (tools/wine-run --path) and a Wine server kept running (tools/with-wine), so that no run pays
+// for starting the server. Wine maps the windows of a
 // prefix without a window manager as override-redirect windows, so a window counts by its
 // title, not by how it is mapped.
 
@@ -77,7 +78,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const char* wine = std::getenv("WINE") ? std::getenv("WINE") : "/usr/lib/wine/wine64";
+    const char* wine = std::getenv("WINE");
+    if (!wine) {
+        std::fprintf(stderr, "windows_startup_bench: WINE names no Wine program\n");
+        return 2;
+    }
     TopLevelMaps maps("windows_startup_bench");
 
     const Command commands[] = {

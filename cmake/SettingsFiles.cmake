@@ -30,6 +30,9 @@ endfunction()
 function(tavrin_configure_resource_script output icon)
     tavrin_escape_rc(tavrin_author_name_rc "${TAVRIN_AUTHOR_NAME}")
     tavrin_escape_rc(icon_file_rc "${icon}")
+    # The icon's ID, as the Win32 windows load it.
+    cmake_path(SET resource_ids NORMALIZE
+               "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../ui/win32/resource_ids.h")
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/windows/einheitenumrechner.rc.in
                    ${output} @ONLY)
 endfunction()

@@ -1,6 +1,8 @@
 #include "conversion_rules.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace tavrin {
 namespace {
@@ -25,7 +27,7 @@ using namespace unit;
 
 // The constants are the program's own, rounded as they stand (0.621 miles to the kilometre,
 // 0.555555 for five ninths); its results are the ones these constants give.
-constexpr std::array<RuleRow, 46> ruleTable{{
+constexpr auto ruleTable = std::to_array<RuleRow>({
     // source      target       steps
     {Km, Meilen, rule(times(0.621))},
     {Km, Inch, rule(times(39370.079))},
@@ -84,7 +86,20 @@ constexpr std::array<RuleRow, 46> ruleTable{{
 
     {Kg, Pound, rule(times(2.205))},
     {Pound, Kg, rule(times(0.454))},
-}};
+});
+
+// Every ordered pair of different units of one category: as many rows as the table must have.
+constexpr std::size_t pairsWithinCategories() {
+    std::size_t pairs = 0;
+    for (std::size_t s = 0; s < unitCount; ++s)
+        for (std::size_t t = 0; t < unitCount; ++t)
+            pairs += s != t && unitTable[s].category == unitTable[t].category;
+    return pairs;
+}
+static_assert(ruleTable.size() == pairsWithinCategories(),
+              "one rule for every ordered pair of different units of one category");
+static_assert(ruleTable.size() <= std::numeric_limits<std::int8_t>::max(),
+              "a row's position has to fit the pair index");
 
 // The table as a square, so that findRule is a lookup: the row of each pair, or -1.
 using PairIndex = std::array<std::array<std::int8_t, unitCount>, unitCount>;

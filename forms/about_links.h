@@ -3,7 +3,7 @@
 #pragma once
 
 #include "about_settings.h"
-#include "launcher.h"
+#include "shell_command.h"
 
 namespace tavrin {
 

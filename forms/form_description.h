@@ -15,7 +15,7 @@ namespace tavrin {
 
 enum class ControlKind {
     TextBox,  // single-line text box
-    ComboBox, // drop-down combo box: an edit field with the fourteen units' list
+    ComboBox, // drop-down combo box: an edit field with the list of all units
     Label,
     Button,
 };

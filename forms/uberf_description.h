@@ -89,8 +89,4 @@ inline constexpr WindowDescription window{
     .backgroundPicture = true,
 };
 
-// The background picture's size in pixels; drawn at that size from the window's corner.
-inline constexpr int veneerWidth = 411;
-inline constexpr int veneerHeight = 394;
-
 } // namespace tavrin::uberf

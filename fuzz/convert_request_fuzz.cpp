@@ -31,9 +31,12 @@ bool isCategoryMessage(std::string_view text) {
     return false;
 }
 
-// Mostly real selections (-1 to 13), now and then something no list would give.
+// Mostly real selections (noUnit and every unit of the table), now and then something no list
+// would give.
 UnitIndex unitFrom(std::uint8_t byte) {
-    return byte < 240 ? static_cast<UnitIndex>(byte % 15 - 1) : static_cast<UnitIndex>(byte * 7);
+    constexpr int selections = int(tavrin::unitCount) + 1;
+    return byte < 240 ? static_cast<UnitIndex>(byte % selections - 1)
+                      : static_cast<UnitIndex>(byte * 7);
 }
 
 void checkConvertRequest(std::string_view text, UnitIndex source, UnitIndex target) {

@@ -1,28 +1,12 @@
 // Starting a command for the About window's links, without waiting for it.
 #pragma once
 
+#include "shell_command.h"
+
 #include <string>
 #include <utility>
 
 namespace tavrin {
-
-// The window style the started program is asked for: shown minimized, and given the focus.
-inline constexpr int minimizedWithFocus = 2;
-
-struct ShellCommand {
-    std::string program;  // UTF-8; a bare name is looked for in the system's own folder
-    std::string argument; // UTF-8; always passed as one argument, whatever it holds
-    int windowStyle = minimizedWithFocus;
-
-    friend bool operator==(const ShellCommand&, const ShellCommand&) = default;
-};
-
-class Launcher {
-public:
-    virtual ~Launcher() = default;
-    // False when the command could not be started.
-    virtual bool start(const ShellCommand& command) = 0;
-};
 
 // On Windows the command itself, through CreateProcessW and no shell. Elsewhere the argument
 // goes to the desktop's opener (xdg-open, or open on macOS), which does what explorer.exe does

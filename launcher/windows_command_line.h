@@ -1,7 +1,7 @@
 // Command lines as Windows programs split them into arguments (CommandLineToArgvW's rules).
 #pragma once
 
-#include "launcher.h"
+#include "shell_command.h"
 
 #include <string>
 #include <string_view>

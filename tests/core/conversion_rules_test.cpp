@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -144,6 +146,21 @@ TEST_P(EveryRule, GivesItsResultText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ConversionRules, EveryRule, testing::ValuesIn(ruleCases));
+
+// The compiler holds the rule table to the catalogue; only the cases above hold a rule's
+// constants to results worked out apart from the program. A new rule needs its cases too.
+TEST(ConversionRules, EveryRuleHasWorkedOutCases) {
+    for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s) {
+        for (UnitIndex t = 0; t < UnitIndex(unitCount); ++t) {
+            if (!std::holds_alternative<ConversionRule>(findRule(s, t)))
+                continue;
+            const auto cases =
+                std::count_if(std::begin(ruleCases), std::end(ruleCases),
+                              [&](const RuleCase& c) { return c.source == s && c.target == t; });
+            EXPECT_GE(cases, 2) << unitTable[s].listText << " -> " << unitTable[t].listText;
+        }
+    }
+}
 
 TEST(ConversionRules, EveryPairWithinACategoryHasARule) {
     for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s) {

@@ -2,45 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace tavrin {
 namespace {
 
-TEST(UnitCatalogue, ListsTheFourteenUnitsInOrderWithTheirCategories) {
+// The source file's encoding is the one thing about the table that the compiler takes on trust:
+// saved in another one, the table and every check written beside it would change alike. So the
+// texts beyond ASCII are written here as the UTF-8 bytes the lists have to get.
+TEST(UnitCatalogue, TextsBeyondAsciiAreTheirUtf8Bytes) {
     struct Expected {
-        std::string_view text;
-        UnitCategory category;
+        UnitIndex unit;
+        std::string_view bytes;
     };
     constexpr Expected expected[] = {
-        {"Km", UnitCategory::Length},
-        {"Meilen", UnitCategory::Length},
-        {"Inch", UnitCategory::Length},
-        {"Feet", UnitCategory::Length},
-        {"cm", UnitCategory::Length},
-        {"yard", UnitCategory::Length},
-        {"\xC2\xB0\x46", UnitCategory::Temperature}, // "°F", as UTF-8 bytes
-        {"\xC2\xB0\x43", UnitCategory::Temperature},
-        {"\xC2\xB0R\xC3\xA9\x61umur", UnitCategory::Temperature},
-        {"\xC2\xB0Kelvin", UnitCategory::Temperature},
-        {"Gallonen", UnitCategory::Volume},
-        {"Liter", UnitCategory::Volume},
-        {"Kg", UnitCategory::Mass},
-        {"Pound(Lbs)", UnitCategory::Mass},
+        {unit::Fahrenheit, "\xC2\xB0\x46"}, // "°F"
+        {unit::Celsius, "\xC2\xB0\x43"},
+        {unit::Reaumur, "\xC2\xB0R\xC3\xA9\x61umur"},
+        {unit::Kelvin, "\xC2\xB0Kelvin"},
     };
-    ASSERT_EQ(unitTable.size(), std::size(expected));
-    for (std::size_t i = 0; i < unitTable.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(unitTable[i].listText, expected[i].text);
-        EXPECT_EQ(unitTable[i].category, expected[i].category);
-    }
-}
-
-TEST(UnitCatalogue, NamedPositionsMatchTheirRows) {
-    EXPECT_EQ(unitTable[unit::Km].listText, "Km");
-    EXPECT_EQ(unitTable[unit::Yard].listText, "yard");
-    EXPECT_EQ(unitTable[unit::Reaumur].listText, "°Réaumur");
-    EXPECT_EQ(unitTable[unit::Pound].listText, "Pound(Lbs)");
+    std::size_t beyondAscii = 0;
+    for (const UnitRow& row : unitTable)
+        for (const char c : row.listText)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ++beyondAscii;
+                break;
+            }
+    EXPECT_EQ(beyondAscii, std::size(expected)) << "a new text beyond ASCII belongs here";
+    for (const Expected& e : expected)
+        EXPECT_EQ(unitTable[e.unit].listText, e.bytes) << e.unit;
 }
 
 TEST(UnitCatalogue, CategoryMessages) {
@@ -51,11 +43,13 @@ TEST(UnitCatalogue, CategoryMessages) {
     EXPECT_EQ(categoryMessage(UnitCategory::Mass), "Keine Gewichtseinheit!");
 }
 
-TEST(UnitCatalogue, OnlyTheFourteenPositionsAreUnits) {
+TEST(UnitCatalogue, OnlyTheTablesPositionsAreUnits) {
     EXPECT_FALSE(isUnit(noUnit));
+    EXPECT_FALSE(isUnit(std::numeric_limits<UnitIndex>::min()));
     EXPECT_TRUE(isUnit(0));
-    EXPECT_TRUE(isUnit(13));
-    EXPECT_FALSE(isUnit(14));
+    EXPECT_TRUE(isUnit(UnitIndex(unitCount - 1)));
+    EXPECT_FALSE(isUnit(UnitIndex(unitCount)));
+    EXPECT_FALSE(isUnit(std::numeric_limits<UnitIndex>::max()));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ private slots:
         auto* label1 = formControl<QLabel>("Label1");
 
         std::mt19937 random(20261222); // fixed, so that a failure can be repeated
-        std::uniform_int_distribution<int> unit(0, 13), rarely(0, 19);
+        std::uniform_int_distribution<int> unit(0, int(unitCount) - 1), rarely(0, 19);
         int written = 0, unchanged = 0, rejected = 0;
         for (int i = 0; i < 10000; ++i) {
             const QString input = randomInput(random);

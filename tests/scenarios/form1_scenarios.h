@@ -12,8 +12,8 @@ namespace tavrin::scenarios::form1 {
 
 inline constexpr std::string_view lists[] = {"Combo1", "Combo2"};
 
-// Every list shows the fourteen units, each with its own text.
-inline constexpr int listEntries = 14;
+// Every list shows all the catalogue's units, each with its own text.
+inline constexpr int listEntries = int(unitCount);
 
 struct ShownText {
     std::string_view control;
@@ -36,8 +36,9 @@ struct ListEntry {
     UnitIndex index;
     std::string_view text;
 };
+// The first, one with letters beyond ASCII, and the last.
 inline constexpr ListEntry someEntries[] = {
-    {unit::Km, "Km"}, {unit::Reaumur, "°Réaumur"}, {unit::Pound, "Pound(Lbs)"}};
+    {unit::Km, "Km"}, {unit::Reaumur, "°Réaumur"}, {UnitIndex(unitCount - 1), "Pound(Lbs)"}};
 
 // The box that refuses an input which is no number, over the main window.
 struct Message {

@@ -2,7 +2,7 @@
 // give the windows in place of the system's.
 #pragma once
 
-#include "launcher.h"
+#include "shell_command.h"
 
 #include <vector>
 

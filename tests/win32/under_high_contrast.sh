@@ -51,5 +51,5 @@ Windows Registry Editor Version 5.00
 "WindowText"="255 255 255"
 COLOURS
 # Written before the program starts: a Windows program reads the colours as it starts.
-/usr/lib/wine/wine64 reg import "Z:${colours//\//\\}" >/dev/null 2>&1
-TAVRIN_EXPECT_HIGH_CONTRAST=1 exec /usr/lib/wine/wine64 "$@"
+"$tools/wine-run" reg import "Z:${colours//\//\\}" >/dev/null 2>&1
+TAVRIN_EXPECT_HIGH_CONTRAST=1 exec "$tools/wine-run" "$@"

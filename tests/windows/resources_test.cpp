@@ -2,6 +2,7 @@
 // sizes, and the version information that Explorer shows.
 #include "build_values.h"
 #include "icon_size.h"
+#include "resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,9 @@ TEST(WindowsResources, VersionInformationNamesTheProductAndItsVersion) {
 
 TEST(WindowsResources, IconHasBothSizes) {
     for (int size : {16, 32}) {
-        HICON icon = static_cast<HICON>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                   MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE),
+                                                   IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr) << size;
         EXPECT_EQ(iconSize(icon).cx, size);
         EXPECT_EQ(iconSize(icon).cy, size);

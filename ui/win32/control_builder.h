@@ -29,7 +29,7 @@ COLORREF textColourOf(const WindowDescription& window, int id);
 void placeControls(HWND window, const WindowDescription& description, int dpi);
 
 // Each combo box's closed height made the description's, in the font it has, and its drop-down
-// list tall enough for all fourteen units.
+// list tall enough for every unit of the catalogue.
 void fitComboBoxHeights(HWND window, const WindowDescription& description, int dpi);
 
 } // namespace tavrin::win32

@@ -1,16 +1,8 @@
 #include "message_loop.h"
 
-#include "form1.h"
-#include "uberf.h"
+#include "program_windows.h"
 
 namespace tavrin::win32 {
-namespace {
-
-bool isProgramWindow(HWND window) {
-    return hasWindowClass(window, Form1::className) || hasWindowClass(window, Uberf::className);
-}
-
-} // namespace
 
 void dispatch(MSG& message) {
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

@@ -2,6 +2,8 @@
 // the window; their icons; and telling a window's class.
 #pragma once
 
+#include "program_windows.h"
+
 #include <windows.h>
 
 #include <cwchar>
@@ -35,7 +37,8 @@ inline HICON loadIcon(const wchar_t* resource, int size) {
 }
 
 // Registers the class once per process, with the icon resource's images at the system's icon
-// sizes when one is named; later calls only give its name back.
+// sizes when one is named, and records it as one of the program's (the message loop gives their
+// windows Tab and Shift+Tab); later calls only give its name back.
 template <typename Window>
 const wchar_t* registerWindowClass(const wchar_t* name, const wchar_t* iconResource = nullptr) {
     static const bool registered = [&] {
@@ -50,7 +53,9 @@ const wchar_t* registerWindowClass(const wchar_t* name, const wchar_t* iconResou
             windowClass.hIconSm = loadIcon(iconResource, GetSystemMetrics(SM_CXSMICON));
         }
         windowClass.lpszClassName = name;
-        return RegisterClassExW(&windowClass) != 0;
+        const ATOM atom = RegisterClassExW(&windowClass);
+        recordProgramWindowClass(atom);
+        return atom != 0;
     }();
     (void)registered;
     return name;
