@@ -1,5 +1,6 @@
 // The main window: the input row at the top, the convert label between the rows, the output row
-// below it, the About button across the bottom.
+// below it, the About button across the bottom. The boxes and lists have no caption to be known
+// by: assistive technology has their names from here.
 #pragma once
 
 #include "form_description.h"
@@ -11,18 +12,23 @@ namespace tavrin::form1 {
 // Control IDs on Windows, and what the window's handlers call the controls.
 enum : int { Text1 = 101, Combo1 = 102, Label1 = 103, Text2 = 104, Combo2 = 105, Command1 = 106 };
 
-inline constexpr std::array<ControlDescription, 6> controls{{
+inline constexpr auto controls = std::to_array<ControlDescription>({
     {.name = "Text1",
      .id = Text1,
      .kind = ControlKind::TextBox,
      .place = {240, 120, 1692, 285},
      .text = "1",
-     .tabIndex = 3},
+     .tabIndex = 3,
+     .accessibleName = "Zahl",
+     .accessibleDescription = "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"},
     {.name = "Combo1",
      .id = Combo1,
      .kind = ControlKind::ComboBox,
      .place = {2040, 120, 1215, 288},
-     .tabIndex = 0},
+     .tabIndex = 0,
+     // On Linux a list's name is its selected text: its description names it too.
+     .accessibleName = "Ausgangseinheit",
+     .accessibleDescription = "Ausgangseinheit: die Einheit der eingegebenen Zahl"},
     {.name = "Label1",
      .id = Label1,
      .kind = ControlKind::Label,
@@ -32,26 +38,35 @@ inline constexpr std::array<ControlDescription, 6> controls{{
      .background = colour::lightGrey,
      .centred = true,
      .wordWrap = true,
-     .border = true},
+     .border = true,
+     .clickable = true,
+     // The label converts when clicked: to assistive technology it is a button.
+     .role = AccessibleRole::Button,
+     .accessibleDescription = "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
     {.name = "Text2",
      .id = Text2,
      .kind = ControlKind::TextBox,
      .place = {240, 1200, 1692, 285},
      .text = "1",
      .tabIndex = 4,
-     .enabled = false},
+     .enabled = false,
+     .accessibleName = "Ergebnis",
+     .accessibleDescription = "Die umgerechnete Zahl oder ein Hinweis"},
     {.name = "Combo2",
      .id = Combo2,
      .kind = ControlKind::ComboBox,
      .place = {2040, 1200, 1215, 288},
-     .tabIndex = 1},
+     .tabIndex = 1,
+     .accessibleName = "Zieleinheit",
+     .accessibleDescription = "Zieleinheit: die Einheit, in die umgerechnet wird"},
     {.name = "Command1",
      .id = Command1,
      .kind = ControlKind::Button,
      .place = {120, 1560, 3252, 252},
      .text = "Über dieses Programm",
-     .tabIndex = 5},
-}};
+     .tabIndex = 5,
+     .accessibleDescription = "Zeigt, wer das Programm gemacht hat"},
+});
 
 inline constexpr WindowDescription window{
     .name = "Form1",
@@ -59,6 +74,8 @@ inline constexpr WindowDescription window{
     .clientSize = {3480, 1896},
     .place = std::nullopt,
     .controls = controls,
+    .firstFocus = "Combo1",
+    .accessibleDescription = "Rechnet eine Zahl von einer Einheit in eine andere um",
 };
 
 // The caption of the program's message boxes.

@@ -17,13 +17,37 @@ std::vector<const ControlDescription*> inTabOrder(const WindowDescription& windo
     return ordered;
 }
 
-std::string_view shownText(const ControlDescription& control, const AboutSettings& settings) {
-    switch (control.textFrom) {
-    case TextFrom::Table: return control.text;
+namespace {
+
+std::string_view setting(TextFrom from, const AboutSettings& settings) {
+    switch (from) {
+    case TextFrom::Table: return {};
     case TextFrom::AuthorName: return settings.authorName;
+    case TextFrom::EmailAddress: return settings.emailAddress;
     case TextFrom::HomepageAddress: return settings.homepageAddress;
     }
-    return control.text;
+    return {};
+}
+
+} // namespace
+
+std::string_view shownText(const ControlDescription& control, const AboutSettings& settings) {
+    return showsSetting(control) ? setting(control.textFrom, settings) : control.text;
+}
+
+std::string_view accessibleName(const ControlDescription& control, const AboutSettings& settings) {
+    if (!control.accessibleName.empty())
+        return control.accessibleName;
+    const bool captioned =
+        control.kind == ControlKind::Label || control.kind == ControlKind::Button;
+    return captioned ? shownText(control, settings) : std::string_view{};
+}
+
+std::string accessibleDescription(const ControlDescription& control,
+                                  const AboutSettings& settings) {
+    std::string description(control.accessibleDescription);
+    description += setting(control.descriptionEndsWith, settings);
+    return description;
 }
 
 } // namespace tavrin

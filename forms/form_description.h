@@ -1,5 +1,6 @@
-// A window described apart from any toolkit, as both front ends build it: the window itself and
-// each of its controls, with names, places in twips, texts, colours and tab order.
+// A window described apart from any toolkit, as both front ends build it: the window itself (its
+// frame, its first focus, what assistive technology calls it) and each of its controls, with
+// names, places in twips, texts, fonts, colours, tab order and what assistive technology says.
 #pragma once
 
 #include "about_settings.h"
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +23,13 @@ enum class ControlKind {
 };
 
 // Where a control's text comes from: the table, or one of the About window's settings.
-enum class TextFrom { Table, AuthorName, HomepageAddress };
+enum class TextFrom { Table, AuthorName, EmailAddress, HomepageAddress };
+
+// The pointer's shape over a control.
+enum class Cursor { Arrow, Hand };
+
+// What assistive technology is told a control is; Default: what its kind is anyway.
+enum class AccessibleRole { Default, Button, Link };
 
 struct FontDescription {
     std::string_view family;
@@ -45,6 +53,33 @@ struct ControlDescription {
     bool wordWrap = false; // a label's text may take more than one line, broken at words
     bool border = false;
     bool enabled = true;
+    // A label that reports clicks and pointer moves to its window.
+    bool clickable = false;
+    // The font fitted to the control's box alone, from the platform's font down: a box too
+    // small for the font the other texts share. A setting's label is fitted alone anyway
+    // (showsSetting), from the shared font down.
+    bool fitsAlone = false;
+    Cursor cursor = Cursor::Arrow;
+    AccessibleRole role = AccessibleRole::Default;
+    // Empty: a label's or a button's text is its name, as every toolkit has it.
+    std::string_view accessibleName = {};
+    // What the control does, in a sentence; the setting it names is added at its end.
+    std::string_view accessibleDescription = {};
+    TextFrom descriptionEndsWith = TextFrom::Table;
+};
+
+enum class WindowBorder {
+    Caption, // a title bar with the caption and a close button, and a thin frame
+    None,
+};
+
+// How the window stands among the desktop's windows. On Windows a window without a border is
+// the one the user cannot move: it has nothing to be dragged by.
+struct WindowFrame {
+    WindowBorder border = WindowBorder::Caption;
+    bool toolWindow = false; // a window of another window's, shown above it
+    bool inTaskBar = true;
+    bool movable = true;
 };
 
 struct WindowDescription {
@@ -54,6 +89,10 @@ struct WindowDescription {
     std::optional<TwipsPoint> place; // from the screen's top-left corner; none: the system's
     std::span<const ControlDescription> controls;
     bool backgroundPicture = false; // a picture the program draws fills the client area
+    WindowFrame frame = {};
+    std::string_view firstFocus = {};     // the control that has the focus when the window opens
+    std::string_view accessibleName = {}; // empty: the caption
+    std::string_view accessibleDescription = {};
 };
 
 // The control named so; a description without it is a mistake caught where it is built.
@@ -91,6 +130,18 @@ constexpr std::optional<Colour> shownTextColour(const WindowDescription& window,
 
 // What the control shows (UTF-8): its text in the table, or the About window's setting it names.
 std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
+
+// What assistive technology calls the control (UTF-8): its name in the table, or else the text a
+// label or a button shows; a box or a list without one has none.
+std::string_view accessibleName(const ControlDescription& control, const AboutSettings& settings);
+
+// What assistive technology says the control does (UTF-8), with the setting it names.
+std::string accessibleDescription(const ControlDescription& control, const AboutSettings& settings);
+
+// The window's name to assistive technology (UTF-8).
+constexpr std::string_view accessibleName(const WindowDescription& window) {
+    return window.accessibleName.empty() ? window.caption : window.accessibleName;
+}
 
 // Whether the control shows one of the About window's settings: a text of any length, which
 // gets a font size of its own where it does not fit, so that it shrinks no other text.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colour.h"
+#include "uberf_description.h"
 
 namespace tavrin {
 
@@ -15,7 +16,11 @@ struct LinkColours {
     friend constexpr bool operator==(LinkColours, LinkColours) = default;
 };
 
-inline constexpr LinkColours linkColoursAtOpen{colour::blue, colour::blue};
+// The colours the table gives the links.
+inline constexpr LinkColours linkColoursAtOpen{
+    *control(uberf::window, "Label5").textColour,
+    *control(uberf::window, "Label9").textColour,
+};
 
 constexpr LinkColours linkColoursAfterMove(LinkColours now, PointerOver where) {
     switch (where) {

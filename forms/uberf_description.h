@@ -25,7 +25,7 @@ inline constexpr std::string_view rightsNotice = "Copyright © 2026 Tavrin\n"
                                                  "Alle Rechte vorbehalten.\n"
                                                  "Alle Angaben ohne Gewähr.";
 
-inline constexpr std::array<ControlDescription, 8> controls{{
+inline constexpr auto controls = std::to_array<ControlDescription>({
     {.name = "Label1",
      .id = Label1,
      .kind = ControlKind::Label,
@@ -45,7 +45,9 @@ inline constexpr std::array<ControlDescription, 8> controls{{
      .place = {3360, 120, 132, 132},
      .text = "®",
      .tabIndex = 2,
-     .centred = true},
+     .centred = true,
+     // Nine pixels square at 96 dots per inch: a font of its own, small enough to fit.
+     .fitsAlone = true},
     {.name = "Label4",
      .id = Label4,
      .kind = ControlKind::Label,
@@ -58,7 +60,12 @@ inline constexpr std::array<ControlDescription, 8> controls{{
      .place = {360, 1560, 1932, 252},
      .textFrom = TextFrom::AuthorName,
      .tabIndex = 4,
-     .textColour = colour::blue},
+     .textColour = colour::blue,
+     .clickable = true,
+     .cursor = Cursor::Hand,
+     .role = AccessibleRole::Link,
+     .accessibleDescription = "Schreibt eine E-Mail an ",
+     .descriptionEndsWith = TextFrom::EmailAddress},
     {.name = "Label8",
      .id = Label8,
      .kind = ControlKind::Label,
@@ -71,14 +78,19 @@ inline constexpr std::array<ControlDescription, 8> controls{{
      .place = {360, 2160, 2412, 252},
      .textFrom = TextFrom::HomepageAddress,
      .tabIndex = 6,
-     .textColour = colour::blue},
+     .textColour = colour::blue,
+     .clickable = true,
+     .cursor = Cursor::Hand,
+     .role = AccessibleRole::Link,
+     .accessibleDescription = "Öffnet die Homepage"},
     {.name = "Command1",
      .id = Command1,
      .kind = ControlKind::Button,
      .place = {1080, 2520, 1572, 252},
      .text = "OK",
-     .tabIndex = 7},
-}};
+     .tabIndex = 7,
+     .accessibleDescription = "Schließt dieses Fenster"},
+});
 
 inline constexpr WindowDescription window{
     .name = "Uberf",
@@ -87,6 +99,13 @@ inline constexpr WindowDescription window{
     .place = TwipsPoint{3204, 2256},
     .controls = controls,
     .backgroundPicture = true,
+    // Above the main window, with no task-bar button, and the user cannot move it.
+    .frame = {.border = WindowBorder::None,
+              .toolWindow = true,
+              .inTaskBar = false,
+              .movable = false},
+    .firstFocus = "Command1",
+    .accessibleName = "Über Tavrin Einheitenumrechner",
 };
 
 } // namespace tavrin::uberf

@@ -187,6 +187,51 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
     EXPECT_EQ(shownTextColour(plain, controls[1]), blue);
 }
 
+// What the front ends can honour of a row or a window; a row that asks for more would be
+// shown otherwise by one of them.
+TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanShow) {
+    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    for (const WindowDescription* window : {&form1::window, &uberf::window}) {
+        // The window opens with the focus on a control that can take it.
+        const ControlDescription& first = control(*window, window->firstFocus);
+        EXPECT_GE(first.tabIndex, 0) << window->name;
+        EXPECT_TRUE(first.enabled) << window->name;
+        EXPECT_NE(first.kind, ControlKind::Label) << window->name;
+        EXPECT_FALSE(accessibleName(*window).empty()) << window->name;
+        // Windows keeps a window in place only when it has no border to be dragged by; the
+        // X11 hint that keeps one in place also keeps it out of the task bar.
+        if (!window->frame.movable) {
+            EXPECT_EQ(window->frame.border, WindowBorder::None) << window->name;
+            EXPECT_FALSE(window->frame.inTaskBar) << window->name;
+        }
+        for (const ControlDescription& c : window->controls) {
+            // A box or a list has no caption to be known by.
+            EXPECT_FALSE(accessibleName(c, settings).empty()) << window->name << " " << c.name;
+            // Only a clickable label says it is something else, and only it changes the cursor.
+            if (c.role != AccessibleRole::Default || c.cursor != Cursor::Arrow) {
+                EXPECT_TRUE(c.clickable) << window->name << " " << c.name;
+            }
+            if (c.clickable) {
+                EXPECT_EQ(c.kind, ControlKind::Label) << window->name << " " << c.name;
+            }
+            // A font of its own is either the row's or fitted alone, not both.
+            EXPECT_FALSE(c.font && c.fitsAlone) << window->name << " " << c.name;
+        }
+    }
+}
+
+TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
+    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    EXPECT_EQ(accessibleName(control(uberf::window, "Label5"), settings), "Erika");
+    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label5"), settings),
+              "Schreibt eine E-Mail an erika@example.org");
+    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label9"), settings),
+              "Öffnet die Homepage");
+    EXPECT_EQ(accessibleName(control(form1::window, "Combo1"), settings), "Ausgangseinheit");
+    EXPECT_EQ(accessibleName(form1::window), "Tavrin Einheitenumrechner");
+    EXPECT_EQ(accessibleName(uberf::window), "Über Tavrin Einheitenumrechner");
+}
+
 TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/a,b c"};
     const ShellCommand mail = authorLinkCommand(settings);

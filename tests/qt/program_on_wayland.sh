@@ -7,19 +7,11 @@
 #   program_on_wayland.sh PROGRAM
 # Exits with 77 (skipped) where weston, Xvfb, Qt's Wayland platform or a tool is not there.
 set -euo pipefail
-tools=$(dirname "$0")/../../tools
+. "$(dirname "$0")/on_xvfb.sh"
 program=$1
 
-for needed in weston Xvfb xwininfo xdotool; do
-    if ! command -v "$needed" >/dev/null; then
-        echo "SKIP: $needed is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
-fi
+needs weston Xvfb xwininfo xdotool
+on_own_xvfb "$@"
 
 # weston in a runtime folder of its own, in a process group of its own with the clients it
 # starts (its desktop shell, its keyboard), ended together; and the program, when it runs.

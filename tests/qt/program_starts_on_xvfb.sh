@@ -7,18 +7,10 @@
 #   program_starts_on_xvfb.sh PROGRAM [DESKTOP_ENTRY]
 # Exits with 77 (skipped) where there is no Xvfb to start it on.
 set -euo pipefail
-tools=$(dirname "$0")/../../tools
+. "$(dirname "$0")/on_xvfb.sh"
 
-for program in Xvfb xwininfo xprop; do
-    if ! command -v "$program" >/dev/null; then
-        echo "SKIP: $program is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
-fi
+needs Xvfb xwininfo xprop
+on_own_xvfb "$@"
 
 entry=${2:-}
 QT_QPA_PLATFORM=xcb "$1" -reverse -qwindowtitle Fremd -name fremd &

@@ -6,20 +6,12 @@
 #   program_under_themes.sh PROGRAM TEXT_CONTRAST
 # Exits with 77 (skipped) where there is no Xvfb, xdotool or xwininfo.
 set -euo pipefail
-tools=$(dirname "$0")/../../tools
+. "$(dirname "$0")/on_xvfb.sh"
 program=$1
 measure=$2
 
-for needed in Xvfb xdotool xwininfo; do
-    if ! command -v "$needed" >/dev/null; then
-        echo "SKIP: $needed is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$@"
-fi
+needs Xvfb xdotool xwininfo
+on_own_xvfb "$@"
 
 started=
 failed=0

@@ -4,7 +4,7 @@
 # The test learns which window manager it runs under from TAVRIN_WINDOW_MANAGER.
 # Exits with 77 (skipped) when Xvfb, the window manager or xdotool is not installed.
 set -euo pipefail
-tools=$(dirname "$0")/../../tools
+. "$(dirname "$0")/on_xvfb.sh"
 manager=$1
 shift
 
@@ -12,16 +12,8 @@ needed=(Xvfb xdotool xmessage setsid "$manager")
 # xfwm4 keeps its settings in xfconf and KWin its shortcuts in KDE's global shortcut service,
 # which they reach through a session bus.
 case "$manager" in xfwm4 | kwin_x11) needed+=(dbus-run-session) ;; esac
-for program in "${needed[@]}"; do
-    if ! command -v "$program" >/dev/null; then
-        echo "SKIP: $program is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec "$tools/with-xvfb" "$0" "$manager" "$@"
-fi
+needs "${needed[@]}"
+on_own_xvfb "$manager" "$@"
 
 # A home of its own, so that the window manager reads no user's settings and writes nowhere.
 # It also marks every process the window manager starts, its session bus and whatever the bus

@@ -1,5 +1,5 @@
 // What assistive technology sees of the main window, through Active Accessibility.
-#include "form1_accessibility.h"
+#include "form1_description.h"
 #include "window_test_support.h"
 
 #include <oleacc.h>
@@ -63,11 +63,13 @@ using AccessibilityTest = Form1Fixture;
 
 TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     std::vector<std::wstring> unanswered;
-    for (const form1::AccessibleName& expected : form1::accessibleNames) {
+    for (const ControlDescription& expected : form1::controls) {
+        if (expected.accessibleName.empty())
+            continue;
         const Accessible control(form->control(expected.id));
-        ASSERT_NE(control.object, nullptr) << expected.name;
-        if (control.name() != wideFromUtf8(expected.name))
-            unanswered.push_back(wideFromUtf8(expected.name));
+        ASSERT_NE(control.object, nullptr) << expected.accessibleName;
+        if (control.name() != wideFromUtf8(expected.accessibleName))
+            unanswered.push_back(wideFromUtf8(expected.accessibleName));
     }
     const Accessible label1(form->control(form1::Label1));
     ASSERT_NE(label1.object, nullptr);

@@ -10,8 +10,6 @@ class QLineEdit;
 
 namespace tavrin {
 
-class ClickableLabel;
-class CommandButton;
 class Launcher;
 class MessageBoxShower;
 class Uberf;
@@ -35,17 +33,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void describeForAssistiveTechnology();
     void onLabel1Click();
     void showOutput(const QString& text);
     void onCommand1Click();
 
     QLineEdit* text1;
     UnitList* combo1;
-    ClickableLabel* label1;
     QLineEdit* text2;
     UnitList* combo2;
-    CommandButton* command1;
 
     AboutSettings aboutWindowSettings;
     Launcher& launcher;

@@ -1,15 +1,46 @@
 #include "form_builder.h"
 
-#include "qt_conversions.h"
+#include "clickable_label.h"
+#include "command_button.h"
+#include "unit_list.h"
+#include "window_manager_hints.h"
 
-#include <QAbstractButton>
-#include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <limits>
 
 namespace tavrin {
 namespace {
+
+// Asks the window manager to keep the window in place once its native window is made and
+// before it is mapped: a spontaneous show comes from the window system, for a window it has
+// mapped before.
+class FixedPlace final : public QObject {
+public:
+    explicit FixedPlace(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            askForFixedPlace(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+QLabel* newLabel(QWidget& window, const ControlDescription& description) {
+    if (!description.clickable)
+        return new QLabel(&window);
+    auto* label = new ClickableLabel(&window);
+    // Its window hears of pointer moves over it only through the label.
+    label->setMouseTracking(true);
+    switch (description.role) {
+    case AccessibleRole::Default: break;
+    case AccessibleRole::Button: label->setAccessibleRole(QAccessible::Button); break;
+    case AccessibleRole::Link: label->setAccessibleRole(QAccessible::Link); break;
+    }
+    return label;
+}
 
 void describeLabel(QLabel& label, const WindowDescription& window,
                    const ControlDescription& description, const QString& text) {
@@ -44,16 +75,33 @@ void describeTextBox(QLineEdit& edit, const QString& text) {
     }
 }
 
-} // namespace
-
-void describeWindow(QWidget& window, const WindowDescription& description) {
-    window.setObjectName(toQString(description.name));
-    window.setWindowTitle(toQString(description.caption));
-    window.setFixedSize(toQSize(description.clientSize));
+// The control of the row's kind, with what only that kind has.
+QWidget* newControl(QWidget& window, const WindowDescription& description,
+                    const ControlDescription& control, const QString& text) {
+    switch (control.kind) {
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(&window);
+        edit->setEnabled(control.enabled);
+        describeTextBox(*edit, text);
+        return edit;
+    }
+    case ControlKind::ComboBox: return new UnitList(&window);
+    case ControlKind::Label: {
+        QLabel* label = newLabel(window, control);
+        describeLabel(*label, description, control, text);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto* button = new CommandButton(&window);
+        button->setText(text);
+        return button;
+    }
+    }
+    return new QWidget(&window);
 }
 
-void describeControl(QWidget& control, const WindowDescription& window,
-                     const ControlDescription& description, const AboutSettings& settings) {
+void describeControl(QWidget& control, const ControlDescription& description,
+                     const AboutSettings& settings) {
     control.setObjectName(toQString(description.name));
     control.setGeometry(toQRect(description.place));
     control.setEnabled(description.enabled);
@@ -62,13 +110,12 @@ void describeControl(QWidget& control, const WindowDescription& window,
         control.setFont(QFont(toQString(font.family), font.pointSize,
                               font.bold ? QFont::Bold : QFont::Normal, font.italic));
     }
-    const QString text = toQString(shownText(description, settings));
-    if (auto* label = qobject_cast<QLabel*>(&control))
-        describeLabel(*label, window, description, text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
-        button->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(&control))
-        describeTextBox(*edit, text);
+    if (description.cursor == Cursor::Hand)
+        control.setCursor(Qt::PointingHandCursor);
+    if (const std::string_view name = accessibleName(description, settings); !name.empty())
+        control.setAccessibleName(toQString(name));
+    if (!description.accessibleDescription.empty())
+        control.setAccessibleDescription(toQString(accessibleDescription(description, settings)));
 }
 
 void chainTabOrder(QWidget& window, const WindowDescription& description) {
@@ -76,12 +123,51 @@ void chainTabOrder(QWidget& window, const WindowDescription& description) {
     for (const ControlDescription* c : inTabOrder(description)) {
         if (c->tabIndex < 0)
             break;
-        auto* next = window.findChild<QWidget*>(toQString(c->name), Qt::FindDirectChildrenOnly);
+        auto* next = controlNamed<QWidget>(window, c->name);
         if (previous && next)
             QWidget::setTabOrder(previous, next);
         if (next)
             previous = next;
     }
+}
+
+} // namespace
+
+Qt::WindowFlags windowFlagsOf(const WindowFrame& frame) {
+    Qt::WindowFlags flags = frame.toolWindow ? Qt::Tool : Qt::Window;
+    switch (frame.border) {
+    case WindowBorder::Caption:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case WindowBorder::None: flags |= Qt::FramelessWindowHint; break;
+    }
+    return flags;
+}
+
+void describeWindow(QWidget& window, const WindowDescription& description) {
+    window.setObjectName(toQString(description.name));
+    window.setWindowTitle(toQString(description.caption));
+    window.setFixedSize(toQSize(description.clientSize));
+    window.setAccessibleName(toQString(accessibleName(description)));
+    if (!description.accessibleDescription.empty())
+        window.setAccessibleDescription(toQString(description.accessibleDescription));
+    if (!description.frame.movable)
+        new FixedPlace(window);
+}
+
+void buildControls(QWidget& window, const WindowDescription& description,
+                   const AboutSettings& settings) {
+    for (const ControlDescription& control : description.controls) {
+        const QString text = toQString(shownText(control, settings));
+        describeControl(*newControl(window, description, control, text), control, settings);
+    }
+    chainTabOrder(window, description);
+}
+
+void focusFirstControl(QWidget& window, const WindowDescription& description) {
+    if (auto* first = controlNamed<QWidget>(window, description.firstFocus))
+        first->setFocus();
 }
 
 } // namespace tavrin

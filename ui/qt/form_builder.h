@@ -1,33 +1,38 @@
-// Builds a window's controls as its shared description has them.
+// Builds a window and its controls as its shared description has them.
 #pragma once
 
 #include "about_settings.h"
 #include "form_description.h"
+#include "qt_conversions.h"
 
 #include <QWidget>
 
 namespace tavrin {
 
-// Names the window, captions it and fixes its size.
+// The window flags of the frame: a captioned window has a title and a close button only, and
+// a fixed size; a tool window stands above the window that owns it.
+Qt::WindowFlags windowFlagsOf(const WindowFrame& frame);
+
+// Names the window, captions it, fixes its size and says what it is to assistive technology. A
+// window the user cannot move asks the window manager, each time it is shown, to keep it in
+// place, which also keeps it out of the task bar.
 void describeWindow(QWidget& window, const WindowDescription& description);
 
-// A new control of the given Qt class in the window, set up as the description of `name` says:
-// its name, place, text (plain text, never markup), colours (a text on a background the program
-// fixes has its own; every other follows the desktop's theme), font, border and alignment. A text
-// box takes texts of any length, and a disabled one shows its text as clearly as an enabled one.
-// Texts taken from settings come from `settings`.
-template <typename Control>
-Control* addControl(QWidget& window, const WindowDescription& description, std::string_view name,
-                    const AboutSettings& settings = {}) {
-    auto* control = new Control(&window);
-    describeControl(*control, description, tavrin::control(description, name), settings);
-    return control;
+// Every control of the window, of the Qt class of its kind, set up as its row says: its name,
+// place, text (plain text, never markup), colours (a text on a background the program fixes has
+// its own; every other follows the desktop's theme), font, border, alignment, cursor and what
+// assistive technology says of it. A text box takes texts of any length, and a disabled one
+// shows its text as clearly as an enabled one. Texts taken from settings come from `settings`.
+// The controls are chained in the order of their tab indices.
+void buildControls(QWidget& window, const WindowDescription& description,
+                   const AboutSettings& settings = {});
+
+// The control of the row named so, as the class its kind is built of.
+template <typename Control> Control* controlNamed(QWidget& window, std::string_view name) {
+    return window.findChild<Control*>(toQString(name), Qt::FindDirectChildrenOnly);
 }
 
-void describeControl(QWidget& control, const WindowDescription& window,
-                     const ControlDescription& description, const AboutSettings& settings);
-
-// Chains the window's controls in the order of their tab indices.
-void chainTabOrder(QWidget& window, const WindowDescription& description);
+// Gives the control the window opens with the focus.
+void focusFirstControl(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

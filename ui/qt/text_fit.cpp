@@ -89,16 +89,24 @@ QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
 }
 
 void fitWindowFont(QWidget& window, const WindowDescription& description) {
+    const auto row = [&](const QWidget* child) -> const ControlDescription* {
+        const std::string name = toUtf8(child->objectName());
+        for (const ControlDescription& c : description.controls)
+            if (c.name == name)
+                return &c;
+        return nullptr;
+    };
+    QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        if (const ControlDescription* c = row(child); c && c->fitsAlone && !c->font)
+            child->setFont(largestFittingFont(window.font(), {child}));
     QList<const QWidget*> shared;
     QList<QWidget*> settingLabels;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : children) {
         if (child->testAttribute(Qt::WA_SetFont))
             continue;
-        const std::string name = toUtf8(child->objectName());
-        const bool showsASetting = std::any_of(
-            description.controls.begin(), description.controls.end(),
-            [&](const ControlDescription& c) { return c.name == name && showsSetting(c); });
-        if (showsASetting)
+        const ControlDescription* c = row(child);
+        if (c && showsSetting(*c))
             settingLabels.append(child);
         else
             shared.append(child);

@@ -23,8 +23,9 @@ QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls);
 
 // Gives the window the largest such font for all of its controls that take the window's font
 // and show a text of the window's own; those with a font of their own keep it. A control that
-// shows a setting (showsSetting) is fitted on its own, from the window's font down, so that a
-// long setting shrinks no other text.
+// fits alone (fitsAlone) gets the largest font for itself, from the window's font down; one
+// that shows a setting (showsSetting) is fitted on its own from the fitted window font down, so
+// that a long setting shrinks no other text.
 void fitWindowFont(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

@@ -10,7 +10,6 @@
 namespace tavrin {
 
 class ClickableLabel;
-class CommandButton;
 class Launcher;
 
 class Uberf : public QWidget {
@@ -27,13 +26,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Only moves over the background arrive here: the labels keep theirs.
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void describeForAssistiveTechnology();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
     void showLinkColours(PointerOver where);
@@ -47,7 +44,6 @@ private:
     LinkColours linkColours = linkColoursAtOpen;
     ClickableLabel* label5;
     ClickableLabel* label9;
-    CommandButton* command1;
 };
 
 } // namespace tavrin

@@ -103,14 +103,6 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     return created;
 }
 
-COLORREF textColourOf(const WindowDescription& window, int id) {
-    for (const ControlDescription& control : window.controls)
-        if (control.id == id)
-            if (const std::optional<Colour> colour = shownTextColour(window, control))
-                return colour->bgr;
-    return GetSysColor(COLOR_WINDOWTEXT);
-}
-
 void placeControls(HWND window, const WindowDescription& description, int dpi) {
     for (const ControlDescription& control : description.controls) {
         HWND child = GetDlgItem(window, control.id);

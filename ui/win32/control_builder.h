@@ -20,10 +20,6 @@ std::wstring controlText(const ControlDescription& control, const AboutSettings&
 // One control of the window, made but not yet placed (placeControls does that).
 HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings);
 
-// The colour the text of the control with this ID is drawn in, as shownTextColour gives it;
-// where that gives none, the desktop's window text colour.
-COLORREF textColourOf(const WindowDescription& window, int id);
-
 // Every control at its place in pixels at the DPI. A combo box sets its closed height itself from
 // its font, so it needs fitComboBoxHeights once it has the font it keeps.
 void placeControls(HWND window, const WindowDescription& description, int dpi);

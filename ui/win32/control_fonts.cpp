@@ -136,4 +136,33 @@ LOGFONTW largestFittingFont(LOGFONTW font, const std::vector<HWND>& controls, in
     return withPointSize(font, points, dpi);
 }
 
+void WindowFonts::apply(HWND window, const WindowDescription& description, int dpi) {
+    const LOGFONTW systemFont = messageFont(dpi);
+    std::vector<HWND> shared;
+    for (const ControlDescription& control : description.controls)
+        if (!control.font && !control.fitsAlone && !showsSetting(control))
+            shared.push_back(GetDlgItem(window, control.id));
+    const LOGFONTW sharedFont = largestFittingFont(systemFont, shared, dpi);
+
+    std::vector<Font> made;
+    made.emplace_back(sharedFont);
+    const HFONT sharedHandle = made.back().get();
+    for (const ControlDescription& control : description.controls) {
+        HWND child = GetDlgItem(window, control.id);
+        HFONT font = sharedHandle;
+        if (control.font || control.fitsAlone || showsSetting(control)) {
+            if (control.font)
+                made.emplace_back(describedFont(*control.font, dpi));
+            else if (control.fitsAlone)
+                made.emplace_back(largestFittingFont(systemFont, {child}, dpi));
+            else
+                made.emplace_back(largestFittingFont(sharedFont, {child}, dpi));
+            font = made.back().get();
+        }
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    // The fonts the controls had until now are let go once none shows them.
+    fonts = std::move(made);
+}
+
 } // namespace tavrin::win32

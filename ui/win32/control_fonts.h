@@ -50,4 +50,17 @@ bool textsFit(const std::vector<HWND>& controls, HFONT font);
 // the smallest tried when none does.
 LOGFONTW largestFittingFont(LOGFONTW font, const std::vector<HWND>& controls, int dpi);
 
+// The fonts of a window's controls, kept while the controls show them. A control with a font in
+// its row has that one; one that fits alone (fitsAlone) the largest of the system's message font
+// that fits it; the others share the largest of the message font that fits all of them, but a
+// setting shrinks its own label only, from the shared font down, where it does not fit in that.
+class WindowFonts {
+public:
+    // Every control of the window placed at the DPI (the fit needs their sizes) given its font.
+    void apply(HWND window, const WindowDescription& description, int dpi);
+
+private:
+    std::vector<Font> fonts;
+};
+
 } // namespace tavrin::win32

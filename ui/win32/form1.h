@@ -5,6 +5,7 @@
 #include "about_settings.h"
 #include "accessibility.h"
 #include "control_fonts.h"
+#include "controls.h"
 #include "unit_list.h"
 #include "window_procedure.h"
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavrin {
 class Launcher;
@@ -56,20 +58,16 @@ private:
     void describeForAssistiveTechnology();
     void layOut(int dpi, const POINT* topLeft);
     void onLoad();
-    void onCommand(int id, int code);
     void onLabel1Click();
     void onCommand1Click();
-    LRESULT onCtlColorStatic(HDC dc, HWND control);
 
     HWND hwnd = nullptr;
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings aboutSettings;
     Launcher& launcher;
     MessageBoxShower& messageBox;
-    UnitList combo1;
-    UnitList combo2;
-    Font font;
-    HBRUSH label1Background = nullptr;
+    std::optional<Controls> controls; // made with the window
+    WindowFonts fonts;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;

@@ -3,12 +3,13 @@
 
 #include "about_settings.h"
 #include "control_fonts.h"
+#include "controls.h"
 #include "link_colours.h"
 #include "window_procedure.h"
 
 #include <windows.h>
 
-#include <vector>
+#include <optional>
 
 namespace tavrin {
 class Launcher;
@@ -41,7 +42,6 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void buildControls();
-    void onCommand(int id, int code);
     void onMouseMove();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
@@ -49,8 +49,6 @@ private:
     void onLabel5Click();
     void onLabel9Click();
     void onCommand1Click();
-    COLORREF textColour(int id) const;
-    LRESULT onCtlColorStatic(HDC dc, HWND control);
     void onPaint();
     void releasePicture();
 
@@ -59,14 +57,11 @@ private:
     AboutSettings settings;
     Launcher& launcher;
     LinkColours colours = linkColoursAtOpen;
-    Font font;
-    Font titleFont;
-    Font markFont;
-    // One for each label that shows a setting, in the order of the window's controls.
-    std::vector<Font> settingFonts;
+    WindowFonts fonts;
     HBITMAP ownPicture = nullptr;
     HBITMAP picture = nullptr;
-    HBRUSH pictureBrush = nullptr;
+    HBRUSH pictureBrush = nullptr;    // the labels fill their backgrounds with it
+    std::optional<Controls> controls; // made with the window
 };
 
 } // namespace tavrin::win32

@@ -1,0 +1,188 @@
+// The records of a window's controls, made from a description of its own: a label more is one
+// row, and the messages its window hands back reach the record of the control they are about.
+#include "control_builder.h"
+#include "controls.h"
+#include "unit_catalogue.h"
+#include "window_procedure.h"
+#include "window_test_support.h"
+
+#include <optional>
+
+namespace tavrin::win32 {
+namespace {
+
+enum : int { Number = 301, Units = 302, Note = 303, Link = 304, Ok = 305 };
+
+constexpr ControlDescription rows[] = {
+    {.name = "Number",
+     .id = Number,
+     .kind = ControlKind::TextBox,
+     .place = {120, 120, 1500, 285},
+     .text = "7",
+     .tabIndex = 1,
+     .enabled = false},
+    {.name = "Units",
+     .id = Units,
+     .kind = ControlKind::ComboBox,
+     .place = {1800, 120, 1215, 288},
+     .tabIndex = 0},
+    {.name = "Note",
+     .id = Note,
+     .kind = ControlKind::Label,
+     .place = {120, 600, 1500, 600},
+     .text = "Ein Hinweis, der umbricht",
+     .background = colour::lightGrey,
+     .wordWrap = true},
+    {.name = "Link",
+     .id = Link,
+     .kind = ControlKind::Label,
+     .place = {120, 1300, 1500, 252},
+     .text = "Homepage",
+     .textColour = colour::blue,
+     .clickable = true,
+     .cursor = Cursor::Hand},
+    {.name = "Ok",
+     .id = Ok,
+     .kind = ControlKind::Button,
+     .place = {120, 1600, 1500, 252},
+     .text = "OK",
+     .tabIndex = 2},
+};
+
+constexpr WindowDescription description{
+    .name = "Probe",
+    .caption = "Probefenster",
+    .clientSize = {3480, 1896},
+    .place = std::nullopt,
+    .controls = rows,
+};
+
+// A window that hands its controls' messages to their records, as the program's windows do.
+struct Host {
+    static constexpr wchar_t className[] = L"TavrinControlsTestHost";
+
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (controls)
+            if (const std::optional<LRESULT> answer = controls->reflect(message, wParam, lParam))
+                return *answer;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+
+    HWND hwnd = nullptr;
+    std::optional<Controls> controls;
+};
+
+class ControlsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreateWindowExW(0, registerWindowClass<Host>(Host::className), L"Probefenster",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 400, 300, nullptr, nullptr,
+                        GetModuleHandleW(nullptr), &host);
+        ASSERT_NE(host.hwnd, nullptr);
+        host.controls.emplace(host.hwnd, description, AboutSettings{});
+        placeControls(host.hwnd, description, USER_DEFAULT_SCREEN_DPI);
+        ShowWindow(host.hwnd, SW_SHOW);
+        SetForegroundWindow(host.hwnd);
+        pump();
+    }
+    void TearDown() override {
+        if (host.hwnd)
+            DestroyWindow(host.hwnd);
+        pump();
+    }
+
+    HWND control(int id) const { return GetDlgItem(host.hwnd, id); }
+
+    // The colours the window's answer to WM_CTLCOLORSTATIC sets for the control, and whether it
+    // gave a brush.
+    struct Colours {
+        COLORREF text;
+        COLORREF background;
+        bool brush;
+    };
+    Colours coloursOf(int id) const {
+        HDC dc = GetDC(control(id));
+        const LRESULT brush =
+            SendMessageW(host.hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(control(id)));
+        const Colours colours{GetTextColor(dc), GetBkColor(dc), brush != 0};
+        ReleaseDC(control(id), dc);
+        return colours;
+    }
+
+    Host host;
+};
+
+TEST_F(ControlsTest, EachRowIsAControlOfItsKindWhereTheRowPlacesIt) {
+    const struct {
+        int id;
+        const wchar_t* windowsClass;
+    } kinds[] = {
+        {Number, L"Edit"}, {Units, L"ComboBox"}, {Note, L"Static"},
+        {Link, L"Static"}, {Ok, L"Button"},
+    };
+    for (const auto& kind : kinds) {
+        ASSERT_NE(control(kind.id), nullptr) << kind.id;
+        EXPECT_TRUE(hasWindowClass(control(kind.id), kind.windowsClass)) << kind.id;
+    }
+    EXPECT_EQ(placeInParent(control(Note)), (RECT{8, 40, 108, 80}));
+    EXPECT_EQ(textOf(control(Note)), L"Ein Hinweis, der umbricht");
+    EXPECT_FALSE(IsWindowEnabled(control(Number)));
+    EXPECT_EQ(SendMessageW(control(Units), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
+    // The note breaks its lines at words, as its row says; the link keeps to one line.
+    const auto typeOf = [&](int id) {
+        return GetWindowLongPtrW(control(id), GWL_STYLE) & SS_TYPEMASK;
+    };
+    EXPECT_EQ(typeOf(Note), SS_LEFT);
+    EXPECT_EQ(typeOf(Link), SS_LEFTNOWORDWRAP);
+}
+
+TEST_F(ControlsTest, EachLabelIsDrawnInTheColoursOfItsRow) {
+    const Colours note = coloursOf(Note);
+    EXPECT_TRUE(note.brush);
+    EXPECT_EQ(note.background, colour::lightGrey.bgr);
+    EXPECT_EQ(note.text, colour::defaultText.bgr); // on its own grey, whatever the theme
+    EXPECT_EQ(coloursOf(Link).text, colour::blue.bgr);
+    host.controls->get<Label>(Link).setTextColour(colour::black);
+    EXPECT_EQ(coloursOf(Link).text, colour::black.bgr);
+    EXPECT_EQ(coloursOf(Note).text, colour::defaultText.bgr);
+}
+
+TEST_F(ControlsTest, ClicksAndMovesReachTheRecordOfTheirControlOnly) {
+    int linkClicks = 0, linkMoves = 0, okClicks = 0;
+    Label& link = host.controls->get<Label>(Link);
+    link.onClick = [&] { ++linkClicks; };
+    link.onPointerMoved = [&] { ++linkMoves; };
+    host.controls->get<PushButton>(Ok).onClick = [&] { ++okClicks; };
+
+    click(control(Link));
+    EXPECT_EQ(linkClicks, 1);
+    EXPECT_EQ(okClicks, 0);
+    click(control(Note)); // a label that is not clickable reports nothing
+    SendMessageW(control(Link), WM_MOUSEMOVE, 0, centreOf(control(Link)));
+    EXPECT_EQ(linkMoves, 1);
+    EXPECT_EQ(linkClicks, 1);
+
+    SendMessageW(control(Ok), BM_CLICK, 0, 0);
+    EXPECT_EQ(okClicks, 1);
+    // Enter, as the dialog manager reports it: it presses the focused button only.
+    SetFocus(control(Ok));
+    SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(okClicks, 2);
+    SetFocus(control(Units));
+    SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(okClicks, 2);
+    EXPECT_EQ(linkClicks, 1);
+}
+
+TEST_F(ControlsTest, TheRecordsAreMadeInTabOrder) {
+    // The dialog manager goes from one WS_TABSTOP control to the next in the order they were made.
+    std::vector<HWND> made;
+    for (HWND child = GetWindow(host.hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        made.push_back(child);
+    EXPECT_EQ(made, (std::vector<HWND>{control(Units), control(Number), control(Ok), control(Note),
+                                       control(Link)}));
+}
+
+} // namespace
+} // namespace tavrin::win32

@@ -1,0 +1,180 @@
+#include "controls.h"
+
+#include "clickable_label.h"
+#include "control_builder.h"
+#include "output_box.h"
+#include "wide_text.h"
+
+#include <stdexcept>
+
+namespace tavrin::win32 {
+namespace {
+
+long msaaRole(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Default: return 0;
+    case AccessibleRole::Button: return ROLE_SYSTEM_PUSHBUTTON;
+    case AccessibleRole::Link: return ROLE_SYSTEM_LINK;
+    }
+    return 0;
+}
+
+} // namespace
+
+Control::Control(HWND window, const ControlDescription& row, const AboutSettings& settings)
+    : description(row), hwnd(createControl(window, row, settings)) {}
+
+EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
+    : Control(window, row, settings) {
+    if (!row.enabled)
+        makeReadableWhenDisabled(handle());
+}
+
+UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
+    : Control(window, row, settings) {
+    units.attach(handle());
+}
+
+void UnitListBox::onNotification(int code) {
+    if (code == CBN_EDITCHANGE)
+        units.onEditChange();
+    else if (code == CBN_SELCHANGE)
+        units.onSelChange();
+    else if (code == CBN_KILLFOCUS)
+        units.onKillFocus();
+}
+
+Label::Label(HWND window, const WindowDescription& description, const ControlDescription& row,
+             const AboutSettings& settings, const HBRUSH* picture)
+    : Control(window, row, settings), ownTextColour(row.textColour),
+      picture(description.backgroundPicture ? picture : nullptr) {
+    if (row.background)
+        ownBackground = CreateSolidBrush(row.background->bgr);
+    if (row.clickable)
+        makeClickable(handle(),
+                      row.cursor == Cursor::Hand ? LabelCursor::Hand : LabelCursor::Arrow);
+}
+
+Label::~Label() {
+    if (ownBackground)
+        DeleteObject(ownBackground);
+}
+
+void Label::setTextColour(Colour colour) {
+    if (ownTextColour == colour)
+        return;
+    ownTextColour = colour;
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+// A text of its own colour keeps it; one on a fixed background (its own, or the window's
+// picture) is the windows' default text colour, whatever the desktop's theme; without its
+// picture the window shows the desktop's colour behind the labels, and their texts take the
+// desktop's colour too.
+COLORREF Label::textColour() const {
+    if (ownTextColour)
+        return ownTextColour->bgr;
+    if (ownBackground || (picture && *picture))
+        return colour::defaultText.bgr;
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+// A label without a background of its own is transparent: it fills its background with the
+// part of the window's picture behind it.
+std::optional<LRESULT> Label::onCtlColorStatic(HDC dc) {
+    SetTextColor(dc, textColour());
+    if (ownBackground) {
+        SetBkColor(dc, row().background->bgr);
+        return reinterpret_cast<LRESULT>(ownBackground);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    if (!picture || !*picture)
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    RECT place{};
+    GetWindowRect(handle(), &place);
+    MapWindowPoints(nullptr, GetParent(handle()), reinterpret_cast<POINT*>(&place), 2);
+    SetBrushOrgEx(dc, -place.left, -place.top, nullptr);
+    return reinterpret_cast<LRESULT>(*picture);
+}
+
+void Label::onNotification(int code) {
+    if (code == STN_CLICKED && onClick)
+        onClick();
+}
+
+void Label::onPointerMove() {
+    if (onPointerMoved)
+        onPointerMoved();
+}
+
+PushButton::PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings)
+    : Control(window, row, settings) {}
+
+void PushButton::onNotification(int code) {
+    if (code == BN_CLICKED && onClick)
+        onClick();
+}
+
+Controls::Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
+                   const HBRUSH* picture) {
+    for (const ControlDescription* row : inTabOrder(description)) {
+        switch (row->kind) {
+        case ControlKind::TextBox:
+            records.push_back(std::make_unique<EditBox>(window, *row, settings));
+            break;
+        case ControlKind::ComboBox:
+            records.push_back(std::make_unique<UnitListBox>(window, *row, settings));
+            break;
+        case ControlKind::Label:
+            records.push_back(
+                std::make_unique<Label>(window, description, *row, settings, picture));
+            break;
+        case ControlKind::Button:
+            records.push_back(std::make_unique<PushButton>(window, *row, settings));
+            break;
+        }
+    }
+}
+
+Control* Controls::recordOf(HWND control) const {
+    if (!control)
+        return nullptr;
+    for (const std::unique_ptr<Control>& record : records)
+        if (record->handle() == control)
+            return record.get();
+    return nullptr;
+}
+
+std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lParam) const {
+    switch (message) {
+    case WM_COMMAND:
+        if (Control* from = recordOf(reinterpret_cast<HWND>(lParam))) {
+            from->onNotification(HIWORD(wParam));
+        } else if (LOWORD(wParam) == IDOK) {
+            Control* focused = recordOf(GetFocus());
+            if (focused && focused->row().kind == ControlKind::Button)
+                focused->onNotification(BN_CLICKED);
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
+            return from->onCtlColorStatic(reinterpret_cast<HDC>(wParam));
+        return std::nullopt;
+    case labelMouseMoved:
+        if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
+            from->onPointerMove();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void Controls::annotate(AccessibleAnnotations& annotations) const {
+    for (const std::unique_ptr<Control>& record : records)
+        if (!record->row().accessibleName.empty())
+            annotations.setName(record->handle(), wideFromUtf8(record->row().accessibleName));
+    for (const std::unique_ptr<Control>& record : records)
+        if (record->row().role != AccessibleRole::Default)
+            annotations.setRole(record->handle(), msaaRole(record->row().role));
+}
+
+} // namespace tavrin::win32

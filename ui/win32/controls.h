@@ -1,0 +1,134 @@
+// A record for each control of a window, made from its row of the window's description: a type
+// for each kind of control. The window hands the messages that its controls send it (WM_COMMAND,
+// WM_CTLCOLORSTATIC, labelMouseMoved) back to the record of the control that sent them, which
+// answers from its own row: its colours, what a click does.
+#pragma once
+
+#include "about_settings.h"
+#include "accessibility.h"
+#include "form_description.h"
+#include "unit_list.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace tavrin::win32 {
+
+class Control {
+public:
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    HWND handle() const { return hwnd; }
+    const ControlDescription& row() const { return description; }
+
+    // WM_CTLCOLORSTATIC: the colours set in the DC and the brush the control is filled with;
+    // none: as the window's default procedure has them.
+    virtual std::optional<LRESULT> onCtlColorStatic(HDC) { return std::nullopt; }
+    // The notification code of a WM_COMMAND from the control.
+    virtual void onNotification(int) {}
+    // labelMouseMoved from the control.
+    virtual void onPointerMove() {}
+
+protected:
+    Control(HWND window, const ControlDescription& row, const AboutSettings& settings);
+
+private:
+    const ControlDescription& description;
+    HWND hwnd;
+};
+
+// A text box; a disabled one shows its text as clearly as an enabled one.
+class EditBox final : public Control {
+public:
+    EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
+};
+
+// A combo box of the units, with the selection its UnitList keeps.
+class UnitListBox final : public Control {
+public:
+    UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
+    UnitList& list() { return units; }
+    const UnitList& list() const { return units; }
+    void onNotification(int code) override;
+
+private:
+    UnitList units;
+};
+
+// A label in its row's colours: its own background, or else the window's (its picture, where it
+// has one, while it has it). A clickable one reports whole clicks and pointer moves.
+class Label final : public Control {
+public:
+    // `picture` is where the window keeps the brush it draws its picture with (null while it
+    // has none); null for a window without a picture.
+    Label(HWND window, const WindowDescription& description, const ControlDescription& row,
+          const AboutSettings& settings, const HBRUSH* picture);
+    ~Label() override;
+
+    std::function<void()> onClick;
+    std::function<void()> onPointerMoved;
+
+    // The text drawn in another colour from now on.
+    void setTextColour(Colour colour);
+
+    std::optional<LRESULT> onCtlColorStatic(HDC dc) override;
+    void onNotification(int code) override;
+    void onPointerMove() override;
+
+private:
+    COLORREF textColour() const;
+
+    std::optional<Colour> ownTextColour;
+    HBRUSH ownBackground = nullptr;
+    const HBRUSH* picture;
+};
+
+class PushButton final : public Control {
+public:
+    PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings);
+
+    std::function<void()> onClick;
+
+    void onNotification(int code) override;
+};
+
+// The records of all of a window's controls.
+class Controls {
+public:
+    // Made in tab order, which the dialog manager follows from one WS_TABSTOP control to the
+    // next; `picture` as a Label takes it.
+    Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
+             const HBRUSH* picture = nullptr);
+
+    // The record of the control with the ID, of its kind's type.
+    template <typename Record> Record& get(int id) const {
+        for (const std::unique_ptr<Control>& record : records)
+            if (record->row().id == id)
+                return dynamic_cast<Record&>(*record);
+        throw std::out_of_range("no control with this ID");
+    }
+
+    // The window's message handed to the record of the control it is about: WM_COMMAND (Enter
+    // from the dialog manager presses the focused button, and does nothing elsewhere, since no
+    // button is the default one), WM_CTLCOLORSTATIC and labelMouseMoved. None: another
+    // message, or one the window's default procedure answers.
+    std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+    // The names and roles the rows give, where a control has none of its own: a box or a list
+    // has no caption to be known by, and a clickable label is what its role says.
+    void annotate(AccessibleAnnotations& annotations) const;
+
+private:
+    Control* recordOf(HWND control) const;
+
+    std::vector<std::unique_ptr<Control>> records;
+};
+
+} // namespace tavrin::win32
