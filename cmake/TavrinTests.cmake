@@ -1,5 +1,5 @@
 # How a test of each kind is registered with CTest: a GoogleTest program, a Qt window test at
-# one or more screen scales, and a script or other command. Every test gets one or more labels
+# one or more screen scales (and further runs of it), and a script or other command. Every test gets one or more labels
 # (core, forms, launcher, windows, program, pictures, build, package), so that one kind runs
 # alone: ctest -L core.
 include_guard(GLOBAL)
@@ -46,8 +46,7 @@ endfunction()
 #                           [SCALES percent ...])
 # A Qt test program (NAME.cpp unless SOURCES says otherwise) of the windows on Qt's offscreen
 # platform, which needs no display, run once at each screen scale (100 unless SCALES says
-# otherwise): the test at 100 % is NAME, the others NAME_<percent>_percent, with Qt scaling
-# everything by that factor as on such a screen.
+# otherwise): the test at 100 % is NAME, the others NAME_<percent>_percent.
 function(tavrin_add_qt_window_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;SCALES")
     if(NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
@@ -63,27 +62,40 @@ function(tavrin_add_qt_window_test name)
     qt_add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
     foreach(percent IN LISTS arg_SCALES)
-        if(percent EQUAL 100)
-            set(test ${name})
-            set(environment "QT_QPA_PLATFORM=offscreen")
-        else()
+        set(test ${name})
+        if(NOT percent EQUAL 100)
             set(test ${name}_${percent}_percent)
-            math(EXPR whole "${percent} / 100")
-            math(EXPR hundredths "${percent} % 100")
-            set(factor ${whole})
-            if(hundredths GREATER 0)
-                string(LENGTH "${hundredths}" digits)
-                if(digits EQUAL 1)
-                    set(hundredths 0${hundredths})
-                endif()
-                set(factor ${whole}.${hundredths})
-            endif()
-            set(environment "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
         endif()
-        add_test(NAME ${test} COMMAND ${name})
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}"
-                                                LABELS "${arg_LABELS}")
+        tavrin_add_qt_window_run(${test} PROGRAM ${name} SCALE ${percent} LABELS ${arg_LABELS})
     endforeach()
+endfunction()
+
+# tavrin_add_qt_window_run(NAME PROGRAM program SCALE percent LABELS label ...
+#                          [ARGUMENTS argument ...])
+# One more run of a Qt window test's program, at a screen scale, with Qt scaling everything by
+# that factor as on such a screen; ARGUMENTS name the test functions to run, say.
+function(tavrin_add_qt_window_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCALE" "LABELS;ARGUMENTS")
+    if(NOT arg_PROGRAM OR NOT arg_SCALE OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavrin_add_qt_window_run(${name}): PROGRAM, SCALE and LABELS are "
+                            "needed (and unknown: ${arg_UNPARSED_ARGUMENTS})")
+    endif()
+    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(NOT arg_SCALE EQUAL 100)
+        math(EXPR whole "${arg_SCALE} / 100")
+        math(EXPR hundredths "${arg_SCALE} % 100")
+        set(factor ${whole})
+        if(hundredths GREATER 0)
+            string(LENGTH "${hundredths}" digits)
+            if(digits EQUAL 1)
+                set(hundredths 0${hundredths})
+            endif()
+            set(factor ${whole}.${hundredths})
+        endif()
+        list(APPEND environment "QT_SCALE_FACTOR=${factor}")
+    endif()
+    add_test(NAME ${name} COMMAND ${arg_PROGRAM} ${arg_ARGUMENTS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS "${arg_LABELS}")
 endfunction()
 
 # tavrin_add_test(NAME COMMAND command argument ... LABELS label ... [SKIPPABLE] [RUN_SERIAL])

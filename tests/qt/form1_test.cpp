@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "message_box.h"
+#include "scenario_drivers.h"
 #include "uberf.h"
 #include "unit_list.h"
 #include "window_test.h"
@@ -41,7 +42,6 @@ class Form1Test : public WindowTest {
     QLineEdit* text1 = nullptr;
     QLineEdit* text2 = nullptr;
     UnitList* combo1 = nullptr;
-    UnitList* combo2 = nullptr;
     QLabel* label1 = nullptr;
     QPushButton* command1 = nullptr;
 
@@ -49,19 +49,9 @@ class Form1Test : public WindowTest {
         text1->clear();
         QTest::keyClicks(text1, text);
     }
-    void typeUnit(UnitList* list, const QString& text) {
-        list->lineEdit()->selectAll();
-        QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(list->lineEdit(), text);
-    }
     void clickLabel1() { QTest::mouseClick(label1, Qt::LeftButton); }
 
-    // The one message the window showed since the test began, or nothing.
-    QString shownMessage() const {
-        if (messageBoxes.shown.size() != 1)
-            return QStringLiteral("%1 messages").arg(messageBoxes.shown.size());
-        return messageBoxes.shown[0].text;
-    }
+    QtForm1Driver driver() { return {*form, messageBoxes}; }
 
 private slots:
     void init() {
@@ -69,51 +59,30 @@ private slots:
         text1 = formControl<QLineEdit>("Text1");
         text2 = formControl<QLineEdit>("Text2");
         combo1 = formControl<UnitList>("Combo1");
-        combo2 = formControl<UnitList>("Combo2");
         label1 = formControl<QLabel>("Label1");
         command1 = formControl<QPushButton>("Command1");
     }
 
     void opensShowingOneKilometreAsOneKilometre() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tavrin Einheitenumrechner"));
-        QCOMPARE(text1->text(), QStringLiteral("1"));
-        QCOMPARE(text2->text(), QStringLiteral("1"));
-        for (UnitList* list : {combo1, combo2}) {
-            QCOMPARE(list->listIndex(), unit::Km);
-            QCOMPARE(list->currentText(), QStringLiteral("Km"));
-            QCOMPARE(list->count(), int(unitCount));
-            QCOMPARE(list->itemText(0), QStringLiteral("Km"));
-            QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
-            QCOMPARE(list->itemText(int(unitCount) - 1), QStringLiteral("Pound(Lbs)"));
-        }
-        QCOMPARE(label1->text(), QStringLiteral("Umwandeln in"));
-        QCOMPARE(command1->text(), QStringLiteral("Über dieses Programm"));
-        QVERIFY(!text2->isEnabled());
-
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("1"));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::opening(d));
     }
 
+    // Run at 100 % and, as form1_test_layout_200_percent, at 200 %.
     void isAFixedWindowWithTheCloseBoxOnly() {
-        QCOMPARE(form->size(), QSize(232, 126));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(combo1->geometry(), QRect(136, 8, 81, 19));
-        QCOMPARE(label1->geometry(), QRect(88, 40, 65, 33));
-        QCOMPARE(command1->geometry(), QRect(8, 104, 217, 17));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::layout(d));
     }
 
     void focusStartsOnTheSourceListAndTabsThroughTheInputs() {
-        QCOMPARE(QApplication::focusWidget(), combo1);
-        const QWidget* expected[] = {combo2, text1, command1, combo1};
-        for (const QWidget* next : expected) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::focusGoesRound(d));
         QCOMPARE(label1->focusPolicy(), Qt::NoFocus);
         QVERIFY(!command1->isDefault());
         QVERIFY(!command1->autoDefault());
@@ -171,39 +140,9 @@ private slots:
         }
     }
 
-    void convertsTwelveFeetToInches() {
-        setInput(QStringLiteral("12"));
-        combo1->setCurrentIndex(unit::Feet);
-        combo2->setCurrentIndex(unit::Inch);
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("144"));
-    }
-
-    void writesTheSourceCategorysMessageAcrossCategories() {
-        combo1->setCurrentIndex(unit::Celsius);
-        combo2->setCurrentIndex(unit::Kg);
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("Keine Gradeinheit!"));
-    }
-
-    void refusesAnInvalidNumberWithAMessage() {
-        text2->setText(QStringLiteral("vorher"));
-        setInput(QStringLiteral("12a"));
-        combo1->setCurrentIndex(unit::Feet);
-        combo2->setCurrentIndex(unit::Inch);
-        clickLabel1();
-        QCOMPARE(shownMessage(), QStringLiteral("Ungültige Zahl"));
-        QCOMPARE(messageBoxes.shown[0].caption, QStringLiteral("Tavrin Einheitenumrechner Beta"));
-        QCOMPARE(messageBoxes.shown[0].owner, form.get());
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-    }
-
-    void refusesAllowedCharactersThatMakeNoNumber() {
-        setInput(QStringLiteral("1,2,3"));
-        combo2->setCurrentIndex(unit::Cm);
-        clickLabel1();
-        QCOMPARE(shownMessage(), QStringLiteral("Ungültige Zahl"));
-        QCOMPARE(text2->text(), QStringLiteral("1"));
+    void convertsOrRefusesAsTheTableSays() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::conversionsOfTheTable(d));
     }
 
     // The one test that shows Qt's own box, through the window, and answers it as a user would.
@@ -270,183 +209,35 @@ private slots:
     }
 
     void typedUnitTextsSelectTheirEntryOrNone() {
-        typeUnit(combo1, QStringLiteral("Meilen"));
-        QCOMPARE(combo1->listIndex(), unit::Meilen);
-        QCOMPARE(combo1->currentText(), QStringLiteral("Meilen"));
-        clickLabel1(); // Meilen -> Km
-        QCOMPARE(text2->text(), QStringLiteral("1,609"));
-
-        typeUnit(combo1, QStringLiteral("Meilenx")); // no unit's text
-        QCOMPARE(combo1->listIndex(), noUnit);
-        QCOMPARE(combo1->currentText(), QStringLiteral("Meilenx"));
-        QCOMPARE(combo1->count(), int(unitCount));
-        text2->setText(QStringLiteral("vorher"));
-        clickLabel1(); // no source: nothing happens
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-
-        typeUnit(combo1, QStringLiteral("Km"));
-        typeUnit(combo2, QStringLiteral("Zoll"));
-        QCOMPARE(combo2->listIndex(), noUnit);
-        clickLabel1(); // no target: the source's message
-        QCOMPARE(text2->text(), QStringLiteral("Keine Längeneinheit!"));
-
-        QTest::keyClick(combo2->lineEdit(), Qt::Key_Return); // Enter adds nothing either
-        QCOMPARE(combo2->count(), int(unitCount));
-        QCOMPARE(combo2->currentText(), QStringLiteral("Zoll"));
-
-        combo2->setCurrentIndex(unit::Cm); // picking after typing selects again
-        QCOMPARE(combo2->listIndex(), unit::Cm);
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("100000"));
-    }
-
-    // What the edit field shows as the keys are typed, and what of it is selected: the
-    // completion, which the next key typed replaces.
-    void typedBeginningsCompleteInline_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("selected");
-        QTest::addColumn<int>("listIndex");
-        QTest::newRow("me") << QStringLiteral("me") << QStringLiteral("Meilen")
-                            << QStringLiteral("ilen") << int(unit::Meilen);
-        QTest::newRow("k: Km before Kg")
-            << QStringLiteral("k") << QStringLiteral("Km") << QStringLiteral("m") << int(unit::Km);
-        QTest::newRow("kg") << QStringLiteral("kg") << QStringLiteral("Kg") << QString()
-                            << int(unit::Kg);
-        QTest::newRow("km") << QStringLiteral("km") << QStringLiteral("Km") << QString()
-                            << int(unit::Km);
-        QTest::newRow("°") << QStringLiteral("°") << QStringLiteral("°F") << QStringLiteral("F")
-                           << int(unit::Fahrenheit);
-        QTest::newRow("°c") << QStringLiteral("°c") << QStringLiteral("°C") << QString()
-                            << int(unit::Celsius);
-        QTest::newRow("°rÉ") << QStringLiteral("°rÉ") << QStringLiteral("°Réaumur")
-                             << QStringLiteral("aumur") << int(unit::Reaumur);
-        QTest::newRow("°RÉAUMUR") << QStringLiteral("°RÉAUMUR") << QStringLiteral("°Réaumur")
-                                  << QString() << int(unit::Reaumur);
-        QTest::newRow("pound(lbs)") << QStringLiteral("pound(lbs)") << QStringLiteral("Pound(Lbs)")
-                                    << QString() << int(unit::Pound);
-        QTest::newRow("trailing space: named, not completed")
-            << QStringLiteral("km ") << QStringLiteral("Km ") << QString() << int(unit::Km);
-        QTest::newRow("leading spaces: named, not completed")
-            << QStringLiteral("  meilen") << QStringLiteral("  meilen") << QString()
-            << int(unit::Meilen);
-        QTest::newRow("no unit's text")
-            << QStringLiteral("Meilenx") << QStringLiteral("Meilenx") << QString() << int(noUnit);
-        QTest::newRow("no unit's beginning")
-            << QStringLiteral("zoll") << QStringLiteral("zoll") << QString() << int(noUnit);
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::typedUnitTexts(d));
     }
 
     void typedBeginningsCompleteInline() {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(QString, selected);
-        QFETCH(int, listIndex);
-        for (UnitList* list : {combo1, combo2}) {
-            typeUnit(list, typed);
-            QCOMPARE(list->currentText(), shown);
-            QCOMPARE(list->lineEdit()->selectedText(), selected);
-            QCOMPARE(list->lineEdit()->cursorPosition(), shown.size()); // the completion's end
-            QCOMPARE(list->listIndex(), UnitIndex(listIndex));
-            QCOMPARE(list->count(), int(unitCount));
-            QCOMPARE(list->itemText(unit::Reaumur), QStringLiteral("°Réaumur"));
-        }
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::completionsAsTyped(d));
     }
 
-    // Backspace and Delete take away what they take, and the completion does not come back
-    // until a character is typed again.
     void deletingDoesNotCompleteAgain() {
-        QLineEdit* edit = combo1->lineEdit();
-        typeUnit(combo1, QStringLiteral("me"));
-        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
-        QTest::keyClick(edit, Qt::Key_Backspace); // the completion goes, its capital stays
-        QCOMPARE(edit->text(), QStringLiteral("Me"));
-        QCOMPARE(combo1->listIndex(), noUnit);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(edit->text(), QStringLiteral("M"));
-        QTest::keyClicks(edit, QStringLiteral("e")); // typing on completes again
-        QCOMPARE(edit->text(), QStringLiteral("Meilen"));
-        QCOMPARE(edit->selectedText(), QStringLiteral("ilen"));
-        QCOMPARE(combo1->listIndex(), unit::Meilen);
-
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Backspace); // one character off the whole text
-        QCOMPARE(edit->text(), QStringLiteral("Meile"));
-        QCOMPARE(edit->selectedText(), QString());
-        QCOMPARE(combo1->listIndex(), noUnit);
-
-        QTest::keyClick(edit, Qt::Key_Left);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), QStringLiteral("Meil"));
-        QCOMPARE(combo1->listIndex(), noUnit);
-
-        // Typed in the middle, nothing is completed either.
-        edit->setText(QStringLiteral("c"));
-        QTest::keyClick(edit, Qt::Key_Home);
-        QTest::keyClicks(edit, QStringLiteral("°"));
-        QCOMPARE(edit->text(), QStringLiteral("°c"));
-        QCOMPARE(edit->selectedText(), QString());
-        QCOMPARE(combo1->listIndex(), unit::Celsius);
-
-        // A picked entry is what the next edit starts from: Backspace takes its last letter.
-        combo1->setCurrentIndex(unit::Pound);
-        edit->end(false);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(edit->text(), QStringLiteral("Pound(Lbs"));
-        QCOMPARE(combo1->listIndex(), noUnit);
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::editingDoesNotCompleteAgain(d));
     }
 
-    // "Km" above and " meilen " typed below: the click converts from the unit named, read at
-    // the moment of the click, though the field still has the focus; leaving the field shows
-    // the unit's own text.
     void aTypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt() {
-        setInput(QStringLiteral("1"));
-        typeUnit(combo2, QStringLiteral("km"));
-        typeUnit(combo1, QStringLiteral(" meilen "));
-        QCOMPARE(QApplication::focusWidget(), combo1);
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("1,609"));
-        QCOMPARE(combo1->currentText(), QStringLiteral(" meilen "));
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), combo2);
-        QCOMPARE(combo1->currentText(), QStringLiteral("Meilen"));
-        QCOMPARE(combo1->listIndex(), unit::Meilen);
-
-        typeUnit(combo2, QStringLiteral("Zoll")); // a text of no unit stays as typed
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(combo2->currentText(), QStringLiteral("Zoll"));
-        QCOMPARE(combo2->listIndex(), noUnit);
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::aTypedNameConverts(d));
     }
 
     void label1ConvertsOnAWholeLeftClickOnly() {
-        setInput(QStringLiteral("5"));
-        text2->setText(QStringLiteral("vorher"));
-        QTest::mouseClick(label1, Qt::RightButton);
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-        QTest::mousePress(label1, Qt::LeftButton);
-        QTest::mouseRelease(label1, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside
-        QCOMPARE(text2->text(), QStringLiteral("vorher"));
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("5"));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::label1ConvertsOnAWholeLeftClickOnly(d));
     }
 
     void opensOneAboutWindowWithoutBlocking() {
-        QTest::mouseClick(command1, Qt::LeftButton);
-        Uberf* first = form->aboutWindow();
-        QVERIFY(first);
-        QVERIFY(first->isVisible());
-        QVERIFY(!first->isModal());
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::oneAboutWindowBesideTheMainWindow(d));
+        QVERIFY(!form->aboutWindow()->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-
-        QTest::mouseClick(command1, Qt::LeftButton);
-        QCOMPARE(form->aboutWindow(), first);
-        QCOMPARE(form->findChildren<Uberf*>().size(), 1);
-
-        // The main window goes on converting while the About window is open.
-        setInput(QStringLiteral("2"));
-        combo2->setCurrentIndex(unit::Cm);
-        clickLabel1();
-        QCOMPARE(text2->text(), QStringLiteral("200000"));
     }
 };
 

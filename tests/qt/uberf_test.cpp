@@ -1,3 +1,4 @@
+#include "scenario_drivers.h"
 #include "uberf.h"
 #include "window_test.h"
 
@@ -40,7 +41,7 @@ class UberfTest : public WindowTest {
                                 Qt::NoModifier));
     }
 
-    void moveToBackground() { QTest::mouseMove(about, QPoint(5, 100)); }
+    QtUberfDriver driver() { return {*about, launcher}; }
 
 public:
     UberfTest() {
@@ -58,33 +59,22 @@ private slots:
 
     void isAFramelessWindowAtItsPlace() {
         QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
-        QCOMPARE(about->size(), QSize(254, 196));
-        QCOMPARE(about->pos(), about->screen()->geometry().topLeft() + QPoint(214, 150));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::placeOnTheScreen(d));
         QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(about->windowType(), Qt::Tool); // no task-bar entry
         QVERIFY(about->isWindow());
     }
 
+    // Run at 100 % and, as uberf_test_layout_200_percent, at 200 %.
+    void controlsStandWhereTheDescriptionPutsThem() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::layout(d));
+    }
+
     void showsItsTexts() {
-        const auto text = [this](const char* name) { return control<QLabel>(about, name)->text(); };
-        QCOMPARE(text("Label1"), QStringLiteral("Tavrin Einheitenumrechner"));
-        QCOMPARE(text("Label3"), QStringLiteral("®"));
-        QCOMPARE(text("Label4"), QStringLiteral("Progammiert von:"));
-        QCOMPARE(text("Label5"), QStringLiteral("Erika Mustermann"));
-        QCOMPARE(text("Label8"), QStringLiteral("Homepage:"));
-        QCOMPARE(text("Label9"), QStringLiteral("https://www.example.org/a,b c"));
-        QCOMPARE(control<QPushButton>(about, "Command1")->text(), QStringLiteral("OK"));
-
-        const QStringList notice = text("Label2").split(QLatin1Char('\n'));
-        QCOMPARE(notice.size(), 3);
-        QVERIFY(notice[0].contains(QStringLiteral("2026")));
-        QCOMPARE(notice[2], QStringLiteral("Alle Angaben ohne Gewähr."));
-
-        const QFont title = control<QLabel>(about, "Label1")->font();
-        QCOMPARE(title.family(), QStringLiteral("Arial"));
-        QCOMPARE(title.pointSize(), 12);
-        QVERIFY(title.bold());
-        QVERIFY(title.italic());
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::itsTexts(d));
     }
 
     // The settings are texts: markup in them is shown, not obeyed.
@@ -124,49 +114,13 @@ private slots:
     }
 
     void linksChangeColourUnderThePointer() {
-        const QColor blue(0, 0, 255), black(0, 0, 0);
-        QCOMPARE(textColour(label5), blue);
-        QCOMPARE(textColour(label9), blue);
-
-        moveTo(label5);
-        QCOMPARE(textColour(label5), black);
-        QCOMPARE(textColour(label9), blue);
-        moveToBackground();
-        QCOMPARE(textColour(label5), blue);
-
-        moveTo(label9);
-        QCOMPARE(textColour(label9), black);
-        moveTo(control<QLabel>(about, "Label8")); // another label: nothing changes
-        QCOMPARE(textColour(label9), black);
-        moveTo(control<QPushButton>(about, "Command1")); // nor on the button
-        QCOMPARE(textColour(label9), black);
-        moveTo(label5);
-        QCOMPARE(textColour(label5), black);
-        QCOMPARE(textColour(label9), black);
-        moveToBackground();
-        QCOMPARE(textColour(label5), blue);
-        QCOMPARE(textColour(label9), blue);
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::linksChangeColourUnderThePointer(d));
     }
 
     void eachLinkClickStartsOneCommand() {
-        QTest::mouseClick(label5, Qt::LeftButton);
-        QCOMPARE(launcher.commands.size(), std::size_t(1));
-        QCOMPARE(launcher.commands[0], (ShellCommand{.program = "explorer.exe",
-                                                     .argument = "mailto:erika@example.org",
-                                                     .windowStyle = 2}));
-        QVERIFY(about->isVisible());
-
-        QTest::mouseClick(label9, Qt::LeftButton);
-        QCOMPARE(launcher.commands.size(), std::size_t(2));
-        // The comma and the space stay inside the one argument.
-        QCOMPARE(launcher.commands[1], (ShellCommand{.program = "explorer.exe",
-                                                     .argument = "https://www.example.org/a,b c",
-                                                     .windowStyle = 2}));
-        QVERIFY(about->isVisible());
-
-        QTest::mouseClick(control<QLabel>(about, "Label4"), Qt::LeftButton);
-        QTest::mouseClick(label5, Qt::RightButton);
-        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
     }
 
     // A double-click as the window system gives it (press, release, a press that makes the

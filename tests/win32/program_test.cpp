@@ -2,6 +2,8 @@
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
 #include "contrast.h"
+#include "form1_description.h"
+#include "uberf_description.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int text1 = 101, combo1 = 102, label1 = 103, text2 = 104, command1 = 106;
-constexpr int aboutLabel5 = 205, aboutLabel8 = 208, aboutLabel9 = 209, aboutCommand1 = 210;
-// The About window's texts, all of them on its picture.
-constexpr int aboutLabels[] = {201, 202, 203, 204, aboutLabel5, aboutLabel8, aboutLabel9};
+using namespace tavrin;
+
+constexpr int text1 = form1::Text1, combo1 = form1::Combo1, label1 = form1::Label1,
+              text2 = form1::Text2, combo2 = form1::Combo2, command1 = form1::Command1;
+constexpr int aboutLabel5 = uberf::Label5, aboutLabel8 = uberf::Label8, aboutLabel9 = uberf::Label9,
+              aboutCommand1 = uberf::Command1;
 
 std::wstring programPath() {
     wchar_t path[MAX_PATH];
@@ -339,7 +343,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB); // round to the target list again
-    HWND target = GetDlgItem(form, 105);
+    HWND target = GetDlgItem(form, combo2);
     retype(L"ya");
     EXPECT_EQ(textOf(target), L"yard");
     const auto selection = static_cast<DWORD>(SendMessageW(target, CB_GETEDITSEL, 0, 0));
@@ -544,7 +548,8 @@ int drawnCaptionWidth(HWND box, int dpi) {
 TEST_P(ProgramAtDpiTest, TheMessageBoxShowsItsWholeCaption) {
     RECT client{};
     GetClientRect(form, &client);
-    ASSERT_EQ(client.right, MulDiv(232, dpi(), 96)) << "the program did not start at the DPI";
+    ASSERT_EQ(client.right, pixelsFromTwips(form1::window.clientSize.width, dpi()))
+        << "the program did not start at the DPI";
 
     HWND box = openMessageBox();
     ASSERT_NE(box, nullptr);
@@ -628,8 +633,8 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     }));
     RECT place{};
     GetWindowRect(about, &place);
-    EXPECT_EQ(place.left, 214);
-    EXPECT_EQ(place.top, 150);
+    EXPECT_EQ(place.left, pixelsFromTwips(uberf::window.place->left));
+    EXPECT_EQ(place.top, pixelsFromTwips(uberf::window.place->top));
     HWND label5 = GetDlgItem(about, aboutLabel5), label9 = GetDlgItem(about, aboutLabel9);
     EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
 
@@ -683,10 +688,13 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
         about = findWindow(process.dwThreadId, L"TavrinUberf", form);
         return about != nullptr;
     }));
-    for (const int id : aboutLabels) {
-        const double ratio = textContrast(GetDlgItem(about, id));
-        EXPECT_GE(ratio, 4.5) << "Uberf label " << id;
-        std::printf("Uberf label %d: %.1f : 1\n", id, ratio);
+    // The About window's texts, all of them on its picture.
+    for (const ControlDescription& c : uberf::window.controls) {
+        if (c.kind != ControlKind::Label)
+            continue;
+        const double ratio = textContrast(GetDlgItem(about, c.id));
+        EXPECT_GE(ratio, 4.5) << "Uberf " << c.name;
+        std::printf("Uberf %s: %.1f : 1\n", std::string(c.name).c_str(), ratio);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "form1_description.h"
 #include "pixel_layout.h"
+#include "scenario_drivers.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "veneer_picture.h"
@@ -11,7 +12,6 @@ namespace {
 
 using uberf::Command1;
 using uberf::Label1;
-using uberf::Label2;
 using uberf::Label3;
 using uberf::Label4;
 using uberf::Label5;
@@ -33,10 +33,7 @@ protected:
         return form->aboutWindow();
     }
     HWND label(int id) const { return about->control(id); }
-    void moveToBackground() {
-        SendMessageW(about->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 100));
-        pump();
-    }
+    Win32UberfDriver driver() { return {*about, launcher}; }
     // The text colour the window gives the label to draw with.
     COLORREF drawnColour(int id) {
         HDC dc = GetDC(label(id));
@@ -45,10 +42,6 @@ protected:
         const COLORREF colour = GetTextColor(dc);
         ReleaseDC(label(id), dc);
         return colour;
-    }
-    void expectColours(COLORREF author, COLORREF homepage, int line) {
-        EXPECT_EQ(drawnColour(Label5), author) << "line " << line;
-        EXPECT_EQ(drawnColour(Label9), homepage) << "line " << line;
     }
 
     Uberf* about = nullptr;
@@ -65,40 +58,24 @@ TEST_F(UberfTest, IsABorderlessToolWindowAtItsPlaceOwnedByTheMainWindow) {
     EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW); // no task-bar button
     EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
     EXPECT_EQ(GetWindow(about->handle(), GW_OWNER), form->handle());
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::placeOnTheScreen(d));
     RECT place{};
     GetWindowRect(about->handle(), &place);
-    EXPECT_EQ(place, (RECT{214, 150, 214 + 254, 150 + 196}));
     RECT client{};
     GetClientRect(about->handle(), &client);
-    EXPECT_EQ(client, (RECT{0, 0, 254, 196}));
+    EXPECT_EQ(client, (RECT{0, 0, place.right - place.left, place.bottom - place.top}));
     // Not movable: the whole window is client area, with nothing to drag it by.
     EXPECT_EQ(SendMessageW(about->handle(), WM_NCHITTEST, 0, MAKELPARAM(300, 155)), HTCLIENT);
 }
 
 TEST_F(UberfTest, ShowsItsTexts) {
-    EXPECT_EQ(textOf(label(Label1)), L"Tavrin Einheitenumrechner");
-    EXPECT_EQ(textOf(label(Label3)), L"\u00AE");
-    EXPECT_EQ(textOf(label(Label4)), L"Progammiert von:");
-    EXPECT_EQ(textOf(label(Label5)), L"Erika Mustermann");
-    EXPECT_EQ(textOf(label(Label8)), L"Homepage:");
-    EXPECT_EQ(textOf(label(Label9)), L"https://www.example.org/a,b c");
-    EXPECT_EQ(textOf(label(Command1)), L"OK");
-
-    const std::wstring notice = textOf(label(Label2));
-    const std::size_t first = notice.find(L"\r\n");
-    const std::size_t second = notice.find(L"\r\n", first + 2);
-    ASSERT_NE(second, std::wstring::npos);
-    EXPECT_EQ(notice.find(L"\r\n", second + 2), std::wstring::npos);
-    EXPECT_NE(notice.substr(0, first).find(L"2026"), std::wstring::npos);
-    EXPECT_EQ(notice.substr(second + 2), L"Alle Angaben ohne Gew\u00E4hr.");
-
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::itsTexts(d));
     LOGFONTW title{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label(Label1), WM_GETFONT, 0, 0)), sizeof title,
                &title);
-    EXPECT_STREQ(title.lfFaceName, L"Arial");
     EXPECT_EQ(title.lfHeight, -16); // 12 points at 96 dots per inch
-    EXPECT_EQ(title.lfWeight, FW_BOLD);
-    EXPECT_TRUE(title.lfItalic);
     // The mark has a font of its own, which differs from the shared one.
     EXPECT_NE(SendMessageW(label(Label3), WM_GETFONT, 0, 0),
               SendMessageW(label(Label4), WM_GETFONT, 0, 0));
@@ -135,25 +112,9 @@ TEST_F(UberfTest, LabelsLetTheVeneerShowThrough) {
 }
 
 TEST_F(UberfTest, LinksChangeColourUnderThePointer) {
-    const COLORREF blue = RGB(0, 0, 255), black = RGB(0, 0, 0);
     EXPECT_EQ(about->linkColours(), blueBoth);
-    expectColours(blue, blue, __LINE__);
-
-    moveOver(label(Label5));
-    expectColours(black, blue, __LINE__);
-    moveToBackground();
-    expectColours(blue, blue, __LINE__);
-
-    moveOver(label(Label9));
-    expectColours(blue, black, __LINE__);
-    moveOver(label(Label8)); // another label: nothing changes
-    expectColours(blue, black, __LINE__);
-    moveOver(label(Command1)); // nor on the button
-    expectColours(blue, black, __LINE__);
-    moveOver(label(Label5));
-    expectColours(black, black, __LINE__);
-    moveToBackground();
-    expectColours(blue, blue, __LINE__);
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::linksChangeColourUnderThePointer(d));
     EXPECT_EQ(about->linkColours(), blueBoth);
 }
 
@@ -169,16 +130,15 @@ TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
 }
 
 TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
-    click(label(Label5));
-    ASSERT_EQ(launcher.commands.size(), 1u);
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
+    ASSERT_EQ(launcher.commands.size(), 2u);
     EXPECT_EQ(windowsCommandLine(launcher.commands[0]), "explorer.exe mailto:erika@example.org");
-    EXPECT_EQ(launcher.commands[0].program, "explorer.exe");
-    EXPECT_EQ(launcher.commands[0].argument, "mailto:erika@example.org");
-    EXPECT_EQ(launcher.commands[0].windowStyle, 2);
-    EXPECT_TRUE(IsWindowVisible(about->handle()));
+    // The comma and the space stay inside the one argument.
+    EXPECT_EQ(windowsCommandLine(launcher.commands[1]),
+              R"(explorer.exe "https://www.example.org/a,b c")");
 
-    // A double-click or a triple-click starts it once; the comma and the space stay inside the one
-    // argument.
+    // A double-click or a triple-click starts it once.
     mouseDown(label(Label9), centreOf(label(Label9)));
     mouseUp(label(Label9), centreOf(label(Label9)));
     mouseDown(label(Label9), centreOf(label(Label9)), true);
@@ -186,17 +146,8 @@ TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     mouseDown(label(Label9), centreOf(label(Label9))); // a triple-click's third press
     mouseUp(label(Label9), centreOf(label(Label9)));
     pump();
-    ASSERT_EQ(launcher.commands.size(), 2u);
-    EXPECT_EQ(windowsCommandLine(launcher.commands[1]),
-              R"(explorer.exe "https://www.example.org/a,b c")");
-    EXPECT_EQ(launcher.commands[1].argument, "https://www.example.org/a,b c");
-    EXPECT_EQ(launcher.commands[1].windowStyle, 2);
-
-    click(label(Label4));
-    SendMessageW(label(Label5), WM_RBUTTONDOWN, MK_RBUTTON, centreOf(label(Label5)));
-    SendMessageW(label(Label5), WM_RBUTTONUP, 0, centreOf(label(Label5)));
-    pump();
-    EXPECT_EQ(launcher.commands.size(), 2u);
+    ASSERT_EQ(launcher.commands.size(), 3u);
+    EXPECT_EQ(launcher.commands[2], launcher.commands[1]);
 }
 
 TEST_F(UberfTest, AFailedStartLeavesEverythingRunning) {
@@ -320,10 +271,10 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
 }
 
 TEST_F(UberfTest, LaysItselfOutAgainAtAnotherDpi) {
-    RECT suggested{};
-    SendMessageW(about->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
-                 reinterpret_cast<LPARAM>(&suggested));
-    pump();
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::layout(d));
+    d.changeDpi(192);
+    EXPECT_SCENARIO(scenarios::uberf::layout(d));
     // Wine keeps the screen at 96 dots per inch and maps a window's rectangle between the two
     // densities, which may move an edge by a pixel; Windows places it exactly.
     RECT place{};
@@ -332,8 +283,6 @@ TEST_F(UberfTest, LaysItselfOutAgainAtAnotherDpi) {
     EXPECT_NEAR(place.top, 300, 1);
     EXPECT_NEAR(place.right - place.left, 508, 1);
     EXPECT_NEAR(place.bottom - place.top, 392, 1);
-    EXPECT_EQ(placeInParent(label(Command1)),
-              pixelRect(tavrin::control(uberf::window, "Command1").place, 192));
     BITMAP background{};
     GetObjectW(about->background(), sizeof background, &background);
     EXPECT_EQ(background.bmWidth, 822);

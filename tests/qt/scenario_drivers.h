@@ -1,0 +1,202 @@
+// The shared scenarios' drivers for the Qt windows: they type, pick, click and read with
+// QTest's events and the widgets' own accessors.
+#pragma once
+
+#include "form1.h"
+#include "form1_scenario_runs.h"
+#include "qt_conversions.h"
+#include "uberf.h"
+#include "uberf_scenario_runs.h"
+#include "unit_list.h"
+#include "window_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+// A scenario's run in a test function: it fails with every difference the run found.
+#define QVERIFY_SCENARIO(run)                                                                      \
+    do {                                                                                           \
+        const ::tavrin::scenarios::Mismatches found = (run);                                       \
+        QVERIFY2(found.none(), found.report().c_str());                                            \
+    } while (false)
+
+namespace tavrin {
+
+// The widget's rectangle in its parent, in the screen's pixels.
+inline scenarios::PixelRect devicePlace(const QWidget* widget, QRect logical) {
+    const qreal ratio = widget->devicePixelRatioF();
+    return {qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+            qRound(logical.width() * ratio), qRound(logical.height() * ratio)};
+}
+
+inline int dpiOf(const QWidget* widget) { return qRound(96 * widget->devicePixelRatioF()); }
+
+class QtForm1Driver {
+public:
+    QtForm1Driver(Form1& form, const RecordingMessageBox& boxes) : form(form), boxes(boxes) {}
+
+    QWidget* widget(std::string_view name) const {
+        if (name == form1::window.name)
+            return &form;
+        return control<QWidget>(&form, std::string(name).c_str());
+    }
+    UnitList* list(std::string_view name) const { return qobject_cast<UnitList*>(widget(name)); }
+
+    std::string text(std::string_view name) const {
+        QWidget* w = widget(name);
+        if (w == &form)
+            return toUtf8(form.windowTitle());
+        if (auto* l = qobject_cast<UnitList*>(w))
+            return toUtf8(l->currentText());
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return toUtf8(e->text());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return toUtf8(l->text());
+        return toUtf8(qobject_cast<QPushButton*>(w)->text());
+    }
+    void typeInto(std::string_view name, std::string_view text) {
+        if (UnitList* l = list(name)) {
+            l->lineEdit()->selectAll();
+            QTest::keyClick(l->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(l->lineEdit(), toQString(text));
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(widget(name));
+            edit->clear();
+            QTest::keyClicks(edit, toQString(text));
+        }
+    }
+    void setText(std::string_view name, std::string_view text) {
+        qobject_cast<QLineEdit*>(widget(name))->setText(toQString(text));
+    }
+    void pick(std::string_view name, UnitIndex unit) { list(name)->setCurrentIndex(unit); }
+    void clickConvert() { QTest::mouseClick(widget("Label1"), Qt::LeftButton); }
+    void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
+    void releaseOutside(std::string_view name) {
+        QTest::mousePress(widget(name), Qt::LeftButton);
+        QTest::mouseRelease(widget(name), Qt::LeftButton, {}, QPoint(-5, -5));
+    }
+    void pressEnter(std::string_view name) {
+        QTest::keyClick(list(name) ? list(name)->lineEdit() : widget(name), Qt::Key_Return);
+    }
+    void typeOn(std::string_view name, std::string_view text) {
+        QTest::keyClicks(list(name)->lineEdit(), toQString(text));
+    }
+    void pressInList(std::string_view name, scenarios::form1::Edit edit) {
+        using scenarios::form1::Edit;
+        const Qt::Key key = edit == Edit::Backspace ? Qt::Key_Backspace
+                            : edit == Edit::Delete  ? Qt::Key_Delete
+                            : edit == Edit::End     ? Qt::Key_End
+                            : edit == Edit::Home    ? Qt::Key_Home
+                                                    : Qt::Key_Left;
+        QTest::keyClick(list(name)->lineEdit(), key);
+    }
+    void focus(std::string_view name) { widget(name)->setFocus(); }
+    std::string focused() const {
+        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            for (const ControlDescription& c : form1::window.controls)
+                if (w->objectName() == toQString(c.name) && w->parentWidget() == &form)
+                    return std::string(c.name);
+        return "nothing";
+    }
+    void pressTab(bool backwards) {
+        if (backwards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const void* openAbout() {
+        QTest::mouseClick(widget("Command1"), Qt::LeftButton);
+        const Uberf* about = form.aboutWindow();
+        return about && about->isVisible() ? about : nullptr;
+    }
+    int aboutWindows() const { return int(form.findChildren<Uberf*>().size()); }
+    bool isEnabled(std::string_view name) const { return widget(name)->isEnabled(); }
+    std::string selectedText(std::string_view name) const {
+        return toUtf8(list(name)->lineEdit()->selectedText());
+    }
+    std::string textBeforeCaret(std::string_view name) const {
+        const QLineEdit* edit = list(name)->lineEdit();
+        return toUtf8(edit->text().left(edit->cursorPosition()));
+    }
+    UnitIndex listIndex(std::string_view name) const { return list(name)->listIndex(); }
+    int entryCount(std::string_view name) const { return list(name)->count(); }
+    std::string entry(std::string_view name, int index) const {
+        return toUtf8(list(name)->itemText(index));
+    }
+
+    // The one function that knows how the recording message box keeps what it was shown.
+    std::vector<scenarios::form1::ShownMessage> messages() const {
+        std::vector<scenarios::form1::ShownMessage> shown;
+        for (const RecordingMessageBox::Shown& box : boxes.shown)
+            shown.push_back({toUtf8(box.text), toUtf8(box.caption), box.owner == &form});
+        return shown;
+    }
+
+    scenarios::PixelRect place(std::string_view name) const {
+        const QWidget* w = widget(name);
+        return devicePlace(w, w->geometry());
+    }
+    scenarios::PixelRect clientSize() const {
+        return devicePlace(&form, QRect(QPoint(0, 0), form.size()));
+    }
+    int dpi() const { return dpiOf(&form); }
+    int layoutDpi() const { return standardDpi; } // Qt scales from there
+
+private:
+    Form1& form;
+    const RecordingMessageBox& boxes;
+};
+
+class QtUberfDriver {
+public:
+    static constexpr std::string_view lineBreak = "\n";
+
+    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher)
+        : about(about), launcher(launcher) {}
+
+    QWidget* widget(std::string_view name) const {
+        return control<QWidget>(&about, std::string(name).c_str());
+    }
+    std::string text(std::string_view name) const {
+        if (auto* label = qobject_cast<QLabel*>(widget(name)))
+            return toUtf8(label->text());
+        return toUtf8(qobject_cast<QPushButton*>(widget(name))->text());
+    }
+    scenarios::uberf::ShownFont font(std::string_view name) const {
+        const QFont f = widget(name)->font();
+        return {toUtf8(f.family()), f.pointSize(), f.bold(), f.italic()};
+    }
+    Colour textColour(std::string_view name) const {
+        const QColor c = widget(name)->palette().color(QPalette::WindowText);
+        return Colour{std::uint32_t(c.red() | c.green() << 8 | c.blue() << 16)};
+    }
+    // Real moves without a pressed button, through the window system.
+    void moveOver(std::string_view name) {
+        const QWidget* target = widget(name);
+        QTest::mouseMove(&about, target->mapTo(&about, target->rect().center()));
+    }
+    void moveToBackground() { QTest::mouseMove(&about, QPoint(5, 100)); }
+    void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+    void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
+    const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    bool isShown() const { return about.isVisible(); }
+    scenarios::PixelRect windowPlace() const {
+        return devicePlace(&about,
+                           QRect(about.pos() - about.screen()->geometry().topLeft(), about.size()));
+    }
+    scenarios::PixelRect place(std::string_view name) const {
+        const QWidget* w = widget(name);
+        return devicePlace(w, w->geometry());
+    }
+    int dpi() const { return dpiOf(&about); }
+
+private:
+    Uberf& about;
+    const RecordingLauncher& launcher;
+};
+
+} // namespace tavrin

@@ -1,0 +1,239 @@
+// The main window's scenarios walked through a driver, which does in its toolkit what a user
+// does and reads what the window shows. A driver offers, with controls named as the
+// description names them and texts in UTF-8:
+//   typeInto(name, text)    all of a field's text replaced, key by key (Text1, a list's field)
+//   setText(name, text)     a text put there as the program puts it, without keys
+//   pick(list, unit)        an entry picked from the list as a user picks it
+//   clickConvert()          a whole left click on Label1
+//   rightClick(name), releaseOutside(name)  a right click; a left press released outside
+//   pressEnter(name)        Enter in the field
+//   typeOn(list, text)      keys typed at the caret of a list's field
+//   pressInList(list, edit) Backspace, Delete, End, Home or Left in a list's field
+//   focus(name), focused()  the focus put on a control; the control that has it
+//   pressTab(backwards)     Tab, or Shift+Tab, on the focused control
+//   openAbout()             a click on "Über dieses Programm"; the About window then shown,
+//                           or null
+//   aboutWindows()          how many About windows there are
+//   text(name), isEnabled(name)  (Form1: the window's caption, whether it takes input)
+//   selectedText(list), textBeforeCaret(list), listIndex(list), entryCount(list), entry(list,
+//   index) messages()              the message boxes shown since the test began (Message texts, and
+//                           whether the main window owned each)
+//   place(name)             the control's rectangle in the client area, in the screen's pixels
+//   clientSize()            the client area's width and height, as a PixelRect at 0,0
+//   dpi()                   the screen's density
+//   layoutDpi()             the density the toolkit lays the window out at (see pixelPlace)
+#pragma once
+
+#include "form1_description.h"
+#include "form1_scenarios.h"
+#include "mismatches.h"
+#include "pixel_places.h"
+
+#include <string>
+
+namespace tavrin::scenarios::form1 {
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    bool ownedByTheWindow;
+};
+
+template <typename Driver>
+void expectMessages(Driver& d, std::size_t before, const std::optional<Message>& expected,
+                    Mismatches& m) {
+    const auto shown = d.messages();
+    m.expectEqual(shown.size() - before, std::size_t(expected ? 1 : 0), "messages shown");
+    if (!expected || shown.size() != before + 1)
+        return;
+    m.expectEqual(shown.back().text, expected->text, "the message");
+    m.expectEqual(shown.back().caption, expected->caption, "the message's caption");
+    m.expect(shown.back().ownedByTheWindow, "owned by the main window");
+}
+
+template <typename Driver> Mismatches opening(Driver& d) {
+    Mismatches m;
+    m.in("at open");
+    for (const ShownText& shown : textsAtOpen)
+        m.expectEqual(d.text(shown.control), shown.text, shown.control);
+    for (std::string_view list : lists) {
+        m.expectEqual(d.listIndex(list), selectedAtOpen, list);
+        m.expectEqual(d.entryCount(list), listEntries, "entries");
+        for (const ListEntry& entry : someEntries)
+            m.expectEqual(d.entry(list, entry.index), entry.text, "an entry");
+    }
+    m.expect(!d.isEnabled("Text2"), "Text2 disabled");
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), "1", "Km to Km");
+    m.expectEqual(d.messages().size(), std::size_t(0), "messages shown");
+    return m;
+}
+
+// Every control where the description puts it, and the client area as large as it says, at
+// the density the window is laid out at now.
+template <typename Driver> Mismatches layout(Driver& d) {
+    Mismatches m;
+    const int dpi = d.dpi();
+    m.in("at ", dpi, " dpi");
+    const TwipsSize size = tavrin::form1::window.clientSize;
+    m.expectEqual(d.clientSize(), pixelPlace({0, 0, size.width, size.height}, dpi, d.layoutDpi()),
+                  "client area");
+    for (const ControlDescription& c : tavrin::form1::window.controls)
+        m.expectEqual(d.place(c.name), pixelPlace(c.place, dpi), c.name);
+    return m;
+}
+
+template <typename Driver> void convert(Driver& d, const Conversion& c, Mismatches& m) {
+    m.in(c.name);
+    const std::size_t before = d.messages().size();
+    d.setText("Text2", outputBefore);
+    d.typeInto("Text1", c.input);
+    d.pick("Combo1", c.source);
+    d.pick("Combo2", c.target);
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), c.output, "the output");
+    expectMessages(d, before, c.message, m);
+}
+
+template <typename Driver> Mismatches conversionsOfTheTable(Driver& d) {
+    Mismatches m;
+    for (const Conversion& c : conversions)
+        convert(d, c, m);
+    return m;
+}
+
+template <typename Driver> Mismatches typedUnitTexts(Driver& d) {
+    Mismatches m;
+    for (const TypedUnit& step : typedUnits) {
+        m.in(step.list, " \"", step.typed, "\"");
+        d.typeInto(step.list, step.typed);
+        m.expectEqual(d.listIndex(step.list), step.names, "the unit named");
+        m.expectEqual(d.text(step.list), step.typed, "the field");
+        m.expectEqual(d.entryCount(step.list), listEntries, "entries");
+        if (step.outputAfterClick) {
+            d.setText("Text2", outputBefore);
+            d.clickConvert();
+            m.expectEqual(d.text("Text2"), *step.outputAfterClick, "the output");
+        }
+    }
+    m.in("Enter in Combo2 after typing");
+    d.pressEnter("Combo2");
+    m.expectEqual(d.entryCount("Combo2"), listEntries, "entries");
+    m.expectEqual(d.text("Combo2"), typedUnits[std::size(typedUnits) - 1].typed, "the field");
+    m.in("picked after typing");
+    d.pick("Combo2", pickedAfterTyping);
+    m.expectEqual(d.listIndex("Combo2"), pickedAfterTyping, "the unit named");
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), outputAfterPicking, "the output");
+    return m;
+}
+
+template <typename Driver> Mismatches completionsAsTyped(Driver& d) {
+    Mismatches m;
+    for (std::string_view list : lists)
+        for (const Completion& c : completions) {
+            m.in(list, " \"", c.typed, "\"");
+            d.typeInto(list, c.typed);
+            m.expectEqual(d.text(list), c.shown, "the field");
+            m.expectEqual(d.selectedText(list), c.selected, "the selection");
+            m.expectEqual(d.textBeforeCaret(list), c.shown, "the text before the caret");
+            m.expectEqual(d.listIndex(list), c.names, "the unit named");
+            m.expectEqual(d.entryCount(list), listEntries, "entries");
+            m.expectEqual(d.entry(list, unit::Reaumur), "°Réaumur", "an entry");
+        }
+    return m;
+}
+
+template <typename Driver> Mismatches editingDoesNotCompleteAgain(Driver& d) {
+    Mismatches m;
+    int step = 0;
+    for (const EditStep& e : edits) {
+        m.in("edit ", ++step);
+        switch (e.edit) {
+        case Edit::Type: d.typeInto(editedList, e.typed); break;
+        case Edit::TypeOn: d.typeOn(editedList, e.typed); break;
+        case Edit::Pick: d.pick(editedList, e.picked); break;
+        default: d.pressInList(editedList, e.edit); break;
+        }
+        m.expectEqual(d.text(editedList), e.shown, "the field");
+        if (e.selected)
+            m.expectEqual(d.selectedText(editedList), *e.selected, "the selection");
+        m.expectEqual(d.listIndex(editedList), e.names, "the unit named");
+    }
+    return m;
+}
+
+template <typename Driver> Mismatches aTypedNameConverts(Driver& d) {
+    Mismatches m;
+    const TypedName& t = typedName;
+    m.in("typed names");
+    d.typeInto("Text1", t.input);
+    d.focus("Combo2");
+    d.typeInto("Combo2", t.target);
+    d.focus("Combo1");
+    d.typeInto("Combo1", t.source);
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), t.output, "the output");
+    m.expectEqual(d.focused(), "Combo1", "the focus after the click");
+    m.expectEqual(d.text("Combo1"), t.source, "Combo1 before leaving it");
+
+    d.pressTab(false);
+    m.expectEqual(d.focused(), "Combo2", "the focus after Tab");
+    m.expectEqual(d.text("Combo1"), t.sourceShownAfterLeaving, "Combo1 after leaving it");
+    m.expectEqual(d.listIndex("Combo1"), t.sourceNames, "Combo1's unit");
+
+    d.typeInto("Combo2", t.noUnitsText);
+    d.pressTab(false);
+    m.expectEqual(d.text("Combo2"), t.noUnitsText, "Combo2 after leaving it");
+    m.expectEqual(d.listIndex("Combo2"), noUnit, "Combo2's unit");
+    return m;
+}
+
+template <typename Driver> Mismatches label1ConvertsOnAWholeLeftClickOnly(Driver& d) {
+    Mismatches m;
+    d.typeInto("Text1", wholeClickInput);
+    d.setText("Text2", outputBefore);
+    m.in("a right click");
+    d.rightClick("Label1");
+    m.expectEqual(d.text("Text2"), outputBefore, "the output");
+    m.in("a left press released outside");
+    d.releaseOutside("Label1");
+    m.expectEqual(d.text("Text2"), outputBefore, "the output");
+    m.in("a whole left click");
+    d.clickConvert();
+    m.expectEqual(d.text("Text2"), wholeClickInput, "the output");
+    return m;
+}
+
+template <typename Driver> Mismatches focusGoesRound(Driver& d) {
+    Mismatches m;
+    m.in("Tab");
+    const std::size_t n = std::size(focusCycle);
+    m.expectEqual(d.focused(), focusCycle[0], "the focus at open");
+    for (std::size_t i = 1; i <= n; ++i) {
+        d.pressTab(false);
+        m.expectEqual(d.focused(), focusCycle[i % n], "the focus");
+    }
+    m.in("Shift+Tab");
+    for (std::size_t i = 1; i <= n; ++i) {
+        d.pressTab(true);
+        m.expectEqual(d.focused(), focusCycle[(n - i) % n], "the focus");
+    }
+    return m;
+}
+
+// "Über dieses Programm" opens the About window without blocking the main window; a second
+// click opens no second one.
+template <typename Driver> Mismatches oneAboutWindowBesideTheMainWindow(Driver& d) {
+    Mismatches m;
+    m.in("About window");
+    const void* first = d.openAbout();
+    m.expect(first != nullptr, "an About window shown");
+    m.expect(d.openAbout() == first, "the same About window shown again");
+    m.expectEqual(d.aboutWindows(), 1, "About windows");
+    m.expect(d.isEnabled("Form1"), "the main window enabled");
+    convert(d, whileAboutIsOpen, m);
+    return m;
+}
+
+} // namespace tavrin::scenarios::form1

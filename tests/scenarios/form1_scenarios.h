@@ -1,0 +1,183 @@
+// What the main window does, as both front ends must do it: what it shows at open, what a
+// conversion writes or which message it shows, how typed unit names select and complete, where
+// the focus goes. Texts are UTF-8, controls named as the description names them.
+#pragma once
+
+#include "unit_catalogue.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tavrin::scenarios::form1 {
+
+inline constexpr std::string_view lists[] = {"Combo1", "Combo2"};
+
+// Every list shows all the catalogue's units, each with its own text.
+inline constexpr int listEntries = int(unitCount);
+
+struct ShownText {
+    std::string_view control;
+    std::string_view text;
+};
+
+// The window's caption, under its own name, and the controls' texts.
+inline constexpr ShownText textsAtOpen[] = {
+    {"Form1", "Tavrin Einheitenumrechner"},
+    {"Text1", "1"},
+    {"Text2", "1"},
+    {"Combo1", "Km"},
+    {"Combo2", "Km"},
+    {"Label1", "Umwandeln in"},
+    {"Command1", "Über dieses Programm"},
+};
+inline constexpr UnitIndex selectedAtOpen = unit::Km;
+
+struct ListEntry {
+    UnitIndex index;
+    std::string_view text;
+};
+// The first, one with letters beyond ASCII, and the last.
+inline constexpr ListEntry someEntries[] = {
+    {unit::Km, "Km"}, {unit::Reaumur, "°Réaumur"}, {UnitIndex(unitCount - 1), "Pound(Lbs)"}};
+
+// The box that refuses an input which is no number, over the main window.
+struct Message {
+    std::string_view text;
+    std::string_view caption;
+};
+inline constexpr Message invalidNumber{"Ungültige Zahl", "Tavrin Einheitenumrechner Beta"};
+
+// A number typed, both units picked from the lists, and Label1 clicked. The output box is
+// given a text first, so that an output left as it was shows.
+struct Conversion {
+    std::string_view name;
+    std::string_view input;
+    UnitIndex source;
+    UnitIndex target;
+    std::string_view output; // Text2 after the click
+    std::optional<Message> message = std::nullopt;
+};
+inline constexpr std::string_view outputBefore = "vorher";
+
+inline constexpr Conversion conversions[] = {
+    {"twelve feet", "12", unit::Feet, unit::Inch, "144"},
+    {"across categories: the source's message", "1", unit::Celsius, unit::Kg, "Keine Gradeinheit!"},
+    {"a letter in the number", "12a", unit::Feet, unit::Inch, outputBefore, invalidNumber},
+    {"a letter in the number, from Km", "12a", unit::Km, unit::Inch, outputBefore, invalidNumber},
+    {"allowed characters that make no number", "1,2,3", unit::Km, unit::Cm, outputBefore,
+     invalidNumber},
+};
+
+// One text typed into a list's edit field after another, each replacing the one before; where
+// an output is given, Label1 is clicked then (the input stays the "1" of the opening).
+struct TypedUnit {
+    std::string_view list;
+    std::string_view typed; // shown as typed: none of them is completed
+    UnitIndex names;
+    std::optional<std::string_view> outputAfterClick = std::nullopt;
+};
+inline constexpr TypedUnit typedUnits[] = {
+    {"Combo1", "Meilen", unit::Meilen, "1,609"}, // Meilen -> Km
+    {"Combo1", "Meilenx", noUnit, outputBefore}, // no source: nothing happens
+    {"Combo1", "°C", unit::Celsius},
+    {"Combo1", "Km", unit::Km},
+    {"Combo2", "Zoll", noUnit, "Keine Längeneinheit!"}, // no target: the source's message
+};
+// Then, with "Zoll" still in Combo2: Enter adds no entry, and picking selects again.
+inline constexpr UnitIndex pickedAfterTyping = unit::Cm;
+inline constexpr std::string_view outputAfterPicking = "100000";
+
+// What the edit field shows as the keys are typed, and what of it is selected: the
+// completion, which the next key typed replaces. The caret stands at the end.
+struct Completion {
+    std::string_view typed;
+    std::string_view shown;
+    std::string_view selected;
+    UnitIndex names;
+};
+inline constexpr Completion completions[] = {
+    {"me", "Meilen", "ilen", unit::Meilen},
+    {"k", "Km", "m", unit::Km}, // Km comes before Kg
+    {"kg", "Kg", "", unit::Kg},
+    {"km", "Km", "", unit::Km},
+    {"°", "°F", "F", unit::Fahrenheit},
+    {"°c", "°C", "", unit::Celsius},
+    {"°rÉ", "°Réaumur", "aumur", unit::Reaumur},
+    {"°RÉAUMUR", "°Réaumur", "", unit::Reaumur},
+    {"pound(lbs)", "Pound(Lbs)", "", unit::Pound},
+    {"km ", "Km ", "", unit::Km},               // named, nothing to complete
+    {"  meilen", "  meilen", "", unit::Meilen}, // named, nothing to complete
+    {"Meilenx", "Meilenx", "", noUnit},
+    {"zoll", "zoll", "", noUnit},
+};
+
+// Backspace and Delete take away what they take, and the completion does not come back until a
+// character is typed again: one edit after another in Combo1's field, and what it shows then.
+enum class Edit {
+    Type,   // all of the field's text replaced by the keys typed
+    TypeOn, // the keys typed at the caret
+    Backspace,
+    Delete,
+    End,
+    Home,
+    Left,
+    Pick, // the unit picked from the list
+};
+struct EditStep {
+    Edit edit;
+    std::string_view typed; // for Type and TypeOn
+    UnitIndex picked;       // for Pick
+    std::string_view shown;
+    std::optional<std::string_view> selected; // none: as the toolkit has it
+    UnitIndex names;
+};
+inline constexpr std::string_view editedList = "Combo1";
+inline constexpr EditStep edits[] = {
+    {Edit::Type, "me", {}, "Meilen", "ilen", unit::Meilen},
+    {Edit::Backspace, {}, {}, "Me", "", noUnit}, // the completion goes, its capital stays
+    {Edit::Backspace, {}, {}, "M", "", noUnit},
+    {Edit::TypeOn, "e", {}, "Meilen", "ilen", unit::Meilen}, // typing on completes again
+    {Edit::End, {}, {}, "Meilen", "", unit::Meilen},
+    {Edit::Backspace, {}, {}, "Meile", "", noUnit}, // one character off the whole text
+    {Edit::Left, {}, {}, "Meile", "", noUnit},
+    {Edit::Delete, {}, {}, "Meil", "", noUnit},
+    // Typed in the middle, nothing is completed.
+    {Edit::Type, "c", {}, "cm", "m", unit::Cm},
+    {Edit::End, {}, {}, "cm", "", unit::Cm},
+    {Edit::Backspace, {}, {}, "c", "", noUnit},
+    {Edit::Home, {}, {}, "c", "", noUnit},
+    {Edit::TypeOn, "°", {}, "°c", "", unit::Celsius},
+    // A picked entry is what the next edit starts from: Backspace takes its last letter.
+    // (Windows selects the picked text, Qt does not.)
+    {Edit::Pick, {}, unit::Pound, "Pound(Lbs)", std::nullopt, unit::Pound},
+    {Edit::End, {}, {}, "Pound(Lbs)", "", unit::Pound},
+    {Edit::Backspace, {}, {}, "Pound(Lbs", "", noUnit},
+};
+
+// " meilen " typed into Combo1 and "km" into Combo2 convert as Meilen to Km, read at the
+// moment of the click though the field still has the focus; leaving the field shows the unit
+// as the list writes it, and a text of no unit stays as it was typed.
+struct TypedName {
+    std::string_view input = "1";
+    std::string_view target = "km";
+    std::string_view source = " meilen ";
+    std::string_view output = "1,609";
+    std::string_view sourceShownAfterLeaving = "Meilen";
+    UnitIndex sourceNames = unit::Meilen;
+    std::string_view noUnitsText = "Zoll";
+};
+inline constexpr TypedName typedName{};
+
+// Label1 converts on a whole left click only: not on a right click, nor when the button is
+// released outside it.
+inline constexpr std::string_view wholeClickInput = "5";
+
+// Where Tab takes the focus from the source list, which has it at open, round to it again;
+// Shift+Tab goes the same way back.
+inline constexpr std::string_view focusCycle[] = {"Combo1", "Combo2", "Text1", "Command1"};
+
+// With the About window open the main window goes on converting.
+inline constexpr Conversion whileAboutIsOpen{"while the About window is open", "2", unit::Km,
+                                             unit::Cm, "200000"};
+
+} // namespace tavrin::scenarios::form1

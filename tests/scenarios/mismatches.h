@@ -1,0 +1,51 @@
+// What a scenario found other than it expected, one line for each difference, so that a test in
+// either toolkit's framework asserts that there is none and prints them all when there are.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace tavrin::scenarios {
+
+class Mismatches {
+public:
+    // Names the scenario, or the row of a table, that the following checks belong to: the
+    // parts written one after another.
+    template <typename... Parts> void in(const Parts&... parts) {
+        std::ostringstream name;
+        (name << ... << parts);
+        current = name.str();
+    }
+
+    template <typename Actual, typename Expected>
+    void expectEqual(const Actual& actual, const Expected& expected, std::string_view what) {
+        if (actual == expected)
+            return;
+        std::ostringstream line;
+        line << current << ": " << what << " is " << shown(actual) << ", expected "
+             << shown(expected) << "\n";
+        found += line.str();
+    }
+
+    void expect(bool condition, std::string_view what) {
+        if (!condition)
+            found.append(current).append(": not ").append(what).append("\n");
+    }
+
+    bool none() const { return found.empty(); }
+    const std::string& report() const { return found; }
+
+private:
+    template <typename T> static const T& shown(const T& value) { return value; }
+    static std::string shown(std::string_view text) {
+        return std::string("\"").append(text).append("\"");
+    }
+    static std::string shown(const std::string& text) { return shown(std::string_view(text)); }
+    static std::string shown(const char* text) { return shown(std::string_view(text)); }
+
+    std::string current;
+    std::string found;
+};
+
+} // namespace tavrin::scenarios

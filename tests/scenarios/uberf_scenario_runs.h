@@ -1,0 +1,125 @@
+// The About window's scenarios walked through a driver (see form1_scenario_runs.h), which here
+// offers, with the About window open and controls named as the description names them:
+//   text(name), font(name), textColour(name)   what a control shows, and how
+//   lineBreak                                  how the toolkit's labels break a line
+//   moveOver(name), moveToBackground()         the pointer moved there, no button pressed
+//   click(name), rightClick(name)              a whole click on the control's centre
+//   commands()                                 the commands the launcher was asked to start
+//   isShown()                                  whether the About window is still shown
+//   windowPlace()                              its rectangle on the screen, in pixels
+//   place(name), dpi()                         as for the main window
+#pragma once
+
+#include "mismatches.h"
+#include "pixel_places.h"
+#include "uberf_description.h"
+#include "uberf_scenarios.h"
+
+#include <string>
+#include <vector>
+
+namespace tavrin::scenarios::uberf {
+
+// A font as a driver reads it from a control.
+struct ShownFont {
+    std::string family;
+    int pointSize;
+    bool bold;
+    bool italic;
+    friend bool operator==(const ShownFont& s, const Font& f) {
+        return s.family == f.family && s.pointSize == f.pointSize && s.bold == f.bold &&
+               s.italic == f.italic;
+    }
+};
+inline std::ostream& operator<<(std::ostream& out, const ShownFont& f) {
+    return out << Font{f.family, f.pointSize, f.bold, f.italic};
+}
+
+// At 100 %, at its fixed place from the screen's corner, as large as its description.
+template <typename Driver> Mismatches placeOnTheScreen(Driver& d) {
+    Mismatches m;
+    m.in("the About window");
+    const TwipsPoint at = *tavrin::uberf::window.place;
+    const TwipsSize size = tavrin::uberf::window.clientSize;
+    m.expectEqual(d.windowPlace(),
+                  PixelRect{pixelsFromTwips(at.left), pixelsFromTwips(at.top),
+                            pixelsFromTwips(size.width), pixelsFromTwips(size.height)},
+                  "its place");
+    return m;
+}
+
+template <typename Driver> Mismatches layout(Driver& d) {
+    Mismatches m;
+    const int dpi = d.dpi();
+    m.in("at ", dpi, " dpi");
+    for (const ControlDescription& c : tavrin::uberf::window.controls)
+        m.expectEqual(d.place(c.name), pixelPlace(c.place, dpi), c.name);
+    return m;
+}
+
+template <typename Driver> Mismatches itsTexts(Driver& d) {
+    Mismatches m;
+    m.in("texts");
+    for (const ShownText& shown : texts)
+        m.expectEqual(d.text(shown.control), shown.text, shown.control);
+
+    const std::string text = d.text(notice);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = text.find(d.lineBreak, from);
+        lines.push_back(text.substr(from, to - from));
+        if (to == std::string::npos)
+            break;
+        from = to + d.lineBreak.size();
+    }
+    m.expectEqual(lines.size(), std::size_t(noticeLines), "the notice's lines");
+    m.expect(lines.front().find(noticeYear) != std::string::npos, "the year in the first line");
+    m.expectEqual(lines.back(), noticeLastLine, "the notice's last line");
+
+    m.expectEqual(d.font(title), titleFont, "the title's font");
+    return m;
+}
+
+template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d) {
+    Mismatches m;
+    m.in("at open");
+    m.expectEqual(d.textColour("Label5"), blue, "Label5");
+    m.expectEqual(d.textColour("Label9"), blue, "Label9");
+    int step = 0;
+    for (const Move& move : walk) {
+        m.in("move ", ++step, " over ",
+             move.over == Over::Background ? "the background" : move.control);
+        if (move.over == Over::Background)
+            d.moveToBackground();
+        else
+            d.moveOver(move.control);
+        m.expectEqual(d.textColour("Label5"), move.author, "Label5");
+        m.expectEqual(d.textColour("Label9"), move.homepage, "Label9");
+    }
+    return m;
+}
+
+template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
+    Mismatches m;
+    std::size_t expected = 0;
+    for (const Click& click : clicks) {
+        m.in(click.button == Button::Left ? "a click on " : "a right click on ", click.control);
+        if (click.button == Button::Left)
+            d.click(click.control);
+        else
+            d.rightClick(click.control);
+        if (click.argument)
+            ++expected;
+        const auto& commands = d.commands();
+        m.expectEqual(commands.size(), expected, "commands started");
+        if (click.argument && commands.size() == expected) {
+            m.expectEqual(commands.back().program, commandProgram, "the program");
+            m.expectEqual(commands.back().argument, *click.argument, "the argument");
+            m.expectEqual(commands.back().windowStyle, commandWindowStyle, "the window style");
+        }
+        m.expect(d.isShown(), "the About window shown");
+    }
+    return m;
+}
+
+} // namespace tavrin::scenarios::uberf

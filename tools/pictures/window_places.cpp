@@ -1,0 +1,24 @@
+// Prints, as shell assignments, where the windows' descriptions put what tools/make-screenshots
+// clicks and crops, in pixels at 100 % (the script scales them):
+//   about_left, about_top, about_width, about_height   the About window on the screen
+//   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
+//   button_from_bottom     that centre's distance from the client area's bottom edge
+#include "form1_description.h"
+#include "twips.h"
+#include "uberf_description.h"
+
+#include <cstdio>
+
+int main() {
+    using namespace tavrin;
+    const TwipsPoint about = *uberf::window.place;
+    const TwipsSize aboutSize = uberf::window.clientSize;
+    const TwipsRect button = control(form1::window, "Command1").place;
+    const int buttonX = pixelsFromTwips(button.left) + pixelsFromTwips(button.width) / 2;
+    const int buttonY = pixelsFromTwips(button.top) + pixelsFromTwips(button.height) / 2;
+    std::printf("about_left=%d\nabout_top=%d\nabout_width=%d\nabout_height=%d\n",
+                pixelsFromTwips(about.left), pixelsFromTwips(about.top),
+                pixelsFromTwips(aboutSize.width), pixelsFromTwips(aboutSize.height));
+    std::printf("button_x=%d\nbutton_y=%d\nbutton_from_bottom=%d\n", buttonX, buttonY,
+                pixelsFromTwips(form1::window.clientSize.height) - buttonY);
+}
