@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "conversion_rules.h"
 #include "convert_request.h"
 
@@ -145,7 +146,12 @@ TEST_P(EveryRule, GivesItsResultText) {
               (ConvertOutcome{ConvertOutcome::Kind::Written, std::string(c.expected)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ConversionRules, EveryRule, testing::ValuesIn(ruleCases));
+// Named by the rule and the input: Feet_Inch_12, Km_Meilen_minus1000.
+INSTANTIATE_TEST_SUITE_P(ConversionRules, EveryRule, testing::ValuesIn(ruleCases),
+                         [](const testing::TestParamInfo<RuleCase>& row) {
+                             return conversionCaseName(row.param.source, row.param.target) + '_' +
+                                    caseName(row.param.input);
+                         });
 
 // The compiler holds the rule table to the catalogue; only the cases above hold a rule's
 // constants to results worked out apart from the program. A new rule needs its cases too.

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "convert_request.h"
 #include "long_numbers.h"
 
@@ -42,13 +43,18 @@ TEST_P(ConvertRequestCases, GivesTheExpectedOutcome) {
     EXPECT_EQ(convertRequest(c.text, c.source, c.target), c.expected);
 }
 
+// Named by the units and the row, as the texts may be long or empty: Feet_Inch_0.
+std::string rowName(const testing::TestParamInfo<RequestCase>& row) {
+    return conversionCaseName(row.param.source, row.param.target) + '_' + std::to_string(row.index);
+}
+
 const RequestCase typicalRequests[] = {
     {"12", Feet, Inch, writes("144")},
     {"1", Km, Meilen, writes("0,621")},
     {"-40", Celsius, Fahrenheit, writes("-40")},
     {"1", Km, Km, writes("1")}, // the window's start state
 };
-INSTANTIATE_TEST_SUITE_P(Typical, ConvertRequestCases, testing::ValuesIn(typicalRequests));
+INSTANTIATE_TEST_SUITE_P(Typical, ConvertRequestCases, testing::ValuesIn(typicalRequests), rowName);
 
 // The text is checked before the units are looked at, whatever they are.
 const RequestCase checkComesFirst[] = {
@@ -60,7 +66,8 @@ const RequestCase checkComesFirst[] = {
     {"abc", noUnit, noUnit, rejected}, {"12a", Feet, Inch, rejected},
     {"°", Kg, Pound, rejected},
 };
-INSTANTIATE_TEST_SUITE_P(CheckFirst, ConvertRequestCases, testing::ValuesIn(checkComesFirst));
+INSTANTIATE_TEST_SUITE_P(CheckFirst, ConvertRequestCases, testing::ValuesIn(checkComesFirst),
+                         rowName);
 
 // Equal units copy the text as it stands, without reading it as a number.
 const RequestCase equalUnitsCopy[] = {
@@ -68,7 +75,8 @@ const RequestCase equalUnitsCopy[] = {
     {"5-", Celsius, Celsius, writes("5-")}, {"1,2,3", Kg, Kg, writes("1,2,3")},
     {"007", Pound, Pound, writes("007")},   {"5", noUnit, noUnit, writes("5")},
 };
-INSTANTIATE_TEST_SUITE_P(EqualUnits, ConvertRequestCases, testing::ValuesIn(equalUnitsCopy));
+INSTANTIATE_TEST_SUITE_P(EqualUnits, ConvertRequestCases, testing::ValuesIn(equalUnitsCopy),
+                         rowName);
 
 // A category message is written without reading the text, so even an unreadable one gets it.
 const RequestCase messagesAndMissingUnits[] = {
@@ -82,7 +90,7 @@ const RequestCase messagesAndMissingUnits[] = {
     {"5", Kelvin, noUnit, writes("Keine Gradeinheit!")},
 };
 INSTANTIATE_TEST_SUITE_P(MessagesAndMissingUnits, ConvertRequestCases,
-                         testing::ValuesIn(messagesAndMissingUnits));
+                         testing::ValuesIn(messagesAndMissingUnits), rowName);
 
 // Allowed characters that make no number, or a number the rule cannot carry: the user is told.
 const RequestCase unreadableWhereARuleApplies[] = {
@@ -98,7 +106,7 @@ const RequestCase unreadableWhereARuleApplies[] = {
     {withZeros("1", 306), Km, Meilen, writes("6,21E+305")}, // stays in range
 };
 INSTANTIATE_TEST_SUITE_P(Unreadable, ConvertRequestCases,
-                         testing::ValuesIn(unreadableWhereARuleApplies));
+                         testing::ValuesIn(unreadableWhereARuleApplies), rowName);
 
 TEST(ConvertRequest, TinyValuesReadAsZeroAndConvert) {
     EXPECT_EQ(convertRequest(withZeros("0,", 400, "1"), Km, Meilen), writes("0"));

@@ -621,7 +621,8 @@ TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
     EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192));
+INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192),
+                         testing::PrintToStringParamName());
 
 TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     click(control(command1));

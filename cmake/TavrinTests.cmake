@@ -1,0 +1,119 @@
+# How a test of each kind is registered with CTest: a GoogleTest program, a Qt window test at
+# one or more screen scales (and further runs of it), and a script or other command. Every test gets one or more labels
+# (core, forms, launcher, windows, program, pictures, build, package), so that one kind runs
+# alone: ctest -L core.
+include_guard(GLOBAL)
+include(GoogleTest)
+
+# tavrin_add_gtest(TARGET SOURCES file ... LIBRARIES library ... LABELS label ...
+#                  [INCLUDES folder ...] [OWN_MAIN] [RUN_SERIAL] [NO_PRETTY_VALUES])
+# A GoogleTest program, each of its cases a CTest test of its own, so that a failure names it and
+# one case runs alone (ctest -R). GoogleTest's main unless OWN_MAIN; RUN_SERIAL for cases that
+# must not run beside other tests; NO_PRETTY_VALUES keeps a parameterised case's name as its
+# program names it instead of the printed value.
+# The cases are listed when ctest runs rather than after the build (PRE_TEST): in a cross build
+# only then is the emulator (Wine, with its prefix and a display) there to run the lister. Its
+# first start in a prefix can take Wine a while, hence the generous time allowed for the listing.
+function(tavrin_add_gtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN;RUN_SERIAL;NO_PRETTY_VALUES" ""
+                          "SOURCES;LIBRARIES;LABELS;INCLUDES")
+    if(NOT arg_SOURCES OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavrin_add_gtest(${target}): SOURCES and LABELS are needed "
+                            "(and unknown: ${arg_UNPARSED_ARGUMENTS})")
+    endif()
+    add_executable(${target} ${arg_SOURCES})
+    if(arg_INCLUDES)
+        target_include_directories(${target} PRIVATE ${arg_INCLUDES})
+    endif()
+    if(arg_OWN_MAIN)
+        target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest)
+    else()
+        target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+    endif()
+    set(options "")
+    if(arg_NO_PRETTY_VALUES)
+        list(APPEND options NO_PRETTY_VALUES)
+    endif()
+    set(properties LABELS "${arg_LABELS}")
+    if(arg_RUN_SERIAL)
+        list(APPEND properties RUN_SERIAL ON)
+    endif()
+    gtest_discover_tests(${target} ${options} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ${properties})
+endfunction()
+
+# tavrin_add_qt_window_test(NAME LIBRARIES library ... LABELS label ... [SOURCES file ...]
+#                           [SCALES percent ...])
+# A Qt test program (NAME.cpp unless SOURCES says otherwise) of the windows on Qt's offscreen
+# platform, which needs no display, run once at each screen scale (100 unless SCALES says
+# otherwise): the test at 100 % is NAME, the others NAME_<percent>_percent.
+function(tavrin_add_qt_window_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;SCALES")
+    if(NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavrin_add_qt_window_test(${name}): LABELS are needed "
+                            "(and unknown: ${arg_UNPARSED_ARGUMENTS})")
+    endif()
+    if(NOT arg_SOURCES)
+        set(arg_SOURCES ${name}.cpp)
+    endif()
+    if(NOT arg_SCALES)
+        set(arg_SCALES 100)
+    endif()
+    qt_add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    foreach(percent IN LISTS arg_SCALES)
+        set(test ${name})
+        if(NOT percent EQUAL 100)
+            set(test ${name}_${percent}_percent)
+        endif()
+        tavrin_add_qt_window_run(${test} PROGRAM ${name} SCALE ${percent} LABELS ${arg_LABELS})
+    endforeach()
+endfunction()
+
+# tavrin_add_qt_window_run(NAME PROGRAM program SCALE percent LABELS label ...
+#                          [ARGUMENTS argument ...])
+# One more run of a Qt window test's program, at a screen scale, with Qt scaling everything by
+# that factor as on such a screen; ARGUMENTS name the test functions to run, say.
+function(tavrin_add_qt_window_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCALE" "LABELS;ARGUMENTS")
+    if(NOT arg_PROGRAM OR NOT arg_SCALE OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavrin_add_qt_window_run(${name}): PROGRAM, SCALE and LABELS are "
+                            "needed (and unknown: ${arg_UNPARSED_ARGUMENTS})")
+    endif()
+    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(NOT arg_SCALE EQUAL 100)
+        math(EXPR whole "${arg_SCALE} / 100")
+        math(EXPR hundredths "${arg_SCALE} % 100")
+        set(factor ${whole})
+        if(hundredths GREATER 0)
+            string(LENGTH "${hundredths}" digits)
+            if(digits EQUAL 1)
+                set(hundredths 0${hundredths})
+            endif()
+            set(factor ${whole}.${hundredths})
+        endif()
+        list(APPEND environment "QT_SCALE_FACTOR=${factor}")
+    endif()
+    add_test(NAME ${name} COMMAND ${arg_PROGRAM} ${arg_ARGUMENTS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS "${arg_LABELS}")
+endfunction()
+
+# tavrin_add_test(NAME COMMAND command argument ... LABELS label ... [SKIPPABLE] [RUN_SERIAL])
+# A test that is a command of its own, most often one of the tests' scripts. SKIPPABLE: its exit
+# status 77 means skipped, as the scripts end when something they need (Xvfb, a window manager,
+# ...) is not installed.
+function(tavrin_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SKIPPABLE;RUN_SERIAL" "" "COMMAND;LABELS")
+    if(NOT arg_COMMAND OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavrin_add_test(${name}): COMMAND and LABELS are needed "
+                            "(and unknown: ${arg_UNPARSED_ARGUMENTS})")
+    endif()
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
+    if(arg_SKIPPABLE)
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+    if(arg_RUN_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+    endif()
+endfunction()
