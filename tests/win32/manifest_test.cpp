@@ -1,5 +1,7 @@
 // The manifest built into the program (and into this test, from the same resource script), as
 // Windows reads it when starting the program.
+#include "build_values.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -27,6 +29,12 @@ TEST(Manifest, AsksForTheRightsOfTheUserWhoStartsIt) {
     ASSERT_NE(level, std::string::npos);
     EXPECT_LT(trust, level);
     EXPECT_LT(level, trustEnd);
+}
+
+TEST(Manifest, NamesTheProgramsOwnVersion) {
+    const std::string identity = "name=\"Tavrin.Einheitenumrechner\" version=\"" +
+                                 std::string(tavrin::build::version) + ".0\"";
+    EXPECT_NE(ownManifest().find(identity), std::string::npos) << ownManifest();
 }
 
 } // namespace
