@@ -112,15 +112,23 @@ private slots:
         QCOMPARE(author->role(), QAccessible::Link);
         QCOMPARE(homepage->role(), QAccessible::Link);
         QCOMPARE(author->text(QAccessible::Name), QStringLiteral("Erika Mustermann"));
-        QCOMPARE(homepage->text(QAccessible::Name), QStringLiteral("https://www.example.org"));
+        QCOMPARE(homepage->text(QAccessible::Name),
+                 QStringLiteral("https://www.example.org/a,b c"));
         QVERIFY(
             author->text(QAccessible::Description).contains(QStringLiteral("erika@example.org")));
+        QCOMPARE(author->text(QAccessible::Description),
+                 QStringLiteral("Schreibt eine E-Mail an erika@example.org"));
+        QCOMPARE(homepage->text(QAccessible::Description), QStringLiteral("Öffnet die Homepage"));
+        QCOMPARE(
+            accessible(control<QPushButton>(about, "Command1"))->text(QAccessible::Description),
+            QStringLiteral("Schließt dieses Fenster"));
 
         author->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         homepage->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[0], (ShellCommand{"explorer.exe", "mailto:erika@example.org"}));
-        QCOMPARE(launcher.commands[1], (ShellCommand{"explorer.exe", "https://www.example.org"}));
+        QCOMPARE(launcher.commands[1],
+                 (ShellCommand{"explorer.exe", "https://www.example.org/a,b c"}));
     }
 };
 

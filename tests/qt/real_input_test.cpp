@@ -221,8 +221,7 @@ private slots:
             if (box)
                 box->reject();
         });
-        ModalMessageBox().show(form.get(), QStringLiteral("Tavrin Einheitenumrechner Beta"),
-                               QStringLiteral("Ungültige Zahl"));
+        ModalMessageBox().show(form.get(), "Tavrin Einheitenumrechner Beta", "Ungültige Zahl");
         QVERIFY2(boxActions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")),
                  qPrintable(boxActions));
         QVERIFY2(!boxActions.contains(QLatin1String("MAXIMIZE")), qPrintable(boxActions));

@@ -37,7 +37,8 @@ inline int dpiOf(const QWidget* widget) { return qRound(96 * widget->devicePixel
 
 class QtForm1Driver {
 public:
-    QtForm1Driver(Form1& form, const RecordingMessageBox& boxes) : form(form), boxes(boxes) {}
+    QtForm1Driver(Form1& form, const RecordingMessageBox<QWidget*>& boxes)
+        : form(form), boxes(boxes) {}
 
     QWidget* widget(std::string_view name) const {
         if (name == form1::window.name)
@@ -131,8 +132,8 @@ public:
     // The one function that knows how the recording message box keeps what it was shown.
     std::vector<scenarios::form1::ShownMessage> messages() const {
         std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox::Shown& box : boxes.shown)
-            shown.push_back({toUtf8(box.text), toUtf8(box.caption), box.owner == &form});
+        for (const RecordingMessageBox<QWidget*>::Shown& box : boxes.shown)
+            shown.push_back({box.text, box.caption, box.owner == &form});
         return shown;
     }
 
@@ -148,7 +149,7 @@ public:
 
 private:
     Form1& form;
-    const RecordingMessageBox& boxes;
+    const RecordingMessageBox<QWidget*>& boxes;
 };
 
 class QtUberfDriver {

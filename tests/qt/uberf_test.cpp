@@ -43,11 +43,6 @@ class UberfTest : public WindowTest {
 
     QtUberfDriver driver() { return {*about, launcher}; }
 
-public:
-    UberfTest() {
-        aboutSettings = {"Erika Mustermann", "erika@example.org", "https://www.example.org/a,b c"};
-    }
-
 private slots:
     void init() {
         WindowTest::init();

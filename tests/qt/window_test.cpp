@@ -21,7 +21,7 @@ void WindowTest::initTestCase() { setUpApplication(*qApp); }
 
 void WindowTest::init() {
     launcher = RecordingLauncher();
-    messageBoxes = RecordingMessageBox();
+    messageBoxes = RecordingMessageBox<QWidget*>();
     form = std::make_unique<Form1>(aboutSettings, launcher, messageBoxes);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -8,9 +8,10 @@
 
 #include "about_settings.h"
 #include "form1.h"
-#include "message_box.h"
 #include "qt_conversions.h"
 #include "recording_launcher.h"
+#include "recording_message_box.h"
+#include "test_about_settings.h"
 
 #include <QObject>
 #include <QString>
@@ -23,22 +24,6 @@
 namespace tavrin {
 
 class Uberf;
-
-// A message box shower that shows nothing and keeps what it was asked to show.
-class RecordingMessageBox final : public MessageBoxShower {
-public:
-    struct Shown {
-        QWidget* owner;
-        QString caption;
-        QString text;
-    };
-
-    void show(QWidget* owner, const QString& caption, const QString& text) override {
-        shown.push_back({owner, caption, text});
-    }
-
-    std::vector<Shown> shown;
-};
 
 // How QCOMPARE shows a command that is not the one expected.
 inline char* toString(const ShellCommand& command) {
@@ -60,9 +45,9 @@ class WindowTest : public QObject {
 
 protected:
     // The main window is built with these; a test class may set others in its constructor.
-    AboutSettings aboutSettings{"Erika Mustermann", "erika@example.org", "https://www.example.org"};
+    AboutSettings aboutSettings = testAboutSettings;
     RecordingLauncher launcher;
-    RecordingMessageBox messageBoxes;
+    RecordingMessageBox<QWidget*> messageBoxes;
     std::unique_ptr<Form1> form;
 
     template <typename Control> Control* formControl(const char* name) const {

@@ -1,5 +1,9 @@
-// What assistive technology sees of the main window, through Active Accessibility.
+// What the windows tell assistive technology of their controls, as they annotate them, and
+// what it sees of them through Active Accessibility.
+#include "dynamic_annotations.h"
 #include "form1_description.h"
+#include "uberf.h"
+#include "uberf_description.h"
 #include "window_test_support.h"
 
 #include <oleacc.h>
@@ -59,7 +63,120 @@ struct Accessible {
     }
 };
 
-using AccessibilityTest = Form1Fixture;
+// The windows annotate through Windows' own service, and are asked through Windows' own
+// accessible objects.
+class AccessibilityTest : public Form1Fixture {
+protected:
+    AccessibleAnnotations& givenAnnotations() override { return service; }
+
+    DynamicAnnotations service;
+};
+
+// What the windows said of their controls, as the recording annotations kept it.
+class AnnotationTest : public Form1Fixture {
+protected:
+    Uberf* openAbout() {
+        SendMessageW(control(form1::Command1), BM_CLICK, 0, 0);
+        pump();
+        return form->aboutWindow();
+    }
+};
+
+// Names where a control has no caption of its own (a label's or a button's text is its
+// name), roles where it is not what its kind is, and what each does.
+struct Expected {
+    int id;
+    std::string name;
+    long role;
+    std::string description;
+};
+
+void expectAnnotations(const RecordingAnnotations& annotations, HWND window,
+                       const std::vector<Expected>& expected) {
+    for (const Expected& e : expected) {
+        const RecordingAnnotations::Annotation* annotation =
+            annotations.of(GetDlgItem(window, e.id));
+        ASSERT_NE(annotation, nullptr) << e.id;
+        EXPECT_EQ(annotation->name, e.name) << e.id;
+        EXPECT_EQ(annotation->role, e.role) << e.id;
+        EXPECT_EQ(annotation->description, e.description) << e.id;
+    }
+}
+
+TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
+    expectAnnotations(
+        annotations, form->handle(),
+        {
+            {form1::Text1, "Zahl", 0,
+             "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"},
+            {form1::Combo1, "Ausgangseinheit", 0,
+             "Ausgangseinheit: die Einheit der eingegebenen Zahl"},
+            {form1::Label1, "", ROLE_SYSTEM_PUSHBUTTON,
+             "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
+            {form1::Text2, "Ergebnis", 0, "Die umgerechnete Zahl oder ein Hinweis"},
+            {form1::Combo2, "Zieleinheit", 0, "Zieleinheit: die Einheit, in die umgerechnet wird"},
+            {form1::Command1, "", 0, "Zeigt, wer das Programm gemacht hat"},
+        });
+    // Its caption is the window's name.
+    const RecordingAnnotations::Annotation* window = annotations.of(form->handle());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->name, "");
+    EXPECT_EQ(window->description, "Rechnet eine Zahl von einer Einheit in eine andere um");
+    EXPECT_EQ(annotations.annotated.size(), 7u);
+}
+
+// The annotation service needs COM, which the window does not load before it is shown.
+TEST_F(AnnotationTest, TheMainWindowIsAnnotatedOnceShown) {
+    RecordingAnnotations unshown;
+    Form1 window(settings, launcher, messageBox, unshown);
+    ASSERT_NE(window.handle(), nullptr);
+    pump();
+    EXPECT_TRUE(unshown.annotated.empty());
+    window.show(SW_SHOWNOACTIVATE);
+    pump();
+    ASSERT_NE(unshown.of(window.control(form1::Text1)), nullptr);
+    EXPECT_EQ(unshown.of(window.control(form1::Text1))->name, "Zahl");
+}
+
+TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinks) {
+    Uberf* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    const RecordingAnnotations::Annotation* window = annotations.of(about->handle());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->name, "\u00DCber Tavrin Einheitenumrechner");
+    expectAnnotations(
+        annotations, about->handle(),
+        {
+            {uberf::Label5, "", ROLE_SYSTEM_LINK, "Schreibt eine E-Mail an erika@example.org"},
+            {uberf::Label9, "", ROLE_SYSTEM_LINK, "\u00D6ffnet die Homepage"},
+            {uberf::Command1, "", 0, "Schlie\u00DFt dieses Fenster"},
+        });
+    for (const int id : {uberf::Label1, uberf::Label2, uberf::Label3, uberf::Label4, uberf::Label8})
+        EXPECT_EQ(annotations.of(about->control(id)), nullptr) << id;
+}
+
+// An annotation outlives its control in the service unless it is cleared: each window clears
+// its own as it goes, and leaves the other's.
+TEST_F(AnnotationTest, AClosedWindowsAnnotationsAreForgotten) {
+    const std::size_t mainWindows = annotations.annotated.size();
+    Uberf* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    const HWND label5 = about->control(uberf::Label5);
+    ASSERT_NE(annotations.of(label5), nullptr);
+    ASSERT_GT(annotations.annotated.size(), mainWindows);
+
+    SendMessageW(about->control(uberf::Command1), BM_CLICK, 0, 0);
+    pump();
+    ASSERT_EQ(form->aboutWindow(), nullptr);
+    EXPECT_EQ(annotations.of(label5), nullptr);
+    EXPECT_EQ(annotations.annotated.size(), mainWindows);
+    EXPECT_NE(annotations.of(control(form1::Text1)), nullptr);
+
+    openAbout();
+    form.reset();
+    pump();
+    EXPECT_TRUE(annotations.annotated.empty());
+}
 
 TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     std::vector<std::wstring> unanswered;
@@ -76,6 +193,28 @@ TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     EXPECT_EQ(label1.name(), L"Umwandeln in");
     if (label1.role() != ROLE_SYSTEM_PUSHBUTTON)
         unanswered.push_back(L"Label1's role");
+    if (!unanswered.empty() && underWine())
+        GTEST_SKIP() << "Wine's accessible objects do not answer with annotations";
+    EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(AccessibilityTest, TheAboutWindowsLinksAreLinksNamedByTheirTexts) {
+    SendMessageW(control(form1::Command1), BM_CLICK, 0, 0);
+    pump();
+    Uberf* about = form->aboutWindow();
+    ASSERT_NE(about, nullptr);
+    std::vector<std::wstring> unanswered;
+    for (const int id : {uberf::Label5, uberf::Label9}) {
+        const Accessible link(about->control(id));
+        ASSERT_NE(link.object, nullptr) << id;
+        EXPECT_EQ(link.name(), windowText(about->control(id)));
+        if (link.role() != ROLE_SYSTEM_LINK)
+            unanswered.push_back(windowText(about->control(id)) + L"'s role");
+    }
+    const Accessible window(about->handle());
+    ASSERT_NE(window.object, nullptr);
+    if (window.name() != L"\u00DCber Tavrin Einheitenumrechner")
+        unanswered.push_back(L"the window's name");
     if (!unanswered.empty() && underWine())
         GTEST_SKIP() << "Wine's accessible objects do not answer with annotations";
     EXPECT_TRUE(unanswered.empty());

@@ -26,7 +26,8 @@ inline scenarios::PixelRect pixelRectOf(RECT r) {
 
 class Win32Form1Driver {
 public:
-    Win32Form1Driver(Form1& form, const RecordingMessageBox& boxes) : form(form), boxes(boxes) {}
+    Win32Form1Driver(Form1& form, const RecordingMessageBox<HWND>& boxes)
+        : form(form), boxes(boxes) {}
 
     HWND window(std::string_view name) const {
         if (name == form1::window.name)
@@ -138,7 +139,7 @@ public:
     // The one function that knows how the recording message box keeps what it was shown.
     std::vector<scenarios::form1::ShownMessage> messages() const {
         std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox::Shown& box : boxes.shown)
+        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
             shown.push_back({box.text, box.caption, box.owner == form.handle()});
         return shown;
     }
@@ -163,7 +164,7 @@ private:
     }
 
     Form1& form;
-    const RecordingMessageBox& boxes;
+    const RecordingMessageBox<HWND>& boxes;
 };
 
 class Win32UberfDriver {

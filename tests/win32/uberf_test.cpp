@@ -243,7 +243,7 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
         {{"Erika Mustermann", "erika@example.org", longAddress}, Label9},
     };
     for (const Case& c : cases) {
-        Uberf shown(c.settings, launcher, form->handle());
+        Uberf shown(c.settings, launcher, annotations, form->handle());
         shown.show();
         pump();
         for (const ControlDescription& description : uberf::window.controls) {

@@ -6,7 +6,10 @@
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
+#include "recording_annotations.h"
 #include "recording_launcher.h"
+#include "recording_message_box.h"
+#include "test_about_settings.h"
 #include "wide_text.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +34,6 @@ inline void PrintTo(const RECT& r, std::ostream* out) {
 }
 
 namespace tavrin::win32 {
-
-// What the message box would have shown, and to whom.
-class RecordingMessageBox final : public MessageBoxShower {
-public:
-    struct Shown {
-        HWND owner;
-        std::string text;
-        std::string caption;
-    };
-    void show(HWND owner, std::string_view text, std::string_view caption) override {
-        shown.push_back({owner, std::string(text), std::string(caption)});
-    }
-    std::vector<Shown> shown;
-};
 
 inline void pump() { dispatchWaitingMessages(); }
 
@@ -169,16 +158,16 @@ inline void whileMessageBoxIsOpen(HWND owner, const std::function<void(HWND box)
         (*run)(box);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    ModalMessageBox().show(owner, "Ung\u00FCltige Zahl", "Tavrin Einheitenumrechner Beta");
+    ModalMessageBox().show(owner, "Tavrin Einheitenumrechner Beta", "Ung\u00FCltige Zahl");
     KillTimer(nullptr, timer);
     EXPECT_EQ(pending, nullptr) << "the box did not open";
 }
 
-// A main window with a recording launcher and message box, shown, for each test.
+// A main window with a recording launcher, message box and annotations, shown, for each test.
 class Form1Fixture : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>(settings, launcher, messageBox);
+        form = std::make_unique<Form1>(settings, launcher, messageBox, givenAnnotations());
         ASSERT_NE(form->handle(), nullptr);
         form->show();
         pump();
@@ -188,11 +177,13 @@ protected:
         pump();
     }
     HWND control(int id) const { return form->control(id); }
+    // What the windows annotate their controls through: a test class may give Windows' own.
+    virtual AccessibleAnnotations& givenAnnotations() { return annotations; }
 
-    AboutSettings settings{"Erika Mustermann", "erika@example.org",
-                           "https://www.example.org/a,b c"};
+    AboutSettings settings = testAboutSettings;
     RecordingLauncher launcher;
-    RecordingMessageBox messageBox;
+    RecordingMessageBox<HWND> messageBox;
+    RecordingAnnotations annotations;
     std::unique_ptr<Form1> form;
 };
 

@@ -16,8 +16,8 @@
 
 namespace tavrin {
 
-Form1::Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
-             QWidget* parent)
+Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
+             MessageBoxShower<QWidget*>& messageBox, QWidget* parent)
     : QWidget(parent, windowFlagsOf(form1::window.frame)),
       aboutWindowSettings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox) {
     describeWindow(*this, form1::window);
@@ -53,7 +53,7 @@ void Form1::onLabel1Click() {
         convertRequest(toUtf8(text1->text()), combo1->listIndex(), combo2->listIndex());
     switch (outcome.kind) {
     case ConvertOutcome::Kind::Rejected:
-        messageBox.show(this, toQString(form1::applicationTitle), toQString(outcome.text));
+        messageBox.show(this, form1::applicationTitle, outcome.text);
         break;
     case ConvertOutcome::Kind::Written: showOutput(toQString(outcome.text)); break;
     case ConvertOutcome::Kind::Unchanged: break;

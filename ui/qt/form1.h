@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about_settings.h"
+#include "message_box_shower.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,6 @@ class QLineEdit;
 namespace tavrin {
 
 class Launcher;
-class MessageBoxShower;
 class Uberf;
 class UnitList;
 
@@ -21,7 +21,7 @@ class Form1 : public QWidget {
 public:
     // The launcher starts the About window's links, the message box shower tells of a refused
     // input; both must outlive the window.
-    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox,
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent = nullptr);
 
     // The About window while it is open, else null (also while a closed one waits to be
@@ -44,7 +44,7 @@ private:
 
     AboutSettings aboutWindowSettings;
     Launcher& launcher;
-    MessageBoxShower& messageBox;
+    MessageBoxShower<QWidget*>& messageBox;
     QPointer<Uberf> uberf;
 };
 

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "qt_conversions.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -25,14 +27,15 @@ int messageBoxWidthFor(const QString& caption) {
     return QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarButtonsRoom;
 }
 
-void ModalMessageBox::show(QWidget* owner, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+void ModalMessageBox::show(QWidget* owner, std::string_view caption, std::string_view text) {
+    const QString shownCaption = toQString(caption);
+    QMessageBox box(QMessageBox::NoIcon, shownCaption, toQString(text), QMessageBox::Ok, owner);
     // Some styles give dialog buttons a picture; this box shows none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     // The box sizes itself to its text, which is shorter than its caption; it ignores a
     // minimum width, but not a spacer across its whole layout.
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
-        layout->addItem(new QSpacerItem(messageBoxWidthFor(caption), 0, QSizePolicy::Minimum,
+        layout->addItem(new QSpacerItem(messageBoxWidthFor(shownCaption), 0, QSizePolicy::Minimum,
                                         QSizePolicy::Minimum),
                         layout->rowCount(), 0, 1, layout->columnCount());
     box.exec();

@@ -1,38 +1,28 @@
-// Names and roles for assistive technology, given to standard controls through Windows'
-// annotation service (Dynamic Annotation), which answers for them in their place.
+// Names, roles and descriptions for assistive technology, which standard controls have no way
+// of their own to say. The windows annotate their controls through this interface, so that
+// tests can see the annotations where nothing answers with them.
 #pragma once
-
-#include "com_apartment.h"
 
 #include <windows.h>
 
 #include <oleacc.h>
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace tavrin::win32 {
 
 class AccessibleAnnotations {
 public:
-    AccessibleAnnotations();
-    ~AccessibleAnnotations();
-    AccessibleAnnotations(const AccessibleAnnotations&) = delete;
-    AccessibleAnnotations& operator=(const AccessibleAnnotations&) = delete;
+    virtual ~AccessibleAnnotations() = default;
 
-    // False where the service is not there: the controls then keep their own names and roles.
-    bool available() const { return services != nullptr; }
+    // The texts are UTF-8; a role is one of Active Accessibility's (ROLE_SYSTEM_...).
+    virtual void setName(HWND control, std::string_view name) = 0;
+    virtual void setRole(HWND control, long role) = 0;
+    virtual void setDescription(HWND control, std::string_view description) = 0;
 
-    void setName(HWND control, const std::wstring& name);
-    void setRole(HWND control, long role);
-
-    // Forgets every annotation made; due before the controls are destroyed.
-    void clear();
-
-private:
-    ComApartment apartment; // first made, last gone: the service lives inside it
-    IAccPropServices* services = nullptr;
-    std::vector<HWND> annotated;
+    // Forgets the annotations of the window and of its controls; due before they are
+    // destroyed.
+    virtual void forget(HWND window) = 0;
 };
 
 } // namespace tavrin::win32

@@ -168,13 +168,25 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
     return std::nullopt;
 }
 
-void Controls::annotate(AccessibleAnnotations& annotations) const {
-    for (const std::unique_ptr<Control>& record : records)
-        if (!record->row().accessibleName.empty())
-            annotations.setName(record->handle(), wideFromUtf8(record->row().accessibleName));
-    for (const std::unique_ptr<Control>& record : records)
-        if (record->row().role != AccessibleRole::Default)
-            annotations.setRole(record->handle(), msaaRole(record->row().role));
+void Controls::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) const {
+    for (const std::unique_ptr<Control>& record : records) {
+        const ControlDescription& row = record->row();
+        if (!row.accessibleName.empty())
+            annotations.setName(record->handle(), row.accessibleName);
+        if (row.role != AccessibleRole::Default)
+            annotations.setRole(record->handle(), msaaRole(row.role));
+        const std::string description = accessibleDescription(row, settings);
+        if (!description.empty())
+            annotations.setDescription(record->handle(), description);
+    }
+}
+
+void annotateWindow(AccessibleAnnotations& annotations, HWND window,
+                    const WindowDescription& description) {
+    if (!description.accessibleName.empty())
+        annotations.setName(window, description.accessibleName);
+    if (!description.accessibleDescription.empty())
+        annotations.setDescription(window, description.accessibleDescription);
 }
 
 } // namespace tavrin::win32

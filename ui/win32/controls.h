@@ -121,14 +121,19 @@ public:
     // message, or one the window's default procedure answers.
     std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    // The names and roles the rows give, where a control has none of its own: a box or a list
-    // has no caption to be known by, and a clickable label is what its role says.
-    void annotate(AccessibleAnnotations& annotations) const;
+    // The names, roles and descriptions the rows give, where a control has none of its own: a
+    // box or a list has no caption to be known by, a clickable label is what its role says,
+    // and what a control does is said in a sentence, with the setting it names.
+    void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) const;
 
 private:
     Control* recordOf(HWND control) const;
 
     std::vector<std::unique_ptr<Control>> records;
 };
+
+// The window's name where it is not its caption, and its description.
+void annotateWindow(AccessibleAnnotations& annotations, HWND window,
+                    const WindowDescription& description);
 
 } // namespace tavrin::win32

@@ -19,8 +19,10 @@ constexpr int firstFocus = tavrin::control(form1::window, form1::window.firstFoc
 
 } // namespace
 
-Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower& messageBox)
-    : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox) {
+Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+             AccessibleAnnotations& annotations)
+    : aboutSettings(std::move(settings)), launcher(launcher), messageBox(messageBox),
+      annotations(annotations) {
     const wchar_t* windowClass = registerWindowClass<Form1>(className, iconResource());
     const SIZE start = pixelSize(form1::window.clientSize, USER_DEFAULT_SCREEN_DPI);
     CreateWindowExW(windowExStyle(form1::window.frame), windowClass,
@@ -68,10 +70,11 @@ void Form1::buildControls() {
 
 // What a screen reader says of the boxes and lists; the label is a button to it. Made once.
 void Form1::describeForAssistiveTechnology() {
-    if (annotations)
+    if (described)
         return;
-    annotations = std::make_unique<AccessibleAnnotations>();
-    controls->annotate(*annotations);
+    described = true;
+    annotateWindow(annotations, hwnd, form1::window);
+    controls->annotate(annotations, aboutSettings);
 }
 
 // Size, places and fonts at the DPI; topLeft moves the window there too.
@@ -141,8 +144,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY:
         // Owned windows go with their owner; the annotations are let go before the controls.
-        if (annotations)
-            annotations->clear();
+        annotations.forget(hwnd);
         break;
     case WM_NCDESTROY:
         if (onDestroyed)
@@ -158,7 +160,7 @@ void Form1::onLabel1Click() {
                        listIndex(form1::Combo2));
     switch (outcome.kind) {
     case ConvertOutcome::Kind::Rejected:
-        messageBox.show(hwnd, outcome.text, form1::applicationTitle);
+        messageBox.show(hwnd, form1::applicationTitle, outcome.text);
         break;
     case ConvertOutcome::Kind::Written: {
         HWND text2 = control(form1::Text2);
@@ -174,7 +176,7 @@ void Form1::onLabel1Click() {
 
 void Form1::onCommand1Click() {
     if (!aboutWindow())
-        uberf = std::make_unique<Uberf>(aboutSettings, launcher, hwnd);
+        uberf = std::make_unique<Uberf>(aboutSettings, launcher, annotations, hwnd);
     uberf->show();
 }
 

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "control_fonts.h"
 #include "controls.h"
+#include "message_box_shower.h"
 #include "unit_list.h"
 #include "window_procedure.h"
 
@@ -21,7 +22,6 @@ class Launcher;
 
 namespace tavrin::win32 {
 
-class MessageBoxShower;
 class Uberf;
 
 class Form1 {
@@ -29,8 +29,10 @@ public:
     inline static constexpr wchar_t className[] = L"TavrinForm1";
 
     // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
-    // window's links and the message box shows refusals; both must outlive the window.
-    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower& messageBox);
+    // window's links, the message box shows refusals, and both windows tell assistive
+    // technology of their controls through the annotations; all must outlive the window.
+    Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+          AccessibleAnnotations& annotations);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -65,15 +67,16 @@ private:
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings aboutSettings;
     Launcher& launcher;
-    MessageBoxShower& messageBox;
+    MessageBoxShower<HWND>& messageBox;
+    AccessibleAnnotations& annotations;
     std::optional<Controls> controls; // made with the window
     WindowFonts fonts;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     HWND focusBeforeDeactivation = nullptr;
-    // Made once the window is on the screen: the annotation service needs COM, whose loading
-    // would otherwise delay the window.
-    std::unique_ptr<AccessibleAnnotations> annotations;
+    // Annotated once the window is on the screen: the annotation service needs COM, whose
+    // loading would otherwise delay the window.
+    bool described = false;
     bool showing = false;
     std::unique_ptr<Uberf> uberf;
 };

@@ -1,4 +1,5 @@
 #include "about_settings.h"
+#include "dynamic_annotations.h"
 #include "form1.h"
 #include "launcher.h"
 #include "message_box.h"
@@ -16,9 +17,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
 
     tavrin::SystemLauncher launcher;
     tavrin::win32::ModalMessageBox messageBox;
+    tavrin::win32::DynamicAnnotations annotations;
     int exitCode = 0;
     {
-        tavrin::win32::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox);
+        tavrin::win32::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox,
+                                   annotations);
         form1.onDestroyed = [] { PostQuitMessage(0); };
         form1.show(showCommand);
         exitCode = tavrin::win32::runMessageLoop();

@@ -122,7 +122,7 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-void ModalMessageBox::show(HWND owner, std::string_view text, std::string_view caption) {
+void ModalMessageBox::show(HWND owner, std::string_view caption, std::string_view text) {
     DialogTemplate dialog(boxStyle, wideFromUtf8(caption));
     dialog.addControl(DialogTemplate::ControlClass::Static, textId, SS_LEFT | SS_NOPREFIX,
                       wideFromUtf8(text));

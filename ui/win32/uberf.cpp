@@ -16,8 +16,9 @@ constexpr int firstFocus = tavrin::control(uberf::window, uberf::window.firstFoc
 
 } // namespace
 
-Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, HWND owner)
-    : settings(std::move(aboutSettings)), launcher(launcher) {
+Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, AccessibleAnnotations& annotations,
+             HWND owner)
+    : settings(std::move(aboutSettings)), launcher(launcher), annotations(annotations) {
     const wchar_t* windowClass = registerWindowClass<Uberf>(className);
     ownPicture = loadVeneerPicture();
     const int ownerDpi = static_cast<int>(GetDpiForWindow(owner));
@@ -30,6 +31,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, HWND owner)
     if (!hwnd)
         return;
     buildControls();
+    describeForAssistiveTechnology();
     layOut(static_cast<int>(GetDpiForWindow(hwnd)));
 }
 
@@ -56,6 +58,13 @@ void Uberf::buildControls() {
     label5.onPointerMoved = [this] { onLabel5MouseMove(); };
     label9.onPointerMoved = [this] { onLabel9MouseMove(); };
     controls->get<PushButton>(uberf::Command1).onClick = [this] { onCommand1Click(); };
+}
+
+// The window's name, which its hidden caption would not give, the links' role and what the
+// links and the button do.
+void Uberf::describeForAssistiveTechnology() {
+    annotateWindow(annotations, hwnd, uberf::window);
+    controls->annotate(annotations, settings);
 }
 
 void Uberf::releasePicture() {
@@ -96,7 +105,11 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: onPaint(); return 0;
     case WM_DPICHANGED: layOut(HIWORD(wParam)); return 0;
-    case WM_DESTROY: releasePicture(); break;
+    case WM_DESTROY:
+        // The annotations are let go before the controls.
+        annotations.forget(hwnd);
+        releasePicture();
+        break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

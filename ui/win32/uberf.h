@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about_settings.h"
+#include "accessibility.h"
 #include "control_fonts.h"
 #include "controls.h"
 #include "link_colours.h"
@@ -21,8 +22,10 @@ class Uberf {
 public:
     inline static constexpr wchar_t className[] = L"TavrinUberf";
 
-    // Made at its place, owned by the main window, with both links blue; not yet shown.
-    Uberf(AboutSettings settings, Launcher& launcher, HWND owner);
+    // Made at its place, owned by the main window, with both links blue, its controls
+    // annotated for assistive technology; not yet shown.
+    Uberf(AboutSettings settings, Launcher& launcher, AccessibleAnnotations& annotations,
+          HWND owner);
     ~Uberf();
     Uberf(const Uberf&) = delete;
     Uberf& operator=(const Uberf&) = delete;
@@ -42,6 +45,7 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void buildControls();
+    void describeForAssistiveTechnology();
     void onMouseMove();
     void onLabel5MouseMove();
     void onLabel9MouseMove();
@@ -56,6 +60,7 @@ private:
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings settings;
     Launcher& launcher;
+    AccessibleAnnotations& annotations;
     LinkColours colours = linkColoursAtOpen;
     WindowFonts fonts;
     HBITMAP ownPicture = nullptr;
