@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "drawn_pixels.h"
 #include "form1_description.h"
 #include "icon_size.h"
 #include "message_box_description.h"
@@ -190,35 +190,13 @@ TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
     EXPECT_EQ(messageBox.shown.size(), 2u);
 }
 
-double contrast(COLORREF a, COLORREF b) {
-    return contrastRatio({GetRValue(a), GetGValue(a), GetBValue(a)},
-                         {GetRValue(b), GetGValue(b), GetBValue(b)});
-}
-
-// The output box as it draws itself: its pixels, column by column.
-struct Drawn {
-    int width = 0, height = 0;
-    std::vector<COLORREF> pixels;
-    COLORREF at(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
-};
-
-Drawn drawnOutputBox(HWND text2) {
+// The output box as it draws itself.
+DrawnPixels drawnOutputBox(HWND text2) {
     RECT client{};
     GetClientRect(text2, &client);
-    Drawn drawn{client.right, client.bottom, {}};
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, drawn.width, drawn.height);
-    const HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageW(text2, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    for (int y = 0; y < drawn.height; ++y)
-        for (int x = 0; x < drawn.width; ++x)
-            drawn.pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return drawn;
+    return drawnPixels(client.right, client.bottom, [&](HDC dc, HDC) {
+        SendMessageW(text2, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
 }
 
 TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
@@ -234,7 +212,7 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
                                        MAKELPARAM(format.left + 1, format.top + 2));
     EXPECT_EQ(LOWORD(first), 0);
 
-    const Drawn drawn = drawnOutputBox(control(Text2));
+    const DrawnPixels drawn = drawnOutputBox(control(Text2));
     const COLORREF background = drawn.at(drawn.width - 1, drawn.height - 1);
     EXPECT_EQ(background, outputBackgroundColour());
     double best = 1;

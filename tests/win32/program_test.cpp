@@ -1,7 +1,7 @@
 // The real program, started as the user starts it and used from outside its process: real
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
-#include "contrast.h"
+#include "drawn_pixels.h"
 #include "form1_description.h"
 #include "uberf_description.h"
 
@@ -24,6 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 using namespace tavrin;
+using tavrin::win32::contrast;
+using tavrin::win32::DrawnPixels;
+using tavrin::win32::screenPixels;
 
 constexpr int text1 = form1::Text1, combo1 = form1::Combo1, label1 = form1::Label1,
               text2 = form1::Text2, combo2 = form1::Combo2, command1 = form1::Command1;
@@ -141,35 +144,6 @@ INPUT keyInput(WORD key, wchar_t character, bool up) {
     return input;
 }
 
-// The screen's pixels in a rectangle, row by row.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<COLORREF> pixels;
-    COLORREF at(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
-};
-
-Shot shotOf(RECT place) {
-    Shot shot{place.right - place.left, place.bottom - place.top, {}};
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, shot.width, shot.height);
-    const HGDIOBJ previous = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, shot.width, shot.height, screen, place.left, place.top, SRCCOPY);
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-            shot.pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return shot;
-}
-
-double contrast(COLORREF a, COLORREF b) {
-    return contrastRatio({GetRValue(a), GetGValue(a), GetBValue(a)},
-                         {GetRValue(b), GetGValue(b), GetBValue(b)});
-}
-
 // The desktop's colours are Windows' high-contrast black ones where the test is told so.
 bool highContrastExpected() { return std::getenv("TAVRIN_EXPECT_HIGH_CONTRAST") != nullptr; }
 
@@ -247,11 +221,11 @@ protected:
         GetClientRect(label, &place);
         MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&place), 2);
         const std::wstring text = textOf(label);
-        const Shot shown = shotOf(place);
+        const DrawnPixels shown = screenPixels(place);
         SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         UpdateWindow(label);
         settle();
-        const Shot behind = shotOf(place);
+        const DrawnPixels behind = screenPixels(place);
         SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         UpdateWindow(label);
         settle();
@@ -675,7 +649,7 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
     // A place of the main window where no control stands.
     POINT corner{3, 3};
     ClientToScreen(form, &corner);
-    const Shot window = shotOf({corner.x, corner.y, corner.x + 1, corner.y + 1});
+    const DrawnPixels window = screenPixels({corner.x, corner.y, corner.x + 1, corner.y + 1});
     EXPECT_EQ(window.at(0, 0), GetSysColor(COLOR_BTNFACE));
 
     const double label1Contrast = textContrast(control(label1));
