@@ -1,4 +1,4 @@
-// Names, roles and descriptions for assistive technology, which standard controls have no way
+// Names, roles, descriptions and values for assistive technology, which standard controls have no way
 // of their own to say. The windows annotate their controls through this interface, so that
 // tests can see the annotations where nothing answers with them.
 #pragma once
@@ -19,6 +19,8 @@ public:
     virtual void setName(HWND control, std::string_view name) = 0;
     virtual void setRole(HWND control, long role) = 0;
     virtual void setDescription(HWND control, std::string_view description) = 0;
+    // What the control shows as its value; set anew as it changes.
+    virtual void setValue(HWND control, std::string_view value) = 0;
 
     // Forgets the annotations of the window and of its controls; due before they are
     // destroyed.

@@ -104,8 +104,8 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
 
 // What the window shows when it opens: one kilometre as one kilometre.
 void Form1::onLoad() {
-    controls->get<UnitListBox>(form1::Combo1).list().setListIndex(unit::Km);
-    controls->get<UnitListBox>(form1::Combo2).list().setListIndex(unit::Km);
+    controls->get<UnitListBox>(form1::Combo1).setListIndex(unit::Km);
+    controls->get<UnitListBox>(form1::Combo2).setListIndex(unit::Km);
 }
 
 LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
