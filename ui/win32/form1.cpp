@@ -60,6 +60,10 @@ UnitIndex Form1::listIndex(int comboId) const {
     return controls->get<UnitListBox>(comboId).list().listIndex();
 }
 
+bool Form1::showsNoUnitMark(int comboId) const {
+    return controls->get<UnitListBox>(comboId).noUnitMark().shown();
+}
+
 Uberf* Form1::aboutWindow() const { return uberf && uberf->handle() ? uberf.get() : nullptr; }
 
 void Form1::buildControls() {
