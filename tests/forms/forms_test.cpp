@@ -223,7 +223,8 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
             if (clicked.empty())
                 continue;
             const ControlDescription& c = control(*window, clicked);
-            EXPECT_TRUE(c.clickable || c.kind == ControlKind::Button) << window->name << " " << c.name;
+            EXPECT_TRUE(c.clickable || c.kind == ControlKind::Button)
+                << window->name << " " << c.name;
         }
     }
     EXPECT_EQ(form1::window.enterClicks, "Label1");

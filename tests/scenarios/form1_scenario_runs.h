@@ -254,7 +254,8 @@ template <typename Driver> Mismatches aListThatNamesNoUnitSaysSo(Driver& d) {
             const ControlDescription& row = tavrin::control(tavrin::form1::window, list);
             const std::string description = accessibleDescription(row, {});
             m.expectEqual(d.warnsOfNoUnit(list), warns, std::string(list) + "'s mark shown");
-            m.expectEqual(d.accessibleName(list), row.accessibleName, std::string(list) + "'s name");
+            m.expectEqual(d.accessibleName(list), row.accessibleName,
+                          std::string(list) + "'s name");
             m.expectEqual(d.accessibleDescription(list),
                           warns ? noUnitWarning::describedNamingNoUnit(description) : description,
                           std::string(list) + "'s description");

@@ -170,7 +170,9 @@ TEST_F(ControlsTest, ClicksAndMovesReachTheRecordOfTheirControlOnly) {
     // Enter and Escape, as the dialog manager reports them: Enter presses the focused button,
     // and in a list's field runs the click the description gives it; Escape runs its own,
     // wherever the focus is.
-    const auto enter = [&] { SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); };
+    const auto enter = [&] {
+        SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
     const auto escape = [&] {
         SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     };

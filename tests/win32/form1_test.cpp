@@ -212,7 +212,7 @@ TEST_F(Form1Test, TheNoUnitMarkStandsAtTheFieldsEndInItsColours) {
     const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT), background = GetSysColor(COLOR_WINDOW);
     EXPECT_EQ(at(3, 10), ink);
     EXPECT_EQ(at(6, 8), ink);
-    EXPECT_EQ(at(6, 5), background); // the stroke
+    EXPECT_EQ(at(6, 5), background);  // the stroke
     EXPECT_EQ(at(6, 10), background); // the point
     EXPECT_EQ(at(-2, 1), background);
     EXPECT_EQ(at(1, 1), background); // beside the triangle's top

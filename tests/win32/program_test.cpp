@@ -542,7 +542,8 @@ TEST_F(ProgramTest, ATextThatNamesNoUnitShowsTheMarkUnderTheDesktopsColours) {
     EXPECT_TRUE(waitUntil([&] {
         shown = markPixels(source, 96);
         return shown.inked > 20;
-    })) << shown.inked << " pixels of the mark";
+    })) << shown.inked
+        << " pixels of the mark";
     EXPECT_GE(shown.contrast, 4.5);
     if (highContrastExpected()) {
         EXPECT_EQ(shown.field, RGB(0, 0, 0));

@@ -28,7 +28,9 @@ public:
         annotated[control].description = description;
         ++annotated[control].descriptions;
     }
-    void setValue(HWND control, std::string_view value) override { annotated[control].value = value; }
+    void setValue(HWND control, std::string_view value) override {
+        annotated[control].value = value;
+    }
     void forget(HWND window) override {
         std::erase_if(annotated, [window](const auto& entry) {
             return entry.first == window || IsChild(window, entry.first);

@@ -1,6 +1,7 @@
-// Names, roles, descriptions and values for assistive technology, which standard controls have no way
-// of their own to say. The windows annotate their controls through this interface, so that
-// tests can see the annotations where nothing answers with them.
+// Names, roles and descriptions for assistive technology, which standard controls have no way
+// of their own to say, and values kept in step with what a control shows. The windows annotate
+// their controls through this interface, so that tests can see the annotations where nothing
+// answers with them.
 #pragma once
 
 #include <windows.h>

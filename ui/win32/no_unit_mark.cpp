@@ -84,7 +84,8 @@ RECT NoUnitMark::place() const {
 void NoUnitMark::keepTextClear() {
     rightMarginBefore = HIWORD(SendMessageW(field, EM_GETMARGINS, 0, 0));
     const int room = pixelsFromTwips(noUnitWarning::side + 2 * noUnitWarning::gap, dpiOf(field));
-    SendMessageW(field, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, std::max(room, rightMarginBefore)));
+    SendMessageW(field, EM_SETMARGINS, EC_RIGHTMARGIN,
+                 MAKELPARAM(0, std::max(room, rightMarginBefore)));
 }
 
 void NoUnitMark::show(bool shown) {
@@ -108,11 +109,10 @@ void NoUnitMark::showTooltip() {
     if (!tooltip) {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
         InitCommonControlsEx(&classes);
-        tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                  WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  GetAncestor(field, GA_ROOT), nullptr, GetModuleHandleW(nullptr),
-                                  nullptr);
+        tooltip = CreateWindowExW(
+            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(field, GA_ROOT),
+            nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     if (!tooltip)
         return;
