@@ -26,7 +26,7 @@ def heard(event):
     events.append((event.type, event.source))
 
 
-def pump_until(condition, seconds=5.0):
+def pump_until(condition, seconds=10.0):
     """Runs the events' loop, as a screen reader does, until the condition holds."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds

@@ -211,6 +211,13 @@ TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
         if (control.name() != wideFromUtf8(expected.accessibleName))
             unanswered.push_back(wideFromUtf8(expected.accessibleName));
     }
+    // A list's value is what its field shows.
+    for (const int list : {form1::Combo1, form1::Combo2}) {
+        const Accessible combo(form->control(list));
+        ASSERT_NE(combo.object, nullptr) << list;
+        if (combo.value() != L"Km")
+            unanswered.push_back(L"a list's value");
+    }
     const Accessible label1(form->control(form1::Label1));
     ASSERT_NE(label1.object, nullptr);
     EXPECT_EQ(label1.name(), L"Umwandeln in");
