@@ -26,9 +26,9 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .kind = ControlKind::ComboBox,
      .place = {2040, 120, 1215, 288},
      .tabIndex = 0,
-     // On Linux a list's name is its selected text: its description names it too.
+     // Its name stays whatever it shows: the selection is its value.
      .accessibleName = "Ausgangseinheit",
-     .accessibleDescription = "Ausgangseinheit: die Einheit der eingegebenen Zahl"},
+     .accessibleDescription = "Die Einheit der eingegebenen Zahl"},
     {.name = "Label1",
      .id = Label1,
      .kind = ControlKind::Label,
@@ -58,7 +58,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .place = {2040, 1200, 1215, 288},
      .tabIndex = 1,
      .accessibleName = "Zieleinheit",
-     .accessibleDescription = "Zieleinheit: die Einheit, in die umgerechnet wird"},
+     .accessibleDescription = "Die Einheit, in die umgerechnet wird"},
     {.name = "Command1",
      .id = Command1,
      .kind = ControlKind::Button,
@@ -76,6 +76,9 @@ inline constexpr WindowDescription window{
     .controls = controls,
     .firstFocus = "Combo1",
     .accessibleDescription = "Rechnet eine Zahl von einer Einheit in eine andere um",
+    // The convert label takes no focus and has no access key: Enter in the input box or in a
+    // list's field converts, so that the program's one job needs no mouse.
+    .enterClicks = "Label1",
 };
 
 // The caption of the program's message boxes.

@@ -93,7 +93,20 @@ struct WindowDescription {
     std::string_view firstFocus = {};     // the control that has the focus when the window opens
     std::string_view accessibleName = {}; // empty: the caption
     std::string_view accessibleDescription = {};
+    // The control whose click Enter runs in a text box or in a list's edit field while its
+    // list is closed (a button takes its own Enter, an open list picks its entry); none:
+    // Enter does nothing there. No button becomes the default button for it.
+    std::string_view enterClicks = {};
+    // The control whose click Escape runs, wherever the focus is in the window; none: Escape
+    // does nothing.
+    std::string_view escapeClicks = {};
 };
+
+// Whether Enter in a control of the kind runs the window's enterClicks: a text box, or a list's
+// edit field.
+constexpr bool entersText(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
+}
 
 // The control named so; a description without it is a mistake caught where it is built.
 constexpr const ControlDescription& control(const WindowDescription& window,

@@ -106,6 +106,8 @@ inline constexpr WindowDescription window{
               .movable = false},
     .firstFocus = "Command1",
     .accessibleName = "Über Tavrin Einheitenumrechner",
+    // Escape closes it as OK does, wherever the focus is.
+    .escapeClicks = "Command1",
 };
 
 } // namespace tavrin::uberf

@@ -6,6 +6,7 @@
 #include "font_size_fit.h"
 #include "form1_description.h"
 #include "link_colours.h"
+#include "no_unit_warning.h"
 #include "uberf_description.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +218,62 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
             // A font of its own is either the row's or fitted alone, not both.
             EXPECT_FALSE(c.font && c.fitsAlone) << window->name << " " << c.name;
         }
+        // Enter and Escape run the click of a control that has one.
+        for (std::string_view clicked : {window->enterClicks, window->escapeClicks}) {
+            if (clicked.empty())
+                continue;
+            const ControlDescription& c = control(*window, clicked);
+            EXPECT_TRUE(c.clickable || c.kind == ControlKind::Button)
+                << window->name << " " << c.name;
+        }
     }
+    EXPECT_EQ(form1::window.enterClicks, "Label1");
+    EXPECT_EQ(uberf::window.escapeClicks, "Command1");
+    // Escape in the main window does nothing: it is no dialog to be cancelled.
+    EXPECT_TRUE(form1::window.escapeClicks.empty());
+}
+
+// The exclamation mark is cut out of the triangle, so that it shows in the field's background
+// colour: every corner of its stroke and of its point lies inside the triangle.
+TEST(NoUnitWarning, TheMarksExclamationLiesInsideItsTriangle) {
+    namespace mark = noUnitWarning;
+    const auto inside = [](double x, double y) {
+        const auto side = [&](mark::GridPoint a, mark::GridPoint b) {
+            return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+        };
+        const double ab = side(mark::triangle[0], mark::triangle[1]);
+        const double bc = side(mark::triangle[1], mark::triangle[2]);
+        const double ca = side(mark::triangle[2], mark::triangle[0]);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    for (const mark::GridPoint p : mark::triangle) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, mark::grid);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, mark::grid);
+    }
+    for (const mark::GridRect r : {mark::bar, mark::dot})
+        for (const double x : {double(r.left), double(r.left + r.width)})
+            for (const double y : {double(r.top), double(r.top + r.height)})
+                EXPECT_TRUE(inside(x, y)) << x << "," << y;
+    // The stroke stands above the point, with a gap between them.
+    EXPECT_LT(mark::bar.top + mark::bar.height, mark::dot.top);
+    // The mark and its gap fit in a list's height, with room for the text beside it.
+    for (std::string_view list : {"Combo1", "Combo2"}) {
+        const TwipsRect place = control(form1::window, list).place;
+        EXPECT_LT(mark::side, place.height - 2 * mark::gap) << list;
+        EXPECT_LT(mark::side + 2 * mark::gap, place.width / 4) << list;
+    }
+}
+
+TEST(NoUnitWarning, AssistiveTechnologyHearsTheWarningFirst) {
+    const AboutSettings settings{};
+    EXPECT_EQ(noUnitWarning::describedNamingNoUnit(
+                  accessibleDescription(control(form1::window, "Combo1"), settings)),
+              "Keine Einheit dieser Liste. Die Einheit der eingegebenen Zahl");
+    EXPECT_EQ(noUnitWarning::describedNamingNoUnit(
+                  accessibleDescription(control(form1::window, "Combo2"), settings)),
+              "Keine Einheit dieser Liste. Die Einheit, in die umgerechnet wird");
 }
 
 TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {

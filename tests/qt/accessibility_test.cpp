@@ -3,6 +3,7 @@
 #include "unit_list.h"
 #include "window_test.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,16 +50,47 @@ private slots:
         QAccessibleInterface* interface = accessible(widget);
         QCOMPARE(widget->accessibleName(), name);
         QCOMPARE(int(interface->role()), role);
-        const QString description = interface->text(QAccessible::Description);
-        QVERIFY(!description.isEmpty());
-#ifdef Q_OS_UNIX
-        // There Qt speaks a list's selected entry as its name, so its description names it.
-        if (interface->role() == QAccessible::ComboBox) {
-            QVERIFY2(description.startsWith(name), qPrintable(description));
-            return;
-        }
-#endif
+        QVERIFY(!interface->text(QAccessible::Description).isEmpty());
         QCOMPARE(interface->text(QAccessible::Name), name);
+    }
+
+    // A list keeps its name whatever it shows; what it shows is its value. Its parts are its
+    // list of entries and its edit field, as for any combo box, and it opens and closes by
+    // its action.
+    void theListsAreNamedByTheirRolesAndShowTheirUnitsAsValues() {
+        for (const char* name : {"Combo1", "Combo2"}) {
+            auto* list = formControl<UnitList>(name);
+            QAccessibleInterface* interface = accessible(list);
+            const QString role = list->accessibleName();
+            QCOMPARE(interface->text(QAccessible::Value), QStringLiteral("Km"));
+            list->setListIndex(unit::Reaumur);
+            QCOMPARE(interface->text(QAccessible::Name), role);
+            QCOMPARE(interface->text(QAccessible::Value), QStringLiteral("°Réaumur"));
+
+            QCOMPARE(interface->childCount(), 2);
+            QAccessibleInterface* entries = interface->child(0);
+            QAccessibleInterface* field = interface->child(1);
+            QVERIFY(entries && field);
+            QCOMPARE(entries->role(), QAccessible::List);
+            QCOMPARE(entries->childCount(), int(unitCount));
+            QCOMPARE(entries->parent(), interface);
+            QCOMPARE(interface->indexOfChild(entries), 0);
+            QCOMPARE(field->object(), list->lineEdit());
+            QCOMPARE(field->parent(), interface);
+            QCOMPARE(interface->indexOfChild(field), 1);
+            QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+                     QStringLiteral("°Réaumur"));
+
+            QVERIFY(interface->state().expandable);
+            QVERIFY(!interface->state().expanded);
+            QAccessibleActionInterface* actions = interface->actionInterface();
+            QVERIFY(actions);
+            actions->doAction(QAccessibleActionInterface::showMenuAction());
+            QTRY_VERIFY(list->view()->isVisible());
+            QVERIFY(interface->state().expanded);
+            actions->doAction(QAccessibleActionInterface::showMenuAction());
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
     }
 
     void theWindowsHaveNames() {

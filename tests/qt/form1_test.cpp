@@ -1,11 +1,13 @@
 #include "form1.h"
 #include "message_box.h"
+#include "no_unit_mark.h"
 #include "scenario_drivers.h"
 #include "uberf.h"
 #include "unit_list.h"
 #include "window_test.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,9 +90,9 @@ private slots:
         QVERIFY(!command1->autoDefault());
     }
 
-    // Return and the keypad's Enter press the focused button, as Space does; no button is a
-    // default button, so Enter in the input box does nothing.
-    void enterPressesTheFocusedButtonOnly_data() {
+    // Return and the keypad's Enter press the focused button, as Space does, and in the input
+    // box they convert; no button is a default button.
+    void enterPressesTheFocusedButtonAndConvertsInTheInputBox_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
@@ -98,20 +100,19 @@ private slots:
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
     }
 
-    void enterPressesTheFocusedButtonOnly() {
+    void enterPressesTheFocusedButtonAndConvertsInTheInputBox() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         const auto press = [&](QWidget* focused) {
             focused->setFocus();
             QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         };
-        if (key != Qt::Key_Space) {
-            setInput(QStringLiteral("12a")); // a conversion would show a message
-            press(text1);
-            QCOMPARE(form->aboutWindow(), nullptr);
-            QVERIFY(messageBoxes.shown.empty());
-            QCOMPARE(text2->text(), QStringLiteral("1"));
-        }
+        setInput(QStringLiteral("12a")); // a conversion shows a message
+        press(text1);
+        QCOMPARE(form->aboutWindow(), nullptr);
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(key == Qt::Key_Space ? 0 : 1));
+        QCOMPARE(text2->text(), QStringLiteral("1"));
+        QVERIFY(!command1->isDefault());
 
         press(command1);
         Uberf* about = form->aboutWindow();
@@ -120,7 +121,48 @@ private slots:
         QPointer<Uberf> closed = about;
         press(control<QPushButton>(about, "Command1"));
         QTRY_VERIFY(closed.isNull());
-        QVERIFY(messageBoxes.shown.empty());
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(key == Qt::Key_Space ? 0 : 1));
+    }
+
+    void enterConvertsInTheInputBoxAndInTheLists() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::enterConverts(d));
+    }
+
+    // Held down, Enter converts once: its repeats would show the message again and again.
+    void aHeldEnterConvertsOnce() {
+        setInput(QStringLiteral("12a"));
+        text1->setFocus();
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(text1, &press);
+        }
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
+    }
+
+    void aListThatNamesNoUnitSaysSo() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::aListThatNamesNoUnitSaysSo(d));
+    }
+
+    // The mark stands inside the field's end, and the field's text keeps clear of it.
+    void theNoUnitMarkStandsAtTheFieldsEnd() {
+        QLineEdit* field = combo1->lineEdit();
+        auto* mark = combo1->findChild<NoUnitMark*>();
+        QVERIFY(mark);
+        QCOMPARE(field->textMargins().right(), 0);
+        combo1->setEditText(QStringLiteral("xyz"));
+        QTest::keyClick(field, Qt::Key_Backspace); // "xy": typed, not set
+        QVERIFY(mark->isVisible());
+        const QRect inField = QRect(field->mapTo(combo1, QPoint(0, 0)), field->size());
+        QVERIFY2(inField.contains(mark->geometry()), "the mark outside the field");
+        QVERIFY(field->textMargins().right() >= mark->width());
+        QCOMPARE(mark->toolTip(), QStringLiteral("Keine Einheit dieser Liste"));
+        QCOMPARE(field->toolTip(), mark->toolTip());
+        combo1->setListIndex(unit::Kg);
+        QVERIFY(!mark->isVisible());
+        QCOMPARE(field->textMargins().right(), 0);
+        QVERIFY(field->toolTip().isEmpty());
     }
 
     // Qt's texts too, whatever the language of the desktop: its edit boxes' context menus.

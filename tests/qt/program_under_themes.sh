@@ -2,7 +2,8 @@
 # The real program on a real X server under a light and a dark desktop theme: GTK's Adwaita and
 # Adwaita dark, which Qt follows through its GTK platform theme, and Qt's own light default. In
 # both windows each text on a background the program fixes reads (4.5 : 1 at least), and every
-# other control follows the theme; text_contrast measures the windows as the screen shows them.
+# other control follows the theme; so does the mark of a list whose text names no unit, against
+# the list's field. text_contrast measures the windows as the screen shows them.
 #   program_under_themes.sh PROGRAM TEXT_CONTRAST
 # Exits with 77 (skipped) where there is no Xvfb, xdotool or xwininfo.
 set -euo pipefail
@@ -28,6 +29,13 @@ check() {
     local main
     main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner")
     "$measure" Form1 "$main" "$theme" || failed=1
+    # A text in the source list that names no unit: its mark reads as the field's text reads;
+    # and it goes with a unit again.
+    "$measure" Mark "$main" none || failed=1
+    xdotool mousemove --window "$main" 150 17 click 1 key ctrl+a type xyz
+    "$measure" Mark "$main" shown || failed=1
+    xdotool key ctrl+a type Km
+    "$measure" Mark "$main" none || failed=1
     # "Über dieses Programm" spans the bottom of the window; the About window stands where the
     # program puts it, since no window manager runs here.
     xdotool mousemove --window "$main" 116 112 click 1

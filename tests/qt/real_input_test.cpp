@@ -2,9 +2,12 @@
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
 #include "message_box.h"
+#include "no_unit_mark.h"
 #include "uberf.h"
+#include "unit_list.h"
 #include "window_test.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace tavrin {
 
@@ -144,11 +148,12 @@ private slots:
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
     }
 
-    // Its OK button has the keyboard: Return and Space close it.
+    // Its OK button has the keyboard: Return and Space close it, and Escape does as OK does.
     void theAboutWindowClosesByKey_data() {
         QTest::addColumn<QString>("key");
         QTest::newRow("Return") << QStringLiteral("Return");
         QTest::newRow("Space") << QStringLiteral("space");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
     }
 
     void theAboutWindowClosesByKey() {
@@ -246,6 +251,60 @@ private slots:
         QTest::qWait(100); // the clicks' last events are in by now: nothing more comes
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
+    }
+
+    // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
+    static void retype(const QString& text) {
+        xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text}), 0);
+    }
+    static void press(const QString& keys) { xdotool({{QStringLiteral("key"), keys}}); }
+
+    // The program's one job without a mouse: the focus starts on the source list, Tab goes on
+    // to the target list and the input box, and Enter converts in each; in an open list Enter
+    // picks the entry and converts nothing.
+    void enterConvertsWithTheKeyboardAlone() {
+        auto* text2 = formControl<QLineEdit>("Text2");
+        auto* combo2 = formControl<UnitList>("Combo2");
+        QTRY_VERIFY(formControl<UnitList>("Combo1")->hasFocus());
+        retype(QStringLiteral("Meilen"));
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(text2->text(), QStringLiteral("1,609"));
+        press(QStringLiteral("Tab"));
+        press(QStringLiteral("Tab"));
+        retype(QStringLiteral("5"));
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(text2->text(), QStringLiteral("8,045"));
+        QVERIFY(formControl<QLineEdit>("Text1")->hasFocus());
+
+        press(QStringLiteral("shift+Tab"));
+        press(QStringLiteral("alt+Down"));
+        QTRY_VERIFY(combo2->view()->isVisible());
+        press(QStringLiteral("Down")); // from Km to Meilen
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(!combo2->view()->isVisible());
+        QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
+        QTest::qWait(100); // the keys' last events are in by now
+        QCOMPARE(text2->text(), QStringLiteral("8,045"));
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(text2->text(), QStringLiteral("5"));
+        QVERIFY(messageBoxes.shown.empty());
+    }
+
+    // The pointer on the mark of a text that names no unit shows why, in German.
+    void theNoUnitMarkSaysWhyUnderThePointer() {
+        auto* combo1 = formControl<UnitList>("Combo1");
+        auto* mark = combo1->findChild<NoUnitMark*>();
+        QVERIFY(mark);
+        QTRY_VERIFY(combo1->hasFocus());
+        retype(QStringLiteral("xyz"));
+        QTRY_VERIFY(mark->isVisible());
+        xdotool({moveTo(centreOf(mark))});
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Keine Einheit dieser Liste"));
+        retype(QStringLiteral("Kg"));
+        QTRY_VERIFY(!mark->isVisible());
+        QCOMPARE(combo1->listIndex(), unit::Kg);
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {

@@ -4,12 +4,14 @@
 
 #include "form1.h"
 #include "form1_scenario_runs.h"
+#include "no_unit_mark.h"
 #include "qt_conversions.h"
 #include "uberf.h"
 #include "uberf_scenario_runs.h"
 #include "unit_list.h"
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,8 +82,21 @@ public:
         QTest::mousePress(widget(name), Qt::LeftButton);
         QTest::mouseRelease(widget(name), Qt::LeftButton, {}, QPoint(-5, -5));
     }
-    void pressEnter(std::string_view name) {
-        QTest::keyClick(list(name) ? list(name)->lineEdit() : widget(name), Qt::Key_Return);
+    // To the focused widget, as the keyboard sends it: a list has the focus for its field.
+    void pressEnter(std::string_view name) { pressKey(name, Qt::Key_Return); }
+    void pressEscape(std::string_view name) { pressKey(name, Qt::Key_Escape); }
+    bool warnsOfNoUnit(std::string_view name) const {
+        const auto* mark = list(name)->findChild<NoUnitMark*>();
+        return mark && mark->isVisible();
+    }
+    std::string accessibleName(std::string_view name) const {
+        return accessibleText(name, QAccessible::Name);
+    }
+    std::string accessibleValue(std::string_view name) const {
+        return accessibleText(name, QAccessible::Value);
+    }
+    std::string accessibleDescription(std::string_view name) const {
+        return accessibleText(name, QAccessible::Description);
     }
     void typeOn(std::string_view name, std::string_view text) {
         QTest::keyClicks(list(name)->lineEdit(), toQString(text));
@@ -148,6 +163,14 @@ public:
     int layoutDpi() const { return standardDpi; } // Qt scales from there
 
 private:
+    void pressKey(std::string_view name, Qt::Key key) {
+        widget(name)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    std::string accessibleText(std::string_view name, QAccessible::Text kind) const {
+        return toUtf8(QAccessible::queryAccessibleInterface(widget(name))->text(kind));
+    }
+
     Form1& form;
     const RecordingMessageBox<QWidget*>& boxes;
 };
@@ -185,6 +208,9 @@ public:
     void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
     bool isShown() const { return about.isVisible(); }
+    void pressEscape() {
+        QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
+    }
     scenarios::PixelRect windowPlace() const {
         return devicePlace(&about,
                            QRect(about.pos() - about.screen()->geometry().topLeft(), about.size()));

@@ -5,12 +5,14 @@
 
 #include "contrast.h"
 #include "form_description.h"
+#include "no_unit_warning.h"
 #include "qt_conversions.h"
 
 #include <QImage>
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tavrin {
@@ -93,6 +95,42 @@ inline Measure followsTheme(const QImage& image, const ControlDescription& contr
                 .arg(fill.blue)
                 .arg(luminance, 0, 'f', 2)
                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))};
+}
+
+// The mark of a list whose text names no unit, looked for in the list as the image shows it by
+// its shape: a square whose triangle's inside (beside the exclamation mark, and between its
+// stroke and its point) stands out from the field's fill and whose exclamation mark does not.
+// Its ink's contrast against the fill, or none where no such square is.
+inline std::optional<double> noUnitMarkContrast(const QImage& image,
+                                                const ControlDescription& list) {
+    namespace mark = noUnitWarning;
+    const QRect region = inside(list);
+    const std::vector<Rgb> pixels = byLuminance(image, region);
+    const Rgb fill = pixels[pixels.size() / 2];
+    const int side = pixelsFromTwips(mark::side);
+    // Cells in the middle of what they stand for, away from edges that are smoothed.
+    const QPoint inkCells[] = {{3, 10}, {8, 10}, {6, 8}};
+    const QPoint cutOutCells[] = {{5, 5}, {6, 6}, {5, 10}};
+    const QPoint outsideCells[] = {{0, 1}, {11, 1}};
+    const auto at = [&](QPoint corner, QPoint cell) {
+        return rgbOf(image.pixelColor(corner + cell * side / mark::grid));
+    };
+    std::optional<double> found;
+    for (int y = region.top(); y + side <= region.bottom() + 1; ++y)
+        for (int x = region.left(); x + side <= region.right() + 1; ++x) {
+            const QPoint corner(x, y);
+            double ink = 21;
+            for (const QPoint cell : inkCells)
+                ink = std::min(ink, contrastRatio(at(corner, cell), fill));
+            double rest = 1;
+            for (const QPoint cell : cutOutCells)
+                rest = std::max(rest, contrastRatio(at(corner, cell), fill));
+            for (const QPoint cell : outsideCells)
+                rest = std::max(rest, contrastRatio(at(corner, cell), fill));
+            if (ink >= 2 && rest < 1.5 && (!found || ink > *found))
+                found = ink;
+        }
+    return found;
 }
 
 } // namespace theme_contrast

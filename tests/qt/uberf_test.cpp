@@ -52,6 +52,13 @@ private slots:
         label9 = control<QLabel>(about, "Label9");
     }
 
+    void escapeClosesIt() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::escapeClosesIt(d));
+        QTRY_COMPARE(form->aboutWindow(), nullptr);
+        QVERIFY(form->isVisible());
+    }
+
     void isAFramelessWindowAtItsPlace() {
         QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
         auto d = driver();

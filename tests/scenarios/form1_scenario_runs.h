@@ -6,7 +6,10 @@
 //   pick(list, unit)        an entry picked from the list as a user picks it
 //   clickConvert()          a whole left click on Label1
 //   rightClick(name), releaseOutside(name)  a right click; a left press released outside
-//   pressEnter(name)        Enter in the field
+//   pressEnter(name), pressEscape(name)  Enter or Escape in the field, the focus put there
+//   warnsOfNoUnit(list)     whether the list's field shows the mark of a text that names no unit
+//   accessibleName(list), accessibleValue(list), accessibleDescription(list)  what assistive
+//                           technology is told of the list
 //   typeOn(list, text)      keys typed at the caret of a list's field
 //   pressInList(list, edit) Backspace, Delete, End, Home or Left in a list's field
 //   focus(name), focused()  the focus put on a control; the control that has it
@@ -27,6 +30,7 @@
 #include "form1_description.h"
 #include "form1_scenarios.h"
 #include "mismatches.h"
+#include "no_unit_warning.h"
 #include "pixel_places.h"
 
 #include <string>
@@ -117,7 +121,10 @@ template <typename Driver> Mismatches typedUnitTexts(Driver& d) {
         }
     }
     m.in("Enter in Combo2 after typing");
+    d.setText("Text2", outputBefore);
     d.pressEnter("Combo2");
+    m.expectEqual(d.text("Text2"), *typedUnits[std::size(typedUnits) - 1].outputAfterClick,
+                  "the output"); // Enter converts as the click did
     m.expectEqual(d.entryCount("Combo2"), listEntries, "entries");
     m.expectEqual(d.text("Combo2"), typedUnits[std::size(typedUnits) - 1].typed, "the field");
     m.in("picked after typing");
@@ -202,6 +209,63 @@ template <typename Driver> Mismatches label1ConvertsOnAWholeLeftClickOnly(Driver
     m.in("a whole left click");
     d.clickConvert();
     m.expectEqual(d.text("Text2"), wholeClickInput, "the output");
+    return m;
+}
+
+template <typename Driver> Mismatches enterConverts(Driver& d) {
+    Mismatches m;
+    for (const EnterIn& e : entersThatConvert) {
+        const Conversion& c = e.conversion;
+        m.in(c.name);
+        const std::size_t before = d.messages().size();
+        d.setText("Text2", outputBefore);
+        d.typeInto("Text1", c.input);
+        d.pick("Combo1", c.source);
+        d.pick("Combo2", c.target);
+        d.pressEnter(e.field);
+        m.expectEqual(d.text("Text2"), c.output, "the output");
+        expectMessages(d, before, c.message, m);
+        m.expectEqual(d.focused(), e.field, "the focus after Enter");
+    }
+    // Escape cancels nothing here: the main window is no dialog.
+    m.in("Escape in the main window");
+    d.setText("Text2", outputBefore);
+    for (std::string_view field : {"Text1", "Combo1"})
+        d.pressEscape(field);
+    m.expectEqual(d.text("Text2"), outputBefore, "the output");
+    m.expect(d.isEnabled("Form1"), "the main window open");
+    m.expectEqual(d.aboutWindows(), 0, "About windows");
+    return m;
+}
+
+template <typename Driver> Mismatches aListThatNamesNoUnitSaysSo(Driver& d) {
+    Mismatches m;
+    int step = 0;
+    for (const NoUnitStep& s : noUnitSteps) {
+        m.in("step ", ++step, ", ", s.list, " \"", s.shown, "\"");
+        if (s.edit == Edit::Type)
+            d.typeInto(s.list, s.typed);
+        else
+            d.pressInList(s.list, s.edit);
+        m.expectEqual(d.text(s.list), s.shown, "the field");
+        m.expectEqual(d.accessibleValue(s.list), s.shown, "its value");
+        for (std::string_view list : lists) {
+            const bool warns = list == s.list && s.warns;
+            const ControlDescription& row = tavrin::control(tavrin::form1::window, list);
+            const std::string description = accessibleDescription(row, {});
+            m.expectEqual(d.warnsOfNoUnit(list), warns, std::string(list) + "'s mark shown");
+            m.expectEqual(d.accessibleName(list), row.accessibleName,
+                          std::string(list) + "'s name");
+            m.expectEqual(d.accessibleDescription(list),
+                          warns ? noUnitWarning::describedNamingNoUnit(description) : description,
+                          std::string(list) + "'s description");
+        }
+        if (s.output) {
+            d.typeInto("Text1", s.input);
+            d.clickConvert();
+            m.expectEqual(d.text("Text2"), *s.output, "the output");
+        }
+    }
     return m;
 }
 

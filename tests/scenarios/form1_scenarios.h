@@ -172,6 +172,46 @@ inline constexpr TypedName typedName{};
 // released outside it.
 inline constexpr std::string_view wholeClickInput = "5";
 
+// Enter in the input box, or in a list's field while its list is closed, converts as a click on
+// Label1 does, and the focus stays where it was; a refused number shows its message once.
+struct EnterIn {
+    std::string_view field;
+    Conversion conversion;
+};
+inline constexpr EnterIn entersThatConvert[] = {
+    {"Text1", {"Enter in the input box", "5", unit::Meilen, unit::Km, "8,045"}},
+    {"Combo1", {"Enter in the source list", "12", unit::Feet, unit::Inch, "144"}},
+    {"Combo2", {"Enter in the target list", "1", unit::Celsius, unit::Kg, "Keine Gradeinheit!"}},
+    {"Text1",
+     {"Enter on a letter in the number", "12a", unit::Feet, unit::Inch, outputBefore,
+      invalidNumber}},
+};
+
+// While a list's text names no unit, its field shows the mark, and assistive technology hears
+// the warning ahead of what the list does; it goes the moment the text names a unit again. A
+// conversion meanwhile leaves the output as it was. Each list keeps its name whatever it shows,
+// and what its field shows is its value. One edit after another, from the window as it opens.
+struct NoUnitStep {
+    std::string_view list;
+    Edit edit;              // Type (all of the field's text replaced) or Backspace
+    std::string_view typed; // for Type
+    std::string_view shown; // the field after the edit
+    bool warns;
+    // Where given: the number typed into Text1, Label1 clicked, and the output then.
+    std::string_view input = {};
+    std::optional<std::string_view> output = std::nullopt;
+};
+inline constexpr NoUnitStep noUnitSteps[] = {
+    {"Combo1", Edit::Type, "Meilen", "Meilen", false, "1", "1,609"},
+    {"Combo1", Edit::Type, "Meile n", "Meile n", true, "5", "1,609"}, // the output stays
+    {"Combo1", Edit::Type, "xyz", "xyz", true},
+    {"Combo1", Edit::Type, "pou", "Pound(Lbs)", false}, // completed
+    {"Combo1", Edit::Backspace, {}, "Pou", true},       // the completion taken away
+    {"Combo1", Edit::Type, "Meilen", "Meilen", false, "5", "8,045"},
+    {"Combo2", Edit::Type, "", "", true},
+    {"Combo2", Edit::Type, "km", "Km", false, "5", "8,045"},
+};
+
 // Where Tab takes the focus from the source list, which has it at open, round to it again;
 // Shift+Tab goes the same way back.
 inline constexpr std::string_view focusCycle[] = {"Combo1", "Combo2", "Text1", "Command1"};

@@ -6,6 +6,7 @@
 //   click(name), rightClick(name)              a whole click on the control's centre
 //   commands()                                 the commands the launcher was asked to start
 //   isShown()                                  whether the About window is still shown
+//   pressEscape()                              Escape, the focus where the window put it
 //   windowPlace()                              its rectangle on the screen, in pixels
 //   place(name), dpi()                         as for the main window
 #pragma once
@@ -119,6 +120,18 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
         }
         m.expect(d.isShown(), "the About window shown");
     }
+    return m;
+}
+
+// Escape closes the window as OK does, and starts nothing; a run's last scenario, since the
+// window is then gone.
+template <typename Driver> Mismatches escapeClosesIt(Driver& d) {
+    Mismatches m;
+    m.in("Escape");
+    m.expect(d.isShown(), "the About window shown before");
+    d.pressEscape();
+    m.expect(!d.isShown(), "the About window closed");
+    m.expectEqual(d.commands().size(), std::size_t(0), "commands started");
     return m;
 }
 

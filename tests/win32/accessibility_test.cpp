@@ -109,12 +109,11 @@ TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
         {
             {form1::Text1, "Zahl", 0,
              "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"},
-            {form1::Combo1, "Ausgangseinheit", 0,
-             "Ausgangseinheit: die Einheit der eingegebenen Zahl"},
+            {form1::Combo1, "Ausgangseinheit", 0, "Die Einheit der eingegebenen Zahl"},
             {form1::Label1, "", ROLE_SYSTEM_PUSHBUTTON,
              "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
             {form1::Text2, "Ergebnis", 0, "Die umgerechnete Zahl oder ein Hinweis"},
-            {form1::Combo2, "Zieleinheit", 0, "Zieleinheit: die Einheit, in die umgerechnet wird"},
+            {form1::Combo2, "Zieleinheit", 0, "Die Einheit, in die umgerechnet wird"},
             {form1::Command1, "", 0, "Zeigt, wer das Programm gemacht hat"},
         });
     // Its caption is the window's name.
@@ -123,6 +122,30 @@ TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     EXPECT_EQ(window->name, "");
     EXPECT_EQ(window->description, "Rechnet eine Zahl von einer Einheit in eine andere um");
     EXPECT_EQ(annotations.annotated.size(), 7u);
+    // A list's value is what it shows.
+    EXPECT_EQ(annotations.of(control(form1::Combo1))->value, "Km");
+    EXPECT_EQ(annotations.of(control(form1::Combo2))->value, "Km");
+}
+
+// A picked entry is the list's value at once, though the field shows it only after the
+// notification; the name stays, and the description changes only when the warning comes or
+// goes, each time with its event.
+TEST_F(AnnotationTest, AListsValueFollowsItsSelectionAndItsNameStays) {
+    HWND combo = control(form1::Combo1);
+    pick(combo, unit::Reaumur);
+    const RecordingAnnotations::Annotation* list = annotations.of(combo);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->value, "\u00B0R\u00E9aumur");
+    EXPECT_EQ(list->name, "Ausgangseinheit");
+    const int descriptions = list->descriptions;
+    typeInto(editOf(combo), L"x");
+    typeInto(editOf(combo), L"xy");
+    EXPECT_EQ(list->value, "xy");
+    EXPECT_EQ(list->descriptions, descriptions + 1);
+    typeInto(editOf(combo), L"Kg");
+    EXPECT_EQ(list->descriptions, descriptions + 2);
+    EXPECT_EQ(list->description, "Die Einheit der eingegebenen Zahl");
+    EXPECT_EQ(list->name, "Ausgangseinheit");
 }
 
 // The annotation service needs COM, which the window does not load before it is shown.
@@ -187,6 +210,13 @@ TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
         ASSERT_NE(control.object, nullptr) << expected.accessibleName;
         if (control.name() != wideFromUtf8(expected.accessibleName))
             unanswered.push_back(wideFromUtf8(expected.accessibleName));
+    }
+    // A list's value is what its field shows.
+    for (const int list : {form1::Combo1, form1::Combo2}) {
+        const Accessible combo(form->control(list));
+        ASSERT_NE(combo.object, nullptr) << list;
+        if (combo.value() != L"Km")
+            unanswered.push_back(L"a list's value");
     }
     const Accessible label1(form->control(form1::Label1));
     ASSERT_NE(label1.object, nullptr);

@@ -55,6 +55,8 @@ constexpr WindowDescription description{
     .clientSize = {3480, 1896},
     .place = std::nullopt,
     .controls = rows,
+    .enterClicks = "Link",
+    .escapeClicks = "Ok",
 };
 
 // A window that hands its controls' messages to their records, as the program's windows do.
@@ -165,14 +167,29 @@ TEST_F(ControlsTest, ClicksAndMovesReachTheRecordOfTheirControlOnly) {
 
     SendMessageW(control(Ok), BM_CLICK, 0, 0);
     EXPECT_EQ(okClicks, 1);
-    // Enter, as the dialog manager reports it: it presses the focused button only.
+    // Enter and Escape, as the dialog manager reports them: Enter presses the focused button,
+    // and in a list's field runs the click the description gives it; Escape runs its own,
+    // wherever the focus is.
+    const auto enter = [&] {
+        SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
+    const auto escape = [&] {
+        SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    };
     SetFocus(control(Ok));
-    SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_EQ(okClicks, 2);
-    SetFocus(control(Units));
-    SendMessageW(host.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    enter();
     EXPECT_EQ(okClicks, 2);
     EXPECT_EQ(linkClicks, 1);
+    SetFocus(editOf(control(Units)));
+    enter();
+    EXPECT_EQ(okClicks, 2);
+    EXPECT_EQ(linkClicks, 2);
+    escape();
+    EXPECT_EQ(okClicks, 3);
+    SetFocus(nullptr); // nothing of the window's
+    enter();
+    EXPECT_EQ(linkClicks, 2);
+    EXPECT_EQ(okClicks, 3);
 }
 
 TEST_F(ControlsTest, TheRecordsAreMadeInTabOrder) {

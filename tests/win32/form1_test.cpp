@@ -2,6 +2,7 @@
 #include "form1_description.h"
 #include "icon_size.h"
 #include "message_box_description.h"
+#include "no_unit_warning.h"
 #include "output_box.h"
 #include "pixel_layout.h"
 #include "scenario_drivers.h"
@@ -29,7 +30,7 @@ protected:
     void convert() { click(control(Label1)); }
     void setInput(const std::wstring& text) { typeInto(control(Text1), text); }
     std::wstring output() const { return textOf(control(Text2)); }
-    Win32Form1Driver driver() { return {*form, messageBox}; }
+    Win32Form1Driver driver() { return {*form, messageBox, annotations}; }
 };
 
 TEST_F(Form1Test, OpensShowingOneKilometreAsOneKilometre) {
@@ -122,12 +123,12 @@ TEST_F(Form1Test, FocusStartsOnTheSourceListAndTabsThroughTheInputs) {
     EXPECT_EQ(GetWindowLongPtrW(control(Command1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
-TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterElsewhereDoesNothing) {
+TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterInTheInputBoxConverts) {
     SetFocus(control(Text1));
     setInput(L"12a");
     pressKey(VK_RETURN);
     EXPECT_EQ(form->aboutWindow(), nullptr);
-    EXPECT_TRUE(messageBox.shown.empty());
+    EXPECT_EQ(messageBox.shown.size(), 1u);
     EXPECT_EQ(output(), L"1");
 
     SetFocus(control(Command1));
@@ -140,6 +141,85 @@ TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterElsewhereDoe
     SetFocus(control(Command1));
     pressKey(VK_SPACE);
     EXPECT_NE(form->aboutWindow(), nullptr);
+    EXPECT_EQ(messageBox.shown.size(), 1u);
+}
+
+TEST_F(Form1Test, EnterConvertsInTheInputBoxAndInTheLists) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::enterConverts(d));
+}
+
+// Held down, Enter converts once: its repeats would show the message again and again.
+TEST_F(Form1Test, AHeldEnterConvertsOnce) {
+    setInput(L"12a");
+    SetFocus(control(Text1));
+    for (const LPARAM repeat : {LPARAM(0), LPARAM(1) << 30, LPARAM(1) << 30})
+        PostMessageW(control(Text1), WM_KEYDOWN, VK_RETURN, 1 | repeat);
+    PostMessageW(control(Text1), WM_KEYUP, VK_RETURN, 0xC0000001);
+    pump();
+    EXPECT_EQ(messageBox.shown.size(), 1u);
+}
+
+// With its list open, Enter picks the entry there, and converts nothing; closed, it converts.
+TEST_F(Form1Test, EnterInAnOpenListPicksItsEntry) {
+    HWND combo = control(Combo1);
+    setInput(L"2");
+    SetWindowTextW(control(Text2), L"vorher");
+    SetFocus(editOf(combo));
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    pressKey(VK_DOWN); // from Km to Meilen
+    pressKey(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(textOf(combo), L"Meilen");
+    EXPECT_EQ(form->listIndex(Combo1), unit::Meilen);
+    EXPECT_EQ(output(), L"vorher");
+    pressKey(VK_RETURN);
+    EXPECT_EQ(output(), L"3,218");
+}
+
+TEST_F(Form1Test, AListThatNamesNoUnitSaysSo) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::aListThatNamesNoUnitSaysSo(d));
+}
+
+// The mark stands at the field's end, the text keeps clear of it, and a tooltip over the whole
+// field says why; drawn in the field's own colours.
+TEST_F(Form1Test, TheNoUnitMarkStandsAtTheFieldsEndInItsColours) {
+    HWND edit = editOf(control(Combo2));
+    const auto rightMargin = [&] { return HIWORD(SendMessageW(edit, EM_GETMARGINS, 0, 0)); };
+    const int before = rightMargin();
+    typeInto(edit, L"xyz");
+    ASSERT_TRUE(form->showsNoUnitMark(Combo2));
+    RECT client{};
+    GetClientRect(edit, &client);
+    // At 96 dots per inch a grid cell is a pixel.
+    const int side = pixelsFromTwips(noUnitWarning::side);
+    ASSERT_EQ(side, noUnitWarning::grid);
+    const POINT mark{client.right - pixelsFromTwips(noUnitWarning::gap) - side,
+                     (client.bottom - side) / 2};
+    EXPECT_GE(rightMargin(), client.right - mark.x);
+    // What the field draws: its text's colour in the triangle (beside the exclamation mark and
+    // between its stroke and its point), its background's in the exclamation mark and around.
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const auto at = [&](int x, int y) {
+        HDC dc = GetDC(edit);
+        const COLORREF colour = GetPixel(dc, mark.x + x, mark.y + y);
+        ReleaseDC(edit, dc);
+        return colour;
+    };
+    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT), background = GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(at(3, 10), ink);
+    EXPECT_EQ(at(6, 8), ink);
+    EXPECT_EQ(at(6, 5), background);  // the stroke
+    EXPECT_EQ(at(6, 10), background); // the point
+    EXPECT_EQ(at(-2, 1), background);
+    EXPECT_EQ(at(1, 1), background); // beside the triangle's top
+
+    typeInto(edit, L"Liter");
+    EXPECT_FALSE(form->showsNoUnitMark(Combo2));
+    EXPECT_EQ(rightMargin(), before);
 }
 
 TEST_F(Form1Test, ConvertsOrRefusesAsTheTableSays) {

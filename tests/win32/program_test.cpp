@@ -3,6 +3,7 @@
 // and from the screen.
 #include "drawn_pixels.h"
 #include "form1_description.h"
+#include "no_unit_warning.h"
 #include "uberf_description.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,39 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     EXPECT_EQ(textOf(target), L"Zoll");
 }
 
+// The program's one job without a mouse: the focus starts on the source list, Tab goes on to the
+// target list and the input box, and Enter converts in each; in an open list Enter picks the
+// entry and converts nothing.
+TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
+    ASSERT_EQ(GetParent(focus()), control(combo1));
+    retype(L"Meilen");
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"1,609"; }));
+    key(VK_TAB);
+    key(VK_TAB);
+    ASSERT_EQ(focus(), control(text1));
+    retype(L"5");
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"8,045"; }));
+
+    INPUT back[] = {keyInput(VK_SHIFT, 0, false), keyInput(VK_TAB, 0, false),
+                    keyInput(VK_TAB, 0, true), keyInput(VK_SHIFT, 0, true)};
+    SendInput(4, back, sizeof(INPUT));
+    settle();
+    HWND target = control(combo2);
+    ASSERT_EQ(GetParent(focus()), target);
+    key(VK_F4); // opens the list
+    ASSERT_TRUE(waitUntil([&] { return SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    key(VK_DOWN); // from Km to Meilen
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([&] { return SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(textOf(target), L"Meilen");
+    EXPECT_EQ(textOf(control(text2)), L"8,045");
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"5"; }));
+    EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
+}
+
 // A number far longer than the 30,000 characters an edit field takes unless told otherwise,
 // pasted with Ctrl+V: its digits that count stand at its end.
 TEST_F(ProgramTest, ConvertsALongPastedNumberWhole) {
@@ -429,6 +463,109 @@ TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
         EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
         EXPECT_EQ(textOf(control(text2)), L"1") << c.name;
     }
+}
+
+// Each key that closes the About window: OK's own, Escape as OK does, and the window's close.
+TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
+    struct Case {
+        const char* name;
+        std::vector<WORD> keys; // pressed in order, released in reverse
+    };
+    const Case cases[] = {
+        {"Enter", {VK_RETURN}},
+        {"Escape", {VK_ESCAPE}},
+        {"Space", {VK_SPACE}},
+        {"Alt+F4", {VK_MENU, VK_F4}},
+    };
+    for (const Case& c : cases) {
+        click(control(command1));
+        HWND about = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+            return about != nullptr;
+        })) << c.name;
+        ASSERT_TRUE(waitUntil([&] { return focus() == GetDlgItem(about, aboutCommand1); }))
+            << c.name;
+        std::vector<INPUT> inputs;
+        for (WORD k : c.keys)
+            inputs.push_back(keyInput(k, 0, false));
+        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
+            inputs.push_back(keyInput(*k, 0, true));
+        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+        settle();
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); })) << c.name;
+        EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
+    }
+}
+
+// The field's background and the mark's ink as the screen shows them: the darkest and the
+// lightest pixels of the mark's square against the field's colour beside it.
+struct MarkPixels {
+    COLORREF field = 0;
+    double contrast = 1; // of the pixel that stands out most from the field
+    int inked = 0;       // pixels that stand out at least 3 : 1
+};
+
+MarkPixels markPixels(HWND combo, int dpi) {
+    HWND edit = FindWindowExW(combo, nullptr, L"Edit", nullptr);
+    RECT client{};
+    GetClientRect(edit, &client);
+    const int side = pixelsFromTwips(noUnitWarning::side, dpi);
+    RECT square{client.right - pixelsFromTwips(noUnitWarning::gap, dpi) - side,
+                (client.bottom - side) / 2, 0, 0};
+    square.right = square.left + side;
+    square.bottom = square.top + side;
+    MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&square), 2);
+    POINT beside{client.right - 1, 1}; // in the field, off the mark
+    ClientToScreen(edit, &beside);
+    const COLORREF field = screenPixels({beside.x, beside.y, beside.x + 1, beside.y + 1}).at(0, 0);
+    const DrawnPixels shown = screenPixels(square);
+    MarkPixels found{field};
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const double here = contrast(shown.at(x, y), field);
+            found.contrast = std::max(found.contrast, here);
+            if (here >= 3)
+                ++found.inked;
+        }
+    return found;
+}
+
+// A text that names no unit shows the mark at the field's end, in the field's own text colour
+// on its background, under the standard colours and under high contrast; a tooltip over the
+// field says why, and both go once the text names a unit again.
+TEST_F(ProgramTest, ATextThatNamesNoUnitShowsTheMarkUnderTheDesktopsColours) {
+    HWND source = control(combo1);
+    EXPECT_LT(markPixels(source, 96).contrast, 1.5) << "a mark at open";
+    retype(L"xyz");
+    MarkPixels shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = markPixels(source, 96);
+        return shown.inked > 20;
+    })) << shown.inked
+        << " pixels of the mark";
+    EXPECT_GE(shown.contrast, 4.5);
+    if (highContrastExpected()) {
+        EXPECT_EQ(shown.field, RGB(0, 0, 0));
+    }
+    std::printf("the mark: %.1f : 1 on %06lx, %d pixels\n", shown.contrast,
+                static_cast<unsigned long>(shown.field), shown.inked);
+    EXPECT_LT(markPixels(control(combo2), 96).contrast, 1.5) << "a mark on the other list";
+
+    // The tooltip, a window of the program's, once the pointer rests on the field.
+    moveTo(centreOnScreen(source));
+    HWND tip = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        tip = findWindow(process.dwThreadId, L"tooltips_class32");
+        return tip != nullptr;
+    })) << "no tooltip";
+    if (tip) {
+        EXPECT_EQ(textOf(tip), L"Keine Einheit dieser Liste");
+    }
+
+    retype(L"Kg");
+    EXPECT_TRUE(waitUntil([&] { return markPixels(source, 96).contrast < 1.5; }))
+        << "the mark stays";
 }
 
 // The program started at a screen DPI of its own, that of the test's parameter.

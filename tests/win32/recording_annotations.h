@@ -18,12 +18,18 @@ public:
         std::string name;        // UTF-8; empty: none given
         long role = 0;           // 0: none given
         std::string description; // UTF-8; empty: none given
+        std::string value;       // UTF-8, the last one given
+        int descriptions = 0;    // how many were given
     };
 
     void setName(HWND control, std::string_view name) override { annotated[control].name = name; }
     void setRole(HWND control, long role) override { annotated[control].role = role; }
     void setDescription(HWND control, std::string_view description) override {
         annotated[control].description = description;
+        ++annotated[control].descriptions;
+    }
+    void setValue(HWND control, std::string_view value) override {
+        annotated[control].value = value;
     }
     void forget(HWND window) override {
         std::erase_if(annotated, [window](const auto& entry) {

@@ -26,8 +26,9 @@ inline scenarios::PixelRect pixelRectOf(RECT r) {
 
 class Win32Form1Driver {
 public:
-    Win32Form1Driver(Form1& form, const RecordingMessageBox<HWND>& boxes)
-        : form(form), boxes(boxes) {}
+    Win32Form1Driver(Form1& form, const RecordingMessageBox<HWND>& boxes,
+                     const RecordingAnnotations& annotations)
+        : form(form), boxes(boxes), annotations(annotations) {}
 
     HWND window(std::string_view name) const {
         if (name == form1::window.name)
@@ -66,6 +67,19 @@ public:
     void pressEnter(std::string_view name) {
         SetFocus(field(name));
         pressKey(VK_RETURN);
+    }
+    void pressEscape(std::string_view name) {
+        SetFocus(field(name));
+        pressKey(VK_ESCAPE);
+    }
+    bool warnsOfNoUnit(std::string_view name) const {
+        return form.showsNoUnitMark(tavrin::control(form1::window, name).id);
+    }
+    // As the window annotated the list.
+    std::string accessibleName(std::string_view name) const { return annotation(name).name; }
+    std::string accessibleValue(std::string_view name) const { return annotation(name).value; }
+    std::string accessibleDescription(std::string_view name) const {
+        return annotation(name).description;
     }
     void typeOn(std::string_view name, std::string_view text) {
         for (const wchar_t c : wideFromUtf8(text))
@@ -162,9 +176,14 @@ private:
                      reinterpret_cast<LPARAM>(&end));
         return {start, end};
     }
+    RecordingAnnotations::Annotation annotation(std::string_view name) const {
+        const RecordingAnnotations::Annotation* given = annotations.of(window(name));
+        return given ? *given : RecordingAnnotations::Annotation{};
+    }
 
     Form1& form;
     const RecordingMessageBox<HWND>& boxes;
+    const RecordingAnnotations& annotations;
 };
 
 class Win32UberfDriver {
@@ -210,6 +229,10 @@ public:
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
     bool isShown() const { return IsWindowVisible(about.handle()); }
+    void pressEscape() {
+        SetFocus(window("Command1"));
+        pressKey(VK_ESCAPE);
+    }
     scenarios::PixelRect windowPlace() const {
         RECT place{};
         GetWindowRect(about.handle(), &place);

@@ -188,6 +188,13 @@ TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
     EXPECT_EQ(about->linkColours(), blueBoth);
 }
 
+TEST_F(UberfTest, EscapeClosesIt) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::escapeClosesIt(d));
+    EXPECT_EQ(form->aboutWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form->handle()));
+}
+
 TEST_F(UberfTest, EnterOnOkClosesIt) {
     SetFocus(label(Command1));
     pressKey(VK_RETURN);

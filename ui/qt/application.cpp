@@ -4,6 +4,7 @@
 #include "clickable_label.h"
 #include "form1_description.h"
 #include "qt_conversions.h"
+#include "unit_list_accessibility.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void setUpApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(toQString(build::appId));
     application.setWindowIcon(windowIcon());
     installClickableLabelAccessibility();
+    installUnitListAccessibility();
     installGermanQtTexts(application);
 }
 

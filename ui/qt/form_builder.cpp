@@ -2,10 +2,13 @@
 
 #include "clickable_label.h"
 #include "command_button.h"
+#include "no_unit_mark.h"
 #include "unit_list.h"
 #include "window_manager_hints.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -26,6 +29,57 @@ protected:
             askForFixedPlace(*static_cast<QWidget*>(watched));
         return false;
     }
+};
+
+// Enter in a text box or in a list's closed edit field, and Escape anywhere, run the click the
+// window's description gives them. The keys reach the window only where the focused control
+// leaves them: a button takes its own Enter, an open list's popup has the keyboard and picks its
+// entry with Enter. Held down, a key runs the click once.
+class KeyClicks final : public QObject {
+public:
+    KeyClicks(QWidget& window, const WindowDescription& description)
+        : QObject(&window), window(window), description(description) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        std::string_view clicked;
+        if (key->key() == Qt::Key_Escape)
+            clicked = description.escapeClicks;
+        else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && focusEntersText())
+            clicked = description.enterClicks;
+        if (clicked.empty())
+            return false;
+        if (!key->isAutoRepeat())
+            click(clicked);
+        return true;
+    }
+
+private:
+    // Whether the focus is in a text box or a list (or in a part of one, as a list's field).
+    bool focusEntersText() const {
+        for (const QWidget* w = window.focusWidget(); w && w != &window; w = w->parentWidget())
+            for (const ControlDescription& c : description.controls)
+                if (w->parentWidget() == &window && w->objectName() == toQString(c.name))
+                    return entersText(c.kind);
+        return false;
+    }
+
+    void click(std::string_view name) const {
+        if (auto* label = controlNamed<ClickableLabel>(window, name))
+            label->click();
+        else if (auto* button = controlNamed<QAbstractButton>(window, name))
+            button->click();
+    }
+
+    QWidget& window;
+    const WindowDescription& description;
 };
 
 QLabel* newLabel(QWidget& window, const ControlDescription& description) {
@@ -85,7 +139,11 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
         describeTextBox(*edit, text);
         return edit;
     }
-    case ControlKind::ComboBox: return new UnitList(&window);
+    case ControlKind::ComboBox: {
+        auto* list = new UnitList(&window);
+        new NoUnitMark(*list);
+        return list;
+    }
     case ControlKind::Label: {
         QLabel* label = newLabel(window, control);
         describeLabel(*label, description, control, text);
@@ -163,6 +221,8 @@ void buildControls(QWidget& window, const WindowDescription& description,
         describeControl(*newControl(window, description, control, text), control, settings);
     }
     chainTabOrder(window, description);
+    if (!description.enterClicks.empty() || !description.escapeClicks.empty())
+        new KeyClicks(window, description);
 }
 
 void focusFirstControl(QWidget& window, const WindowDescription& description) {

@@ -23,7 +23,9 @@ void describeWindow(QWidget& window, const WindowDescription& description);
 // its own; every other follows the desktop's theme), font, border, alignment, cursor and what
 // assistive technology says of it. A text box takes texts of any length, and a disabled one
 // shows its text as clearly as an enabled one. Texts taken from settings come from `settings`.
-// The controls are chained in the order of their tab indices.
+// The controls are chained in the order of their tab indices. Enter in a text box or a list's
+// closed field, and Escape, run the clicks the description gives them. A unit list shows a mark
+// while its text names no unit.
 void buildControls(QWidget& window, const WindowDescription& description,
                    const AboutSettings& settings = {});
 

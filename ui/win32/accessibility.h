@@ -1,6 +1,7 @@
 // Names, roles and descriptions for assistive technology, which standard controls have no way
-// of their own to say. The windows annotate their controls through this interface, so that
-// tests can see the annotations where nothing answers with them.
+// of their own to say, and values kept in step with what a control shows. The windows annotate
+// their controls through this interface, so that tests can see the annotations where nothing
+// answers with them.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +20,8 @@ public:
     virtual void setName(HWND control, std::string_view name) = 0;
     virtual void setRole(HWND control, long role) = 0;
     virtual void setDescription(HWND control, std::string_view description) = 0;
+    // What the control shows as its value; set anew as it changes.
+    virtual void setValue(HWND control, std::string_view value) = 0;
 
     // Forgets the annotations of the window and of its controls; due before they are
     // destroyed.

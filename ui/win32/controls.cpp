@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "control_builder.h"
+#include "no_unit_warning.h"
 #include "output_box.h"
 #include "wide_text.h"
 
@@ -24,6 +25,16 @@ long msaaRole(AccessibleRole role) {
 Control::Control(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : description(row), hwnd(createControl(window, row, settings)) {}
 
+void Control::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) {
+    if (!description.accessibleName.empty())
+        annotations.setName(hwnd, description.accessibleName);
+    if (description.role != AccessibleRole::Default)
+        annotations.setRole(hwnd, msaaRole(description.role));
+    const std::string said = accessibleDescription(description, settings);
+    if (!said.empty())
+        annotations.setDescription(hwnd, said);
+}
+
 EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : Control(window, row, settings) {
     if (!row.enabled)
@@ -33,6 +44,15 @@ EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings
 UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : Control(window, row, settings) {
     units.attach(handle());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(handle(), &info))
+        mark.attach(info.hwndItem);
+}
+
+void UnitListBox::setListIndex(UnitIndex unit) {
+    units.setListIndex(unit);
+    showWhatItNames();
 }
 
 void UnitListBox::onNotification(int code) {
@@ -42,6 +62,34 @@ void UnitListBox::onNotification(int code) {
         units.onSelChange();
     else if (code == CBN_KILLFOCUS)
         units.onKillFocus();
+    else
+        return;
+    showWhatItNames(code == CBN_SELCHANGE);
+}
+
+void UnitListBox::annotate(AccessibleAnnotations& given, const AboutSettings& settings) {
+    Control::annotate(given, settings);
+    annotations = &given;
+    description = accessibleDescription(row(), settings);
+    describedNamingNoUnit = false;
+    showWhatItNames();
+}
+
+void UnitListBox::showWhatItNames(bool picked) {
+    const bool namesNoUnit = units.listIndex() == noUnit;
+    mark.show(namesNoUnit);
+    if (!annotations)
+        return;
+    const std::string value = picked && !namesNoUnit
+                                  ? std::string(unitTable[units.listIndex()].listText)
+                                  : utf8FromWide(windowText(handle()));
+    annotations->setValue(handle(), value);
+    if (namesNoUnit == describedNamingNoUnit)
+        return;
+    describedNamingNoUnit = namesNoUnit;
+    annotations->setDescription(
+        handle(), namesNoUnit ? noUnitWarning::describedNamingNoUnit(description) : description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 Label::Label(HWND window, const WindowDescription& description, const ControlDescription& row,
@@ -98,7 +146,12 @@ std::optional<LRESULT> Label::onCtlColorStatic(HDC dc) {
 }
 
 void Label::onNotification(int code) {
-    if (code == STN_CLICKED && onClick)
+    if (code == STN_CLICKED)
+        click();
+}
+
+void Label::click() {
+    if (onClick)
         onClick();
 }
 
@@ -111,12 +164,18 @@ PushButton::PushButton(HWND window, const ControlDescription& row, const AboutSe
     : Control(window, row, settings) {}
 
 void PushButton::onNotification(int code) {
-    if (code == BN_CLICKED && onClick)
+    if (code == BN_CLICKED)
+        click();
+}
+
+void PushButton::click() {
+    if (onClick)
         onClick();
 }
 
 Controls::Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
-                   const HBRUSH* picture) {
+                   const HBRUSH* picture)
+    : description(description) {
     for (const ControlDescription* row : inTabOrder(description)) {
         switch (row->kind) {
         case ControlKind::TextBox:
@@ -145,15 +204,38 @@ Control* Controls::recordOf(HWND control) const {
     return nullptr;
 }
 
+Control* Controls::named(std::string_view name) const {
+    for (const std::unique_ptr<Control>& record : records)
+        if (record->row().name == name)
+            return record.get();
+    return nullptr;
+}
+
+// A list's edit field has the focus for its list.
+void Controls::onEnter() const {
+    HWND focus = GetFocus();
+    Control* focused = recordOf(focus);
+    if (!focused && focus)
+        focused = recordOf(GetParent(focus));
+    if (!focused)
+        return;
+    if (focused->row().kind == ControlKind::Button)
+        focused->click();
+    else if (entersText(focused->row().kind))
+        if (Control* clicked = named(description.enterClicks))
+            clicked->click();
+}
+
 std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lParam) const {
     switch (message) {
     case WM_COMMAND:
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam))) {
             from->onNotification(HIWORD(wParam));
         } else if (LOWORD(wParam) == IDOK) {
-            Control* focused = recordOf(GetFocus());
-            if (focused && focused->row().kind == ControlKind::Button)
-                focused->onNotification(BN_CLICKED);
+            onEnter();
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            if (Control* clicked = named(description.escapeClicks))
+                clicked->click();
         }
         return 0;
     case WM_CTLCOLORSTATIC:
@@ -168,17 +250,9 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
     return std::nullopt;
 }
 
-void Controls::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) const {
-    for (const std::unique_ptr<Control>& record : records) {
-        const ControlDescription& row = record->row();
-        if (!row.accessibleName.empty())
-            annotations.setName(record->handle(), row.accessibleName);
-        if (row.role != AccessibleRole::Default)
-            annotations.setRole(record->handle(), msaaRole(row.role));
-        const std::string description = accessibleDescription(row, settings);
-        if (!description.empty())
-            annotations.setDescription(record->handle(), description);
-    }
+void Controls::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) {
+    for (const std::unique_ptr<Control>& record : records)
+        record->annotate(annotations, settings);
 }
 
 void annotateWindow(AccessibleAnnotations& annotations, HWND window,

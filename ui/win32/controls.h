@@ -7,6 +7,7 @@
 #include "about_settings.h"
 #include "accessibility.h"
 #include "form_description.h"
+#include "no_unit_mark.h"
 #include "unit_list.h"
 
 #include <windows.h>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrin::win32 {
@@ -35,6 +38,13 @@ public:
     virtual void onNotification(int) {}
     // labelMouseMoved from the control.
     virtual void onPointerMove() {}
+    // What a click on the control does (a clickable label's, a button's); Enter and Escape run
+    // it where the window's description says so.
+    virtual void click() {}
+    // Tells assistive technology what the row says of the control: its name where it has no
+    // caption, its role where that is not its kind's, and what it does. Kept to tell it of
+    // changes from then on, where the control has any.
+    virtual void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
 
 protected:
     Control(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -50,16 +60,30 @@ public:
     EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
 };
 
-// A combo box of the units, with the selection its UnitList keeps.
+// A combo box of the units, with the selection its UnitList keeps. While its text names no
+// unit it shows the mark, and assistive technology hears the warning ahead of what the list
+// does; its value is the text of its edit field.
 class UnitListBox final : public Control {
 public:
     UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
     UnitList& list() { return units; }
     const UnitList& list() const { return units; }
+    const NoUnitMark& noUnitMark() const { return mark; }
+    // Selects the unit as the program does.
+    void setListIndex(UnitIndex unit);
     void onNotification(int code) override;
+    void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) override;
 
 private:
+    // `picked`: an entry was picked from the list, which writes it into the field after the
+    // notification.
+    void showWhatItNames(bool picked = false);
+
     UnitList units;
+    NoUnitMark mark;
+    AccessibleAnnotations* annotations = nullptr; // once annotated
+    std::string description;                      // what the list does
+    bool describedNamingNoUnit = false;
 };
 
 // A label in its row's colours: its own background, or else the window's (its picture, where it
@@ -81,6 +105,7 @@ public:
     std::optional<LRESULT> onCtlColorStatic(HDC dc) override;
     void onNotification(int code) override;
     void onPointerMove() override;
+    void click() override;
 
 private:
     COLORREF textColour() const;
@@ -97,6 +122,7 @@ public:
     std::function<void()> onClick;
 
     void onNotification(int code) override;
+    void click() override;
 };
 
 // The records of all of a window's controls.
@@ -115,20 +141,25 @@ public:
         throw std::out_of_range("no control with this ID");
     }
 
-    // The window's message handed to the record of the control it is about: WM_COMMAND (Enter
-    // from the dialog manager presses the focused button, and does nothing elsewhere, since no
-    // button is the default one), WM_CTLCOLORSTATIC and labelMouseMoved. None: another
-    // message, or one the window's default procedure answers.
+    // The window's message handed to the record of the control it is about: WM_COMMAND,
+    // WM_CTLCOLORSTATIC and labelMouseMoved. Enter and Escape come from the dialog manager as
+    // IDOK and IDCANCEL: Enter presses the focused button, and in a text box or a list's
+    // closed field runs the click the description gives it (no button is the default one);
+    // Escape runs the description's. None: another message, or one the window's default
+    // procedure answers.
     std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // The names, roles and descriptions the rows give, where a control has none of its own: a
     // box or a list has no caption to be known by, a clickable label is what its role says,
     // and what a control does is said in a sentence, with the setting it names.
-    void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) const;
+    void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
 
 private:
     Control* recordOf(HWND control) const;
+    Control* named(std::string_view name) const;
+    void onEnter() const;
 
+    const WindowDescription& description;
     std::vector<std::unique_ptr<Control>> records;
 };
 

@@ -16,7 +16,8 @@ namespace {
 constexpr DWORD wholeControl = CHILDID_SELF;
 
 void clearAnnotations(IAccPropServices* services, HWND control) {
-    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE, PROPID_ACC_DESCRIPTION};
+    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE, PROPID_ACC_DESCRIPTION,
+                                     PROPID_ACC_VALUE};
     services->ClearHwndProps(control, OBJID_CLIENT, wholeControl, properties,
                              static_cast<int>(std::size(properties)));
 }
@@ -61,6 +62,10 @@ void DynamicAnnotations::setName(HWND control, std::string_view name) {
 
 void DynamicAnnotations::setDescription(HWND control, std::string_view description) {
     setText(control, PROPID_ACC_DESCRIPTION, description);
+}
+
+void DynamicAnnotations::setValue(HWND control, std::string_view value) {
+    setText(control, PROPID_ACC_VALUE, value);
 }
 
 void DynamicAnnotations::setRole(HWND control, long role) {

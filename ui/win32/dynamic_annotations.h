@@ -24,6 +24,7 @@ public:
     void setName(HWND control, std::string_view name) override;
     void setRole(HWND control, long role) override;
     void setDescription(HWND control, std::string_view description) override;
+    void setValue(HWND control, std::string_view value) override;
     void forget(HWND window) override;
 
 private:

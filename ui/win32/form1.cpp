@@ -60,6 +60,10 @@ UnitIndex Form1::listIndex(int comboId) const {
     return controls->get<UnitListBox>(comboId).list().listIndex();
 }
 
+bool Form1::showsNoUnitMark(int comboId) const {
+    return controls->get<UnitListBox>(comboId).noUnitMark().shown();
+}
+
 Uberf* Form1::aboutWindow() const { return uberf && uberf->handle() ? uberf.get() : nullptr; }
 
 void Form1::buildControls() {
@@ -104,8 +108,8 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
 
 // What the window shows when it opens: one kilometre as one kilometre.
 void Form1::onLoad() {
-    controls->get<UnitListBox>(form1::Combo1).list().setListIndex(unit::Km);
-    controls->get<UnitListBox>(form1::Combo2).list().setListIndex(unit::Km);
+    controls->get<UnitListBox>(form1::Combo1).setListIndex(unit::Km);
+    controls->get<UnitListBox>(form1::Combo2).setListIndex(unit::Km);
 }
 
 LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -45,6 +45,8 @@ public:
     HWND control(int id) const { return GetDlgItem(hwnd, id); }
     // The ListIndex of Combo1 or Combo2.
     UnitIndex listIndex(int comboId) const;
+    // Whether Combo1's or Combo2's field shows that its text names no unit.
+    bool showsNoUnitMark(int comboId) const;
     int dpi() const { return currentDpi; }
     // The About window while it is open, else null.
     Uberf* aboutWindow() const;

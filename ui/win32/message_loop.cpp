@@ -4,9 +4,24 @@
 
 namespace tavrin::win32 {
 
+namespace {
+
+// Bit 30 of a key's message: the key was down before, so this is its repeat.
+bool isRepeatedEnter(const MSG& message) {
+    return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+           (message.lParam & (LPARAM(1) << 30)) != 0;
+}
+
+} // namespace
+
 void dispatch(MSG& message) {
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && isProgramWindow(root) && IsDialogMessageW(root, &message))
+    const bool ours = root && isProgramWindow(root);
+    // Held down, Enter runs its click once: a conversion refused would open its message box
+    // again after each one closed.
+    if (ours && isRepeatedEnter(message))
+        return;
+    if (ours && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);

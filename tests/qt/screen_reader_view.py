@@ -1,0 +1,175 @@
+"""What a screen reader learns of the running program through AT-SPI, as a screen reader asks
+for it: the two unit lists by their names, roles, values, descriptions and states, and what it
+hears when a list's text names no unit and when it names one again. The keys are real (xdotool).
+Prints what it reads; exits with 1 at the first difference, 2 where the program never shows.
+  screen_reader_view.py
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WARNING = "Keine Einheit dieser Liste"
+LISTS = {
+    "Ausgangseinheit": "Die Einheit der eingegebenen Zahl",
+    "Zieleinheit": "Die Einheit, in die umgerechnet wird",
+}
+
+events = []
+
+
+def heard(event):
+    events.append((event.type, event.source))
+
+
+def pump_until(condition, seconds=10.0):
+    """Runs the events' loop, as a screen reader does, until the condition holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if condition():
+            return True
+        time.sleep(0.02)
+    return condition()
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def descendants(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(i)
+        if application is not None and application.get_name() == "Tavrin Einheitenumrechner Beta":
+            return application
+    return None
+
+
+def states(accessible):
+    return sorted(Atspi.StateType(s).value_nick for s in accessible.get_state_set().get_states())
+
+
+def field_of(combo):
+    """The list's edit field: what a screen reader reads as the list's value."""
+    for i in range(combo.get_child_count()):
+        child = combo.get_child_at_index(i)
+        if child is not None and child.get_role() == Atspi.Role.TEXT:
+            return child
+    return None
+
+
+def value_of(combo):
+    field = field_of(combo)
+    return Atspi.Text.get_text(field, 0, -1) if field else None
+
+
+def tell(combo, when):
+    print(
+        "%s: name %r, role %r, value %r, description %r, states %s"
+        % (
+            when,
+            combo.get_name(),
+            combo.get_role_name(),
+            value_of(combo),
+            combo.get_description(),
+            ", ".join(states(combo)),
+        )
+    )
+
+
+def expect(combo, name, value, description, when):
+    tell(combo, when)
+    if combo.get_name() != name:
+        fail("%s: the name is %r, expected %r" % (when, combo.get_name(), name))
+    if combo.get_role() != Atspi.Role.COMBO_BOX:
+        fail("%s: the role is %r" % (when, combo.get_role_name()))
+    if value_of(combo) != value:
+        fail("%s: the value is %r, expected %r" % (when, value_of(combo), value))
+    if combo.get_description() != description:
+        fail("%s: the description is %r, expected %r" % (when, combo.get_description(), description))
+    for needed in ("enabled", "focusable", "showing", "expandable"):
+        if needed not in states(combo):
+            fail("%s: not %s" % (when, needed))
+
+
+def type_into(combo, text):
+    """A click into the list's field, all of its text selected, and the text typed."""
+    extents = field_of(combo).get_extents(Atspi.CoordType.SCREEN)
+    x, y = extents.x + extents.width // 3, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def main():
+    listener = Atspi.EventListener.new(heard)
+    for kind in (
+        "object:property-change:accessible-description",
+        "object:property-change:accessible-name",
+        "object:state-changed",
+    ):
+        listener.register(kind)
+
+    if not pump_until(lambda: program() is not None, 15):
+        print("the program does not show on the accessibility bus")
+        sys.exit(2)
+    combos = []
+    pump_until(
+        lambda: len([a for a in descendants(program()) if a.get_role() == Atspi.Role.COMBO_BOX]) == 2
+    )
+    combos = [a for a in descendants(program()) if a.get_role() == Atspi.Role.COMBO_BOX]
+    names = [c.get_name() for c in combos]
+    if sorted(names) != sorted(LISTS):
+        fail("the lists are called %r" % names)
+    source = combos[names.index("Ausgangseinheit")]
+    target = combos[names.index("Zieleinheit")]
+    for combo in (source, target):
+        expect(combo, combo.get_name(), "Km", LISTS[combo.get_name()], "at open")
+
+    # A text that names no unit: the warning comes first in the description, as an event.
+    events.clear()
+    type_into(source, "xyz")
+    warned = WARNING + ". " + LISTS["Ausgangseinheit"]
+    if not pump_until(lambda: source.get_description() == warned and value_of(source) == "xyz"):
+        tell(source, "after xyz")
+        fail("no warning heard for the source list")
+    expect(source, "Ausgangseinheit", "xyz", warned, "source \"xyz\"")
+    expect(target, "Zieleinheit", "Km", LISTS["Zieleinheit"], "target meanwhile")
+    if not any(t.startswith("object:property-change:accessible-description") and s == source
+               for t, s in events):
+        fail("no event told of the source list's new description")
+
+    # A unit again: the warning goes at once, and the name never changed.
+    type_into(source, "Km")
+    if not pump_until(lambda: source.get_description() == LISTS["Ausgangseinheit"]):
+        fail("the warning stays")
+    expect(source, "Ausgangseinheit", "Km", LISTS["Ausgangseinheit"], "source \"Km\"")
+
+    # Another selection changes the value, not the name.
+    type_into(target, "Meilen")
+    pump_until(lambda: value_of(target) == "Meilen")
+    expect(target, "Zieleinheit", "Meilen", LISTS["Zieleinheit"], "target \"Meilen\"")
+    renamed = [t for t, s in events if t.startswith("object:property-change:accessible-name")
+               and s in (source, target)]
+    if renamed:
+        fail("a list was renamed: %r" % renamed)
+    print("PASS")
+
+
+main()
