@@ -4,6 +4,7 @@
 # values (in script mode, without a project).
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
 
 # The settings as C++ constants, for both front ends.
 function(tavrin_configure_build_values output)
@@ -21,6 +22,7 @@ function(tavrin_configure_metainfo output)
         string(TOLOWER ${setting} name)
         tavrin_escape_xml(${name}_xml "${${setting}}")
     endforeach()
+    tavrin_release_date(DAY tavrin_release_day)
     configure_file(
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/linux/einheitenumrechner.metainfo.xml.in
         ${output} @ONLY)
