@@ -1,12 +1,8 @@
 # Run by cpack for each package once the files are installed into its staging folder, before
 # the package is made of them (CPACK_PRE_BUILD_SCRIPTS): every file and folder there gets the
-# time SOURCE_DATE_EPOCH says, or where it is not set, the release's own (the date of the
-# changelog's newest entry). The installer keeps each file's time for the file it installs, so
-# only then do two builds of the same source make the same installer.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    # The Debian package's and the ZIP's generators read it too, for their members' times.
-    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_TAVRIN_RELEASE_EPOCH}")
-endif()
+# time of SOURCE_DATE_EPOCH (which release_time.cmake has set). The installer keeps each file's
+# time for the file it installs, so only then do two builds of the same source make the same
+# installer.
 string(TIMESTAMP time "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's, as POSIX touch -t takes it
 find_program(TAVRIN_TOUCH touch)
 if(NOT TAVRIN_TOUCH)
