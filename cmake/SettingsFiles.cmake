@@ -77,15 +77,16 @@ set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRI
                     TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL)
 
 # tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
-# are made of: the version, the descriptions (tavrin_description: the long one, in lines) and
-# the settings, for packaging/make_channel_files.cmake, which runs once the packages are made.
+# are made of: the version, the descriptions (tavrin_description: the long one, its lines
+# parted by newlines) and the settings, for packaging/make_channel_files.cmake, which runs
+# once the packages are made.
 function(tavrin_write_channel_values output)
     set(script "# Made by CMake when configuring; read by packaging/make_channel_files.cmake.\n")
     foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description ${TAVRIN_SETTINGS})
         tavrin_cmake_literal(value "${${variable}}")
         string(APPEND script "set(${variable} ${value})\n")
     endforeach()
-    file(CONFIGURE OUTPUT ${output} CONTENT "${script}" @ONLY)
+    file(WRITE ${output} "${script}")
 endfunction()
 
 # tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM spec
@@ -102,8 +103,8 @@ function(tavrin_configure_channel_files folder)
     set(setup_url "${release_url}/${zip_folder}-setup.exe")
     set(zip_url "${release_url}/${zip_folder}.zip")
     set(summary "${PROJECT_DESCRIPTION}")
-    list(JOIN tavrin_description "\n" description)
-    list(JOIN tavrin_description " " description_line)
+    set(description "${tavrin_description}")
+    string(REPLACE "\n" " " description_line "${tavrin_description}")
     set(author_name "${TAVRIN_AUTHOR_NAME}")
     set(homepage "${TAVRIN_HOMEPAGE}")
     set(license "${TAVRIN_LICENSE}")
