@@ -101,7 +101,7 @@ function(tavrin_release_date)
 endfunction()
 
 # tavrin_rpm_changelog(OUT): the changelog's entries, newest first, as an RPM spec's %changelog
-# writes them: "* Tue Dec 22 2026 Name <address> - 1.0.0-1", then each item as "- ..." with
+# writes them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each item as "- ..." with
 # its further lines indented by two. Name and address are the entry's, its @...@ configured
 # from the variables of the caller; RPM's '%' escaped.
 function(tavrin_rpm_changelog out)

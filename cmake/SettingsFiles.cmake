@@ -115,19 +115,25 @@ function(tavrin_configure_channel_files folder)
     endif()
     string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
 
-    # The settings as the command line of cmake in a shell script, one -D a line.
-    set(settings_shell "")
+    # The settings as arguments of cmake in a shell script, one -D a line, for the spec and
+    # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
+    set(settings_spec "")
+    set(settings_pkgbuild "")
     foreach(setting IN LISTS TAVRIN_SETTINGS)
         tavrin_quote_shell(word "-D${setting}=${${setting}}")
-        list(APPEND settings_shell "${word}")
+        if(NOT settings_spec STREQUAL "")
+            string(APPEND settings_spec " \\\n    ")
+            string(APPEND settings_pkgbuild " \\\n        ")
+        endif()
+        string(APPEND settings_spec "${word}")
+        string(APPEND settings_pkgbuild "${word}")
     endforeach()
 
     # RPM: macros escaped everywhere; the commands of %build are a shell script as well.
     foreach(value summary license homepage tarball_url description app_id)
         tavrin_escape_rpm(${value}_rpm "${${value}}")
     endforeach()
-    list(JOIN settings_shell " \\\n    " settings_rpm)
-    tavrin_escape_rpm(settings_rpm "${settings_rpm}")
+    tavrin_escape_rpm(settings_rpm "${settings_spec}")
     tavrin_rpm_changelog(changelog_rpm)
     configure_file(${templates}/rpm/${name}.spec.in ${folder}/rpm/${name}.spec @ONLY)
 
@@ -135,7 +141,7 @@ function(tavrin_configure_channel_files folder)
     foreach(value summary homepage license tarball_url)
         tavrin_quote_shell(${value}_shell "${${value}}")
     endforeach()
-    list(JOIN settings_shell " \\\n        " settings_shell)
+    set(settings_shell "${settings_pkgbuild}")
     configure_file(${templates}/arch/PKGBUILD.in ${folder}/arch/PKGBUILD @ONLY)
 
     # winget's YAML and Scoop's JSON, each value in double quotes.
