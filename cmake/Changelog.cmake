@@ -9,7 +9,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 # in <prefix>_epoch the seconds since 1970 (UTC), in <prefix>_day YYYY-MM-DD and in
 # <prefix>_rpm_day as RPM's changelog writes it ("Tue Dec 22 2026"), both the author's day.
 function(_tavrin_changelog_date trailer prefix)
-    if(NOT trailer MATCHES "  (Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-][0-9][0-9][0-9][0-9])$")
+    set(two "[0-9][0-9]")
+    set(date_regex "(Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9]+)")
+    set(time_regex "(${two}):(${two}):(${two}) ([+-]${two}${two})")
+    if(NOT trailer MATCHES "  ${date_regex} ${time_regex}$")
         message(FATAL_ERROR "The changelog has an entry without a date as Debian writes it "
                             "(\"Tue, 22 Dec 2026 12:00:00 +0000\"): '${trailer}'")
     endif()

@@ -115,7 +115,7 @@ function(tavrin_configure_channel_files folder)
     endif()
     string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
 
-    # The settings as arguments of cmake in a shell script, one -D a line, for the spec and
+    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM spec and
     # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
     set(settings_spec "")
     set(settings_pkgbuild "")

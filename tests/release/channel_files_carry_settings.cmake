@@ -1,9 +1,9 @@
 # Build settings full of what each channel's file quotes in its own way reach the RPM spec, the
 # PKGBUILD, winget's manifests and Scoop's unchanged, read back by the tools that read those
-# files: rpmspec and rpm for the spec's fields and its %build, bash for the commands of that and
-# for the PKGBUILD (with a stand-in for cmake that prints what it is given), Python's YAML for
-# winget, CMake's JSON for Scoop. Where rpm or Python's YAML is not there, that file is left
-# unread.
+# files: rpmspec and rpm for the RPM spec's fields and its %build, bash for the commands of
+# that and for the PKGBUILD (with a stand-in for cmake that prints what it is given), Python's
+# YAML for winget, CMake's JSON for Scoop. Where rpm or Python's YAML is not there, that file is
+# left unread.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DBASH=... [-DRPM=... -DRPMSPEC=...] [-DPYTHON=...]
 #         -P channel_files_carry_settings.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -61,12 +61,12 @@ endfunction()
 
 # The PKGBUILD: its variables as bash reads them, and the settings its build() gives cmake.
 set(pkgbuild ${WORK_DIR}/arch/PKGBUILD)
-execute_process(COMMAND ${BASH} -c [[source "$1" && printf '%s\n' "$pkgdesc" "$url" "${license[0]}" "${source[0]}" "${sha256sums[0]}"]]
-                        bash ${pkgbuild}
+set(print [[printf '%s\n' "$pkgdesc" "$url" "${license[0]}" "${source[0]}" "${sha256sums[0]}"]])
+execute_process(COMMAND ${BASH} -c "source \"$1\" && ${print}" bash ${pkgbuild}
                 RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE errors)
+set(tarball tavrin-einheitenumrechner-1.2.3.tar.gz)
 string(JOIN "\n" expected "${PROJECT_DESCRIPTION}" "${TAVRIN_HOMEPAGE}" "${TAVRIN_LICENSE}"
-       "tavrin-einheitenumrechner-1.2.3.tar.gz::${release_folder}/tavrin-einheitenumrechner-1.2.3.tar.gz"
-       "${tavrin_tarball_sha256}")
+       "${tarball}::${release_folder}/${tarball}" "${tavrin_tarball_sha256}")
 if(NOT result EQUAL 0 OR NOT printed STREQUAL "${expected}\n")
     fail("bash reads the PKGBUILD as\n${printed}${errors}instead of\n${expected}")
 endif()
@@ -77,9 +77,8 @@ expect_settings("The PKGBUILD" "\n${printed}")
 # %build gives cmake, its macros expanded by rpm.
 set(spec ${WORK_DIR}/rpm/tavrin-einheitenumrechner.spec)
 if(RPM AND RPMSPEC)
-    execute_process(COMMAND ${RPMSPEC} -q --srpm
-                            --qf "%{SUMMARY}\n%{LICENSE}\n%{URL}\n%{DESCRIPTION}\n[%{CHANGELOGNAME}\n]"
-                            ${spec}
+    set(format "%{SUMMARY}\n%{LICENSE}\n%{URL}\n%{DESCRIPTION}\n[%{CHANGELOGNAME}\n]")
+    execute_process(COMMAND ${RPMSPEC} -q --srpm --qf "${format}" ${spec}
                     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE errors)
     execute_process(COMMAND ${RPMSPEC} -P ${spec} OUTPUT_VARIABLE parsed)
     string(REGEX MATCH "\nSource0: *([^\n]*)" source "${parsed}")
@@ -87,7 +86,7 @@ if(RPM AND RPMSPEC)
            "${tavrin_description}" "${TAVRIN_MAINTAINER} - 1.2.3-1"
            "${release_folder}/tavrin-einheitenumrechner-1.2.3.tar.gz")
     if(NOT result EQUAL 0 OR NOT "${fields}${CMAKE_MATCH_1}" STREQUAL expected)
-        fail("rpmspec reads the spec's summary, licence, address, description, changelog's "
+        fail("rpmspec reads the RPM spec's summary, licence, address, description, changelog's "
              "author and source as\n${fields}${CMAKE_MATCH_1}${errors}\ninstead of\n${expected}")
     endif()
     file(READ ${spec} text)
