@@ -107,3 +107,36 @@ function(tavrin_escape_nsis out value)
     string(REPLACE "\"" "$\\\"" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
+
+# tavrin_escape_rpm(OUT VALUE): for an RPM spec, where '%' starts a macro anywhere ("%%" is a
+# percent sign).
+function(tavrin_escape_rpm out value)
+    string(REPLACE "%" "%%" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# tavrin_quote_shell(OUT VALUE): one word of a POSIX shell's command line, in single quotes,
+# within which nothing is special but the quote itself (written as '\'').
+function(tavrin_quote_shell out value)
+    string(REPLACE "'" "'\\''" value "${value}")
+    set(${out} "'${value}'" PARENT_SCOPE)
+endfunction()
+
+# tavrin_escape_json(OUT VALUE): for between the double quotes of a JSON string, and of a YAML
+# double-quoted scalar, which reads the same escapes: a backslash before the backslash and the
+# quote. (Control characters, which would need more, are refused.)
+function(tavrin_escape_json out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# tavrin_cmake_literal(OUT VALUE): the value as a CMake bracket argument, [[...]] with as many
+# '=' between the brackets as keep it from ending early.
+function(tavrin_cmake_literal out value)
+    set(equals "")
+    while(value MATCHES "]${equals}]")
+        string(APPEND equals "=")
+    endwhile()
+    set(${out} "[${equals}[${value}]${equals}]" PARENT_SCOPE)
+endfunction()

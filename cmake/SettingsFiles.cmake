@@ -4,6 +4,7 @@
 # values (in script mode, without a project).
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
 # The settings as C++ constants, for both front ends.
 function(tavrin_configure_build_values output)
@@ -21,6 +22,7 @@ function(tavrin_configure_metainfo output)
         string(TOLOWER ${setting} name)
         tavrin_escape_xml(${name}_xml "${${setting}}")
     endforeach()
+    tavrin_release_date(DAY tavrin_release_day)
     configure_file(
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/linux/einheitenumrechner.metainfo.xml.in
         ${output} @ONLY)
@@ -66,4 +68,92 @@ function(tavrin_debian_maintainer out)
                             ", \" ( ) < > [ ] : ; @ \\ and an e-mail address.")
     endif()
     set(${out} "${maintainer}" PARENT_SCOPE)
+endfunction()
+
+# The build settings, each a cache variable of the same name: what the About window shows, what
+# the packages carry, and where the release is published. Given again as they are to the builds
+# that the RPM spec and the PKGBUILD make, so that those carry the same.
+set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRIN_APP_ID
+                    TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL)
+
+# tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
+# are made of: the version, the descriptions (tavrin_description: the long one, its lines
+# parted by newlines) and the settings, for packaging/make_channel_files.cmake, which runs
+# once the packages are made.
+function(tavrin_write_channel_values output)
+    set(script "# Made by CMake when configuring; read by packaging/make_channel_files.cmake.\n")
+    foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description ${TAVRIN_SETTINGS})
+        tavrin_cmake_literal(value "${${variable}}")
+        string(APPEND script "set(${variable} ${value})\n")
+    endforeach()
+    file(WRITE ${output} "${script}")
+endfunction()
+
+# tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM spec
+# (rpm/), the PKGBUILD (arch/), winget's manifests (winget/, in its repository's layout) and
+# Scoop's (scoop/). Besides the settings, the caller has set tavrin_description and the SHA-256
+# of the release's tarball, installer and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256,
+# tavrin_zip_sha256).
+function(tavrin_configure_channel_files folder)
+    set(templates ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging)
+    set(name tavrin-einheitenumrechner)
+    set(zip_folder ${name}-${PROJECT_VERSION}-win64)
+    string(REGEX REPLACE "/+$" "" release_url "${TAVRIN_RELEASE_URL}")
+    set(tarball_url "${release_url}/${name}-${PROJECT_VERSION}.tar.gz")
+    set(setup_url "${release_url}/${zip_folder}-setup.exe")
+    set(zip_url "${release_url}/${zip_folder}.zip")
+    set(summary "${PROJECT_DESCRIPTION}")
+    set(description "${tavrin_description}")
+    string(REPLACE "\n" " " description_line "${tavrin_description}")
+    set(author_name "${TAVRIN_AUTHOR_NAME}")
+    set(homepage "${TAVRIN_HOMEPAGE}")
+    set(license "${TAVRIN_LICENSE}")
+    set(app_id "${TAVRIN_APP_ID}")
+    tavrin_release_date(DAY tavrin_release_day)
+    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # who signs the changelog's entries
+        tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
+    endif()
+    string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
+
+    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM spec and
+    # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
+    set(settings_spec "")
+    set(settings_pkgbuild "")
+    foreach(setting IN LISTS TAVRIN_SETTINGS)
+        tavrin_quote_shell(word "-D${setting}=${${setting}}")
+        if(NOT settings_spec STREQUAL "")
+            string(APPEND settings_spec " \\\n    ")
+            string(APPEND settings_pkgbuild " \\\n        ")
+        endif()
+        string(APPEND settings_spec "${word}")
+        string(APPEND settings_pkgbuild "${word}")
+    endforeach()
+
+    # RPM: macros escaped everywhere; the commands of %build are a shell script as well.
+    foreach(value summary license homepage tarball_url description app_id)
+        tavrin_escape_rpm(${value}_rpm "${${value}}")
+    endforeach()
+    tavrin_escape_rpm(settings_rpm "${settings_spec}")
+    tavrin_rpm_changelog(changelog_rpm)
+    configure_file(${templates}/rpm/${name}.spec.in ${folder}/rpm/${name}.spec @ONLY)
+
+    # The PKGBUILD is a bash script.
+    foreach(value summary homepage license tarball_url)
+        tavrin_quote_shell(${value}_shell "${${value}}")
+    endforeach()
+    set(settings_shell "${settings_pkgbuild}")
+    configure_file(${templates}/arch/PKGBUILD.in ${folder}/arch/PKGBUILD @ONLY)
+
+    # winget's YAML and Scoop's JSON, each value in double quotes.
+    tavrin_escape_json(description_yaml "${description_line}")
+    foreach(value summary homepage license author_name app_id setup_url zip_url zip_folder)
+        tavrin_escape_json(${value}_yaml "${${value}}")
+        tavrin_escape_json(${value}_json "${${value}}")
+    endforeach()
+    set(winget ${folder}/winget/manifests/t/Tavrin/Einheitenumrechner/${PROJECT_VERSION})
+    foreach(manifest "" .installer .locale.de-DE)
+        configure_file(${templates}/winget/Tavrin.Einheitenumrechner${manifest}.yaml.in
+                       ${winget}/Tavrin.Einheitenumrechner${manifest}.yaml @ONLY)
+    endforeach()
+    configure_file(${templates}/scoop/${name}.json.in ${folder}/scoop/${name}.json @ONLY)
 endfunction()

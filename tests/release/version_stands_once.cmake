@@ -1,0 +1,107 @@
+# The version stands once, in VERSION: a copy of the project whose VERSION says another
+# version, configured, carries that version in every file that names one (the changelog, the
+# metainfo's release entry, the About window's values, the packages' names and the installer's
+# script, the Windows resources, the channels' RPM spec, PKGBUILD and manifests), and the real
+# one in none of them.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -P version_stands_once.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(fail)
+    string(JOIN "" text ${ARGN})
+    message(SEND_ERROR "${text}")
+endfunction()
+
+file(STRINGS ${SOURCE_DIR}/VERSION real_version)
+set(version 98.76.54)
+set(version_regex "98\\.76\\.54")
+string(REPLACE "." "\\." real_version_regex "${real_version}")
+
+# A copy of the sources without the build folders or git's, another version in it.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(GLOB entries LIST_DIRECTORIES true ${SOURCE_DIR}/*)
+list(REMOVE_ITEM entries ${SOURCE_DIR}/build ${SOURCE_DIR}/.git)
+file(COPY ${entries} DESTINATION ${WORK_DIR}/source)
+file(WRITE ${WORK_DIR}/source/VERSION "${version}\n")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${WORK_DIR}/build
+                        -G ${GENERATOR} -DTAVRIN_BUILD_TESTS=OFF
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The copy with version ${version} does not configure:\n${output}")
+endif()
+set(build ${WORK_DIR}/build)
+
+# Each file, and the lines in it that must name the version.
+set(checks "")
+function(expect file)
+    set(checks ${checks} "${file}" PARENT_SCOPE)
+    set(expected_${file} "${ARGN}" PARENT_SCOPE)
+endfunction()
+
+# What the build made of it.
+file(GLOB metainfo RELATIVE ${build} ${build}/packaging/*.metainfo.xml)
+expect(packaging/changelog "^tavrin-einheitenumrechner \\(${version_regex}\\) ")
+expect(${metainfo} "<release version=\"${version_regex}\" ")
+expect(forms/build_values.h "version\\[\\] = \"${version_regex}\";" "versionMajor = 98;"
+       "versionMinor = 76;" "versionPatch = 54;")
+expect(CPackConfig.cmake "^set\\(CPACK_PACKAGE_VERSION \"${version_regex}\"\\)$")
+
+# The installer's script, as cpack configures it from the template with its variables.
+include(${build}/CPackConfig.cmake)
+configure_file(${WORK_DIR}/source/packaging/windows/NSIS.template.in ${build}/project.nsi @ONLY)
+expect(project.nsi "^!define VERSION \"${version_regex}\"$")
+
+# What the build's values make of the Windows resources and of the channels' files.
+include(${WORK_DIR}/source/cmake/SettingsFiles.cmake)
+include(${build}/channel_values.cmake)
+string(REPLACE "." ";" parts "${PROJECT_VERSION}")
+list(GET parts 0 PROJECT_VERSION_MAJOR)
+list(GET parts 1 PROJECT_VERSION_MINOR)
+list(GET parts 2 PROJECT_VERSION_PATCH)
+tavrin_configure_resource_script(${build}/program.rc
+                                 ${WORK_DIR}/source/resources/icons/einheitenumrechner.ico)
+expect(program.rc "^FILEVERSION 98,76,54,0$" "^PRODUCTVERSION 98,76,54,0$"
+       "\"FileVersion\", \"${version_regex}\"" "\"ProductVersion\", \"${version_regex}\"")
+foreach(package tarball setup zip)
+    set(tavrin_${package}_sha256 0000000000000000000000000000000000000000000000000000000000000000)
+endforeach()
+tavrin_configure_channel_files(${build}/channels)
+set(winget channels/winget/manifests/t/Tavrin/Einheitenumrechner/${version})
+expect(channels/rpm/tavrin-einheitenumrechner.spec "^Version: +${version_regex}$"
+       "^\\* .* - ${version_regex}-1$")
+expect(channels/arch/PKGBUILD "^pkgver=${version_regex}$")
+foreach(manifest "" .installer .locale.de-DE)
+    expect(${winget}/Tavrin.Einheitenumrechner${manifest}.yaml
+           "^PackageVersion: \"${version_regex}\"$")
+endforeach()
+expect(channels/scoop/tavrin-einheitenumrechner.json "\"version\": \"${version_regex}\","
+       "tavrin-einheitenumrechner-${version_regex}-win64.zip\",$"
+       "\"extract_dir\": \"tavrin-einheitenumrechner-${version_regex}-win64\"")
+
+foreach(file IN LISTS checks)
+    if(NOT EXISTS ${build}/${file})
+        fail("${file} was not made")
+        continue()
+    endif()
+    file(STRINGS ${build}/${file} lines ENCODING UTF-8)
+    foreach(expected IN LISTS expected_${file})
+        set(found OFF)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "${expected}")
+                set(found ON)
+                break()
+            endif()
+        endforeach()
+        if(NOT found)
+            fail("${file} has no line matching '${expected}' with version ${version}")
+        endif()
+    endforeach()
+    foreach(line IN LISTS lines)
+        # The folders may be named by the version (the tarball's is): they do not count.
+        string(REPLACE "${WORK_DIR}" "" line "${line}")
+        string(REPLACE "${SOURCE_DIR}" "" line "${line}")
+        if(line MATCHES "(^|[^0-9.])${real_version_regex}([^0-9]|$)")
+            fail("${file} still names version ${real_version}: ${line}")
+        endif()
+    endforeach()
+endforeach()
