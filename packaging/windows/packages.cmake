@@ -23,3 +23,5 @@ tavrin_escape_nsis(CPACK_NSIS_TAVRIN_COPYRIGHT "Copyright © ${year} ${holder}")
 tavrin_escape_nsis(CPACK_NSIS_TAVRIN_HOMEPAGE "${TAVRIN_HOMEPAGE}")
 tavrin_escape_nsis(CPACK_NSIS_TAVRIN_ICON
                    "${PROJECT_SOURCE_DIR}/resources/icons/einheitenumrechner.ico")
+tavrin_escape_nsis(CPACK_NSIS_TAVRIN_SIDE_PICTURE
+                   "${PROJECT_SOURCE_DIR}/resources/pictures/installer-side.bmp")
