@@ -19,7 +19,9 @@ for version in "subsystem $subsystem" "system $system"; do
     fi
 done
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || { echo "it is no Windows GUI program" >&2; status=1; }
-grep -q -w TERMINAL_SERVICE_AWARE <<<"$headers" ||
-    { echo "it is not marked TERMINAL_SERVICE_AWARE" >&2; status=1; }
+# Its bit in the DLL characteristics, 0x8000: GNU objdump and llvm-objdump name it differently.
+characteristics=$(field DllCharacteristics)
+(( 16#${characteristics:-0} & 0x8000 )) ||
+    { echo "it is not marked TERMINAL_SERVICE_AWARE ($characteristics)" >&2; status=1; }
 [ $status -eq 0 ] && echo "subsystem $subsystem, system $system, Windows GUI, TERMINAL_SERVICE_AWARE"
 exit $status
