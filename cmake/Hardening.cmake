@@ -73,5 +73,13 @@ int main(int argc, char** argv) { std::fprintf(stderr, "%s\n", argc > 1 ? argv[1
         if(TAVRIN_FORTIFY_CHECKS_FPRINTF)
             list(APPEND TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-fprintf>")
         endif()
+    elseif(MINGW)
+        # What of this the Windows program shows, for tests/win32/program_is_hardened.sh: the
+        # stack protector, and where it optimises mingw-w64's checked functions (GCC's and
+        # clang's builds alike call them).
+        set(TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-functions>")
+        if(TAVRIN_HAS_STACK_PROTECTOR)
+            list(APPEND TAVRIN_HARDENING_PROMISES --stack-protector)
+        endif()
     endif()
 endif()
