@@ -34,5 +34,52 @@ if(TAVRIN_HARDENING AND NOT MSVC)
         endif()
         check_pie_supported(LANGUAGES CXX)
         set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+        # What of this the Linux program shows, for tests/qt/program_is_hardened.sh, which reads
+        # it from the program: TAVRIN_HARDENING_PROMISES, its options. The checked functions
+        # show only where the compiler turns a call the program makes into one: GCC turns every
+        # fprintf into __fprintf_chk; clang does not with a C library that fortifies the printf
+        # family only for compilers that hand on variadic arguments (glibc before 2.40), and
+        # the program's other calls have no buffer size to check. So a probe tells.
+        if(NOT DEFINED CACHE{TAVRIN_FORTIFY_CHECKS_FPRINTF})
+            set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/fortify_probe)
+            file(WRITE ${probe}/probe.cpp [=[
+#include <cstdio>
+int main(int argc, char** argv) { std::fprintf(stderr, "%s\n", argc > 1 ? argv[1] : ""); }
+]=])
+            try_compile(built ${probe}/build ${probe}/probe.cpp
+                        COMPILE_DEFINITIONS -O2 -D_FORTIFY_SOURCE=2
+                        COPY_FILE ${probe}/probe)
+            set(checks OFF)
+            if(built)
+                file(STRINGS ${probe}/probe checked REGEX "__fprintf_chk")
+                if(checked)
+                    set(checks ON)
+                endif()
+            endif()
+            set(TAVRIN_FORTIFY_CHECKS_FPRINTF ${checks} CACHE INTERNAL
+                "Whether the compiler turns fprintf into __fprintf_chk with _FORTIFY_SOURCE")
+        endif()
+        set(TAVRIN_HARDENING_PROMISES "")
+        if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+            list(APPEND TAVRIN_HARDENING_PROMISES --pie)
+        endif()
+        if(TAVRIN_HAS_BIND_NOW)
+            list(APPEND TAVRIN_HARDENING_PROMISES --bind-now)
+        endif()
+        if(TAVRIN_HAS_STACK_PROTECTOR)
+            list(APPEND TAVRIN_HARDENING_PROMISES --stack-protector)
+        endif()
+        if(TAVRIN_FORTIFY_CHECKS_FPRINTF)
+            list(APPEND TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-fprintf>")
+        endif()
+    elseif(MINGW)
+        # What of this the Windows program shows, for tests/win32/program_is_hardened.sh: the
+        # stack protector, and where it optimises mingw-w64's checked functions (GCC's and
+        # clang's builds alike call them).
+        set(TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-functions>")
+        if(TAVRIN_HAS_STACK_PROTECTOR)
+            list(APPEND TAVRIN_HARDENING_PROMISES --stack-protector)
+        endif()
     endif()
 endif()

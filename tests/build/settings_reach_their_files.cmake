@@ -1,11 +1,15 @@
 # Build settings full of the characters each file quotes differently reach the C++ header, the
 # AppStream metainfo and the Windows resource script unchanged, and one with a control
-# character is refused when configuring.
+# character is refused when configuring. Every author's name makes a Debian maintainer, and a
+# hostile maintainer is refused. Every file that names the copyright holder and the licence
+# names the About window's holder and the licence the build is given, with its text.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DWINDRES=...] [-DXMLLINT=...]
-#         -P settings_reach_their_files.cmake
+#         [-DPERL=...] -P settings_reach_their_files.cmake
 # With -DREFUSE_CODE=N it only checks a homepage holding the character of code N, and says
 # "accepted" when that passes; with -DMAINTAINER_ONLY=ON it only makes the Debian package's
-# maintainer from the -DTAVRIN_* settings given, and says "accepted: " and it.
+# maintainer from the -DTAVRIN_* settings given, and says "accepted: " and it; with
+# -DLICENCE_FILES_INTO=FOLDER it only makes the files that name the licence there. PERL is a perl
+# with Email::Address::XS, by which lintian reads a Maintainer field.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
 
@@ -19,6 +23,12 @@ endif()
 if(MAINTAINER_ONLY)
     tavrin_debian_maintainer(maintainer)
     message(STATUS "accepted: ${maintainer}")
+    return()
+endif()
+if(DEFINED LICENCE_FILES_INTO)
+    tavrin_configure_debian_copyright(${LICENCE_FILES_INTO}/copyright)
+    tavrin_configure_windows_texts(${LICENCE_FILES_INTO} licence_text)
+    message(STATUS "made, the licence's text in '${licence_text}'")
     return()
 endif()
 
@@ -73,65 +83,118 @@ foreach(again "-DTAVRIN_AUTHOR_NAME=Erika Mustermann" "")
 endforeach()
 
 # The Debian package's Maintainer field: one name and one e-mail address, as Debian's tools
-# (and lintian) read it. Each case: the maintainer setting, the author's name, the expected
-# field, or nothing where the value must be refused with a message naming TAVRIN_MAINTAINER.
+# (and lintian) read it. Each case: the maintainer setting, the author's name and e-mail
+# address, and the field expected; "refused" where the setting must be refused with a message
+# naming TAVRIN_MAINTAINER, "none" where the author's settings make none and the configuration
+# goes on with a warning that says how to set one.
 set(hostile_name [[Müller & Söhne, a<b x"y]])
 set(maintainer_cases
-    "|Erika Mustermann|Erika Mustermann <erika@example.org>"
-    "Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>|${hostile_name}|Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>"
-    "J. R. Smith <j.r.smith@example.org>||J. R. Smith <j.r.smith@example.org>"
-    "||"
-    "|${hostile_name}|"
-    "${hostile_name} <m@example.org>||"
-    "Erika Mustermann||"
-    "<erika@example.org>||"
-    " Erika <erika@example.org>||"
-    "Mustermann, Erika <erika@example.org>||"
-    "Erika \"Eri\" Mustermann <erika@example.org>||"
-    "Erika (Chefin) <erika@example.org>||"
-    "Erika [Chefin] <erika@example.org>||"
-    "Erika: Chefin <erika@example.org>||"
-    "Erika@Home <erika@example.org>||"
-    "Erika\\Home <erika@example.org>||"
-    "Erika <erika at example.org>||"
-    "Erika <erika@example@org>||"
-    "Erika <erika@-example.org>||"
-    "Erika <erika@example.org> <zweite@example.org>||")
+    # Made of the author's name, in quotes where it holds more than words.
+    "|Erika Mustermann|erika@example.org|Erika Mustermann <erika@example.org>"
+    [[|Erika "Eri" Mustermann & <Söhne>|erika@example.org|"Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>]]
+    [[|Müller & Söhne, a<b x"y|erika@example.org|"Müller & Söhne, a<b x\"y" <erika@example.org>]]
+    [[|J. R. Smith|erika@example.org|"J. R. Smith" <erika@example.org>]]
+    [[|C:\Temp\ (Chefin) [x]: @home|erika@example.org|"C:\\Temp\\ (Chefin) [x]: @home" <erika@example.org>]]
+    "|  Erika  |erika@example.org|Erika <erika@example.org>"
+    "|Jürgen O'Brien-Müller & Söhne|jo+o'brien&söhne@example.org|Jürgen O'Brien-Müller & Söhne <jo+o'brien&söhne@example.org>"
+    # An author's setting that makes none.
+    "||erika@example.org|none"
+    "|   |erika@example.org|none"
+    "|Erika|erika at example.org|none"
+    "|Erika|erika@example@org|none"
+    "|Erika|erika@-example.org|none"
+    "|Erika|erika.@example.org|none"
+    "|Erika||none"
+    # The setting itself, taken as it is given, whatever the author's name.
+    "Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>|${hostile_name}|erika@example.org|Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>"
+    "J. R. Smith <j.r.smith@example.org>||erika@example.org|J. R. Smith <j.r.smith@example.org>"
+    [["Mustermann, Erika" <erika@example.org>|x|erika@example.org|"Mustermann, Erika" <erika@example.org>]]
+    [["Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>|x|erika@example.org|"Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>]]
+    # A hostile or broken setting, refused, even where the author's settings would make one.
+    "${hostile_name} <m@example.org>|Erika|erika@example.org|refused"
+    "Erika Mustermann|Erika|erika@example.org|refused"
+    "<erika@example.org>|Erika|erika@example.org|refused"
+    " Erika <erika@example.org>|Erika|erika@example.org|refused"
+    "Mustermann, Erika <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika \"Eri\" Mustermann <erika@example.org>|Erika|erika@example.org|refused"
+    [["Erika \"Eri" Mustermann" <erika@example.org>|Erika|erika@example.org|refused]]
+    [["Erika\" <erika@example.org>|Erika|erika@example.org|refused]]
+    "Erika (Chefin) <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika [Chefin] <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika: Chefin <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika@Home <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika\\Home <erika@example.org>|Erika|erika@example.org|refused"
+    "Erika <erika at example.org>|Erika|erika@example.org|refused"
+    "Erika <erika@example@org>|Erika|erika@example.org|refused"
+    "Erika <erika@-example.org>|Erika|erika@example.org|refused"
+    "Erika <erika@example.org> <zweite@example.org>|Erika|erika@example.org|refused")
 foreach(case IN LISTS maintainer_cases)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 maintainer)
     list(GET case 1 author)
-    list(GET case 2 expected)
+    list(GET case 2 email)
+    list(GET case 3 expected)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DMAINTAINER_ONLY=ON
                             "-DTAVRIN_MAINTAINER=${maintainer}" "-DTAVRIN_AUTHOR_NAME=${author}"
-                            -DTAVRIN_AUTHOR_EMAIL=erika@example.org -P ${CMAKE_CURRENT_LIST_FILE}
+                            "-DTAVRIN_AUTHOR_EMAIL=${email}" -P ${CMAKE_CURRENT_LIST_FILE}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(expected STREQUAL "")
+    set(case_name "the maintainer '${maintainer}' (author '${author}' <${email}>)")
+    if(expected STREQUAL "refused")
         if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_MAINTAINER")
-            fail("the maintainer '${maintainer}' (author '${author}') was not refused:\n${output}")
+            fail("${case_name} was not refused:\n${output}")
         endif()
-    elseif(NOT result EQUAL 0 OR NOT output MATCHES "accepted: ([^\n]*)"
-           OR NOT CMAKE_MATCH_1 STREQUAL expected)
-        fail("the maintainer '${maintainer}' (author '${author}') did not give '${expected}':\n"
-             "${output}")
+        continue()
+    endif()
+    if(NOT result EQUAL 0 OR NOT output MATCHES "accepted: ([^\n]*)")
+        fail("${case_name} stopped the configuration:\n${output}")
+        continue()
+    endif()
+    set(made "${CMAKE_MATCH_1}")
+    if(expected STREQUAL "none")
+        if(NOT made STREQUAL "" OR NOT output MATCHES "Warning.*TAVRIN_MAINTAINER")
+            fail("${case_name} made '${made}', or no warning naming TAVRIN_MAINTAINER:\n"
+                 "${output}")
+        endif()
+        continue()
+    endif()
+    if(NOT made STREQUAL expected)
+        fail("${case_name} made '${made}', not '${expected}':\n${output}")
+    endif()
+    # As lintian reads the field: one valid address with its name, and the author's name and
+    # address exactly, where they make it.
+    if(PERL)
+        execute_process(COMMAND ${PERL} -MEmail::Address::XS -CSA -e [[
+            my @parsed = Email::Address::XS->parse($ARGV[0]);
+            print scalar(@parsed), "\n";
+            printf "%d\n%s\n%s\n", $_->is_valid, $_->phrase, $_->address for @parsed;
+        ]] "${made}" RESULT_VARIABLE result OUTPUT_VARIABLE parsed ERROR_VARIABLE parsed)
+        string(STRIP "${author}" name)
+        set(field "1\n1\n${name}\n${email}\n")
+        if(NOT maintainer STREQUAL "")
+            set(field "1\n1\n")
+            string(SUBSTRING "${parsed}" 0 4 parsed)
+        endif()
+        if(NOT result EQUAL 0 OR NOT parsed STREQUAL field)
+            fail("${case_name}: lintian's parser reads '${made}' as\n${parsed}")
+        endif()
     endif()
 endforeach()
 
-# The real project on Linux, where it makes the Debian package, refuses a hostile author's
-# name as maintainer when configuring, and takes it with a maintainer of its own.
+# The real project on Linux, where it makes the Debian package, makes the maintainer of a
+# hostile author's name, and refuses a hostile maintainer of its own when configuring.
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
-    foreach(maintainer "" "Erika Mustermann <erika@example.org>")
+    foreach(maintainer "" "${hostile_name} <m@example.org>")
         file(REMOVE_RECURSE ${WORK_DIR}/maintainer)
         execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/maintainer
                                 -DTAVRIN_BUILD_UI=OFF -DTAVRIN_BUILD_TESTS=OFF
                                 "-DTAVRIN_AUTHOR_NAME=${hostile_name}"
                                 "-DTAVRIN_MAINTAINER=${maintainer}"
                         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        if(maintainer STREQUAL "" AND (result EQUAL 0 OR NOT output MATCHES "TAVRIN_MAINTAINER"))
-            fail("configuring with a hostile author's name and no maintainer did not fail:\n"
-                 "${output}")
-        elseif(NOT maintainer STREQUAL "" AND NOT result EQUAL 0)
-            fail("configuring with a maintainer of its own failed:\n${output}")
+        if(maintainer STREQUAL "" AND NOT result EQUAL 0)
+            fail("configuring with a hostile author's name and no maintainer failed:\n${output}")
+        elseif(NOT maintainer STREQUAL ""
+               AND (result EQUAL 0 OR NOT output MATCHES "TAVRIN_MAINTAINER"))
+            fail("configuring with a hostile maintainer did not fail:\n${output}")
         endif()
     endforeach()
 endif()
@@ -148,6 +211,20 @@ set(TAVRIN_AUTHOR_EMAIL [[jo+o'brien&söhne@example.org]])
 set(TAVRIN_HOMEPAGE [[https://www.example.org/?lang=de&page=1#"a<b>c"\]])
 set(TAVRIN_LICENSE [[LicenseRef-a&b<c>]])
 set(TAVRIN_SCREENSHOT_URL [[https://www.example.org/s.png?x=1&y='2']])
+
+# The copyright holder and year as the program has them, in the About window's rights notice.
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND ${CXX} -std=c++20 -I${SOURCE_DIR}/forms
+                        ${CMAKE_CURRENT_LIST_DIR}/print_rights_notice.cpp
+                        -o ${WORK_DIR}/print_rights_notice
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${WORK_DIR}/print_rights_notice OUTPUT_VARIABLE rights_notice
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT rights_notice MATCHES "^Copyright © ([0-9]+) (.+)$")
+    message(FATAL_ERROR "the About window's rights notice begins '${rights_notice}'")
+endif()
+set(year "${CMAKE_MATCH_1}")
+set(holder "${CMAKE_MATCH_2}")
 
 file(REMOVE_RECURSE ${WORK_DIR}/files)
 tavrin_configure_build_values(${WORK_DIR}/files/build_values.h)
@@ -178,7 +255,7 @@ if(XMLLINT)
     if(NOT result EQUAL 0)
         fail("the metainfo is no well-formed XML:\n${output}")
     else()
-        foreach(check "id;TAVRIN_APP_ID" "developer_name;TAVRIN_AUTHOR_NAME"
+        foreach(check "id;TAVRIN_APP_ID" "developer_name;holder"
                       "url[@type='homepage'];TAVRIN_HOMEPAGE" "project_license;TAVRIN_LICENSE"
                       "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL")
             list(GET check 0 element)
@@ -249,8 +326,7 @@ if(WINDRES)
     else()
         file(READ ${WORK_DIR}/files/program.res compiled HEX)
         # The key, its terminator and padding to four bytes, the value and its terminator.
-        foreach(check "CompanyName;${TAVRIN_AUTHOR_NAME}"
-                      "LegalCopyright;Copyright © 2026 ${TAVRIN_AUTHOR_NAME}")
+        foreach(check "CompanyName;${holder}" "LegalCopyright;${rights_notice}")
             list(GET check 0 key)
             list(SUBLIST check 1 -1 value) # the name holds a semicolon
             list(JOIN value ";" value)
@@ -264,3 +340,110 @@ if(WINDRES)
 else()
     message(STATUS "No windres here: the resource script was not compiled")
 endif()
+
+# The copyright file, LIESMICH.txt and LICENSE.txt beside it name the holder and the licence the
+# build is given, with its text where there is one. Each case: the licence, the file with its
+# text (empty for none given), the licence's name in the copyright file, its German words, and
+# the text of its terms expected in the copyright file (empty: none). The program's own
+# licence's terms come from LICENSE, a text given otherwise exactly as it stands (CR LF, @, ;).
+file(READ ${SOURCE_DIR}/LICENSE tree_licence)
+string(FIND "${tree_licence}" "Permission is hereby granted" terms_start)
+string(SUBSTRING "${tree_licence}" ${terms_start} -1 mit_terms)
+string(STRIP "${mit_terms}" mit_terms)
+if(NOT tree_licence MATCHES "^MIT License\n\nCopyright \\(c\\) ${year} ${holder}\n\n")
+    fail("LICENSE does not begin with the MIT licence's heading and the rights notice's "
+         "holder, Copyright (c) ${year} ${holder}")
+endif()
+string(ASCII 13 cr)
+string(JOIN "${cr}\n" given_licence
+    "Example Public Licence" "" "Copyright 2025 Someone Else" "Copyright 2026 ${holder}  " ""
+    "You may use this @TAVRIN_HOMEPAGE@; and" "share it." "" "" "Nothing else." "")
+file(WRITE ${WORK_DIR}/given-licence.txt "${given_licence}")
+set(given_terms "You may use this @TAVRIN_HOMEPAGE@; and\nshare it.\n\n\nNothing else.")
+set(licence_cases
+    "MIT||Expat|MIT-Lizenz|mit_terms"
+    "GPL-3.0-or-later|${WORK_DIR}/given-licence.txt|GPL-3+|GNU General Public License, Version 3 oder neuer|given_terms"
+    "LicenseRef-proprietary||LicenseRef-proprietary|keine freie Lizenz, alle Rechte vorbehalten|")
+set(TAVRIN_AUTHOR_NAME "Erika Mustermann")
+set(TAVRIN_AUTHOR_EMAIL "erika@example.org")
+set(TAVRIN_HOMEPAGE "https://www.example.org")
+string(ASCII 239 187 191 byte_order_mark)
+foreach(case IN LISTS licence_cases)
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 licence)
+    list(GET case 1 text_file)
+    list(GET case 2 debian_name)
+    list(GET case 3 words)
+    list(GET case 4 terms_variable)
+    set(folder ${WORK_DIR}/licence-${licence})
+    file(REMOVE_RECURSE ${folder})
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR}
+                            -DLICENCE_FILES_INTO=${folder} "-DTAVRIN_LICENSE=${licence}"
+                            "-DTAVRIN_LICENSE_FILE=${text_file}"
+                            "-DTAVRIN_AUTHOR_NAME=${TAVRIN_AUTHOR_NAME}"
+                            "-DTAVRIN_AUTHOR_EMAIL=${TAVRIN_AUTHOR_EMAIL}"
+                            "-DTAVRIN_HOMEPAGE=${TAVRIN_HOMEPAGE}" -P ${CMAKE_CURRENT_LIST_FILE}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        fail("the files naming the licence ${licence} were not made:\n${output}")
+        continue()
+    endif()
+    # Without a text of its terms, the build goes on and says so.
+    if(terms_variable STREQUAL "" AND NOT output MATCHES "Warning.*TAVRIN_LICENSE_FILE")
+        fail("no warning that the licence ${licence} has no text:\n${output}")
+    endif()
+
+    set(expected "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Tavrin Einheitenumrechner
+Upstream-Contact: ${TAVRIN_AUTHOR_NAME} <${TAVRIN_AUTHOR_EMAIL}>
+Source: ${TAVRIN_HOMEPAGE}
+
+Files: *
+Copyright: ${year} ${holder}
+License: ${debian_name}
+")
+    if(NOT terms_variable STREQUAL "")
+        # One space before each line, " ." for an empty one.
+        string(REPLACE "\n" "\n " terms " ${${terms_variable}}")
+        string(REGEX REPLACE "\n \n" "\n .\n" terms "${terms}")
+        string(REGEX REPLACE "\n \n" "\n .\n" terms "${terms}")
+        string(APPEND expected "\nLicense: ${debian_name}\n${terms}\n")
+    endif()
+    file(READ ${folder}/copyright copyright)
+    if(NOT copyright STREQUAL expected)
+        fail("the copyright file for ${licence} is\n${copyright}\nnot\n${expected}")
+    endif()
+
+    # Compared as bytes: file(READ) drops the CRs.
+    file(READ ${folder}/LIESMICH.txt readme HEX)
+    set(note "")
+    if(NOT terms_variable STREQUAL "")
+        set(note " (ihr Wortlaut steht in LICENSE.txt)")
+    endif()
+    set(lines "Copyright © ${year} ${holder}. Alle Angaben ohne Gewähr.${cr}\nLizenz: ${words}${note}${cr}\n")
+    string(HEX "${lines}" lines_hex)
+    string(FIND "${readme}" "${lines_hex}" at)
+    string(LENGTH "${readme}" readme_end)
+    string(LENGTH "${lines_hex}" lines_length)
+    math(EXPR at_end "${at} + ${lines_length}")
+    if(at EQUAL -1 OR NOT at_end EQUAL readme_end)
+        fail("LIESMICH.txt for ${licence} does not end in\n${lines}")
+    endif()
+    if(terms_variable STREQUAL "")
+        if(EXISTS ${folder}/LICENSE.txt)
+            fail("a LICENSE.txt for ${licence}, which has no text")
+        endif()
+    else()
+        set(text_file_read "${text_file}")
+        if(text_file STREQUAL "")
+            set(text_file_read ${SOURCE_DIR}/LICENSE)
+        endif()
+        file(READ ${text_file_read} text) # without its CRs
+        string(REPLACE "\n" "${cr}\n" text "${byte_order_mark}${text}")
+        string(HEX "${text}" text)
+        file(READ ${folder}/LICENSE.txt licence_text HEX)
+        if(NOT licence_text STREQUAL text)
+            fail("LICENSE.txt for ${licence} is not the text of ${text_file_read}, with CR LF")
+        endif()
+    endif()
+endforeach()

@@ -1,23 +1,55 @@
 #!/usr/bin/env bash
-# The Linux program as built or installed is hardened as Debian's own packages are: a
-# position-independent executable, RELRO with BIND_NOW (its relocations all done at the start,
-# then read-only), the stack protector, and the C library's checked functions of
-# _FORTIFY_SOURCE in place of the plain ones.
-#   program_is_hardened.sh PROGRAM
+# The Linux program as built or installed is hardened as its build promises, read from the
+# program itself: cmake/Hardening.cmake gives the promises as options (TAVRIN_HARDENING_PROMISES),
+# each of what it applied and this compiler shows in the program.
+#   program_is_hardened.sh [--pie] [--bind-now] [--stack-protector] [--checked-fprintf] PROGRAM
+# --pie: a position-independent executable; --bind-now: RELRO with BIND_NOW (its relocations
+# all done at the start, then read-only); --stack-protector: the stack protector;
+# --checked-fprintf: the C library's checked functions of _FORTIFY_SOURCE in place of the plain
+# ones, fprintf and its kin among them (what GCC makes of every call of them when optimising).
 set -euo pipefail
+pie=no bind_now=no stack_protector=no checked=no
+while [ $# -gt 1 ]; do
+    case "$1" in
+    --pie) pie=yes ;;
+    --bind-now) bind_now=yes ;;
+    --stack-protector) stack_protector=yes ;;
+    --checked-fprintf) checked=yes ;;
+    "") ;; # what CTest passes for a promise that the build's configuration does not make
+    *) echo "program_is_hardened.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ $# -eq 1 ] || { echo "usage: program_is_hardened.sh [OPTION ...] PROGRAM" >&2; exit 2; }
 program=$1
-status=0
+status=0 shown=()
 fail() { echo "$program: $*" >&2; status=1; }
 
-readelf -h "$program" | grep -q 'Type: *DYN' || fail "not position-independent"
 dynamic=$(readelf -d "$program")
-grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "not marked PIE"
-grep -q -E 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "no BIND_NOW"
-readelf -l -W "$program" | grep -q GNU_RELRO || fail "no RELRO"
+if [ $pie = yes ]; then
+    readelf -h "$program" | grep -q 'Type: *DYN' || fail "not position-independent"
+    grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "not marked PIE"
+    shown+=(PIE)
+fi
+if [ $bind_now = yes ]; then
+    grep -q -E 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "no BIND_NOW"
+    readelf -l -W "$program" | grep -q GNU_RELRO || fail "no RELRO"
+    shown+=("RELRO with BIND_NOW")
+fi
 # The dynamic symbols survive stripping, as in the package.
 symbols=$(readelf --dyn-syms -W "$program")
-grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
-grep -q -E ' __[a-z]+_chk(@|$)' <<<"$symbols" || fail "none of _FORTIFY_SOURCE's checked functions"
+if [ $stack_protector = yes ]; then
+    grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+    shown+=("stack protector")
+fi
+if [ $checked = yes ]; then
+    grep -q -E ' __[a-z]+_chk(@|$)' <<<"$symbols" ||
+        fail "none of _FORTIFY_SOURCE's checked functions"
+    plain=$(grep -o -w -E '(v?[fsd]?n?printf)(@[A-Z_0-9.]+)?' <<<"$symbols" | sort -u || true)
+    [ -z "$plain" ] || fail "calls $(echo $plain) unchecked"
+    shown+=("checked functions")
+fi
 
-[ $status -eq 0 ] && echo "$program: PIE, RELRO with BIND_NOW, stack protector, checked functions"
+[ ${#shown[@]} -gt 0 ] || { echo "program_is_hardened.sh: nothing to check" >&2; exit 2; }
+[ $status -eq 0 ] && (IFS=,; echo "$program: ${shown[*]}" | sed 's/,/, /g')
 exit $status

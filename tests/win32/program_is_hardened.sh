@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
 # The Windows program as built: it imports only DLLs every Windows 10 and 11 has in its system
 # folder (the C++ runtime and the stack protector's library are linked in), it is marked for
-# ASLR with high entropy and for DEP, and it has the stack protector and the checked functions
-# of _FORTIFY_SOURCE in it.
-#   program_is_hardened.sh OBJDUMP NM PROGRAM
+# ASLR with high entropy and for DEP, and it has what its build promises in it (the options,
+# from cmake/Hardening.cmake): the stack protector, and the checked functions of
+# _FORTIFY_SOURCE where it optimises.
+#   program_is_hardened.sh OBJDUMP NM [--stack-protector] [--checked-functions] PROGRAM
 set -euo pipefail
-objdump=$1 nm=$2 program=$3
+objdump=$1 nm=$2
+shift 2
+stack_protector=no checked=no
+while [ $# -gt 1 ]; do
+    case "$1" in
+    --stack-protector) stack_protector=yes ;;
+    --checked-functions) checked=yes ;;
+    "") ;; # what CTest passes for a promise that the build's configuration does not make
+    *) echo "program_is_hardened.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+program=$1
 status=0
 
 headers=$("$objdump" -p "$program")
@@ -23,9 +36,16 @@ for mark in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
 done
 
 symbols=$("$nm" "$program")
-grep -q -w '__stack_chk_fail' <<<"$symbols" || { echo "it has no stack protector" >&2; status=1; }
-grep -q -E ' __[a-z]+_chk$' <<<"$symbols" ||
-    { echo "it has none of _FORTIFY_SOURCE's checked functions" >&2; status=1; }
+protected=""
+if [ $stack_protector = yes ]; then
+    grep -q -w '__stack_chk_fail' <<<"$symbols" || { echo "it has no stack protector" >&2; status=1; }
+    protected+=", stack protector"
+fi
+if [ $checked = yes ]; then
+    grep -q -E ' __[a-z]+_chk$' <<<"$symbols" ||
+        { echo "it has none of _FORTIFY_SOURCE's checked functions" >&2; status=1; }
+    protected+=", checked functions"
+fi
 
-[ $status -eq 0 ] && echo "imports $(echo $dlls); marked and protected"
+[ $status -eq 0 ] && echo "imports $(echo $dlls); marked for ASLR and DEP$protected"
 exit $status

@@ -4,21 +4,32 @@
 //   installer_driver show CAPTION CONTROL_ID [SECONDS]
 //   installer_driver click CAPTION CONTROL_ID [SECONDS]
 //   installer_driver height CAPTION CONTROL_ID FACE POINTS WEIGHT
+//   installer_driver caption CAPTION CONTROL_ID [SECONDS]
+//   installer_driver picture CAPTION CONTROL_ID BMP_FILE
+//   installer_driver version FILE
 // "run" starts a command line as it stands, as "Apps & features" starts the uninstall entry's
 // (a command line, not a list of arguments), waits for it and ends with its exit status (127
-// when it cannot be started). The others wait (30 seconds unless told) for a visible top-level
-// window, not disabled, whose caption begins with CAPTION and which holds a visible, enabled
-// control with that ID, one that the page or message box expected has. "show" then prints
-// each visible control of that window, one a line, its fields separated by tabs: ID, class,
-// place (left,top,width,height in pixels of the window's client area), text with its line
-// breaks written \n, and "checked" for a check box that is. "click" clicks the control, as a
-// button. "height" prints the height the control's text needs in its width in the font named
-// (e.g. "MS Shell Dlg" 12 700), then the control's height. They end with 0 when done, 1 when
-// no such window came, and every command with 2 on wrong arguments.
+// when it cannot be started). "version" prints the version information of a program file, one
+// "key<tab>value" a line (ProductName, ProductVersion, FileVersion, FileDescription,
+// CompanyName, LegalCopyright, as Explorer shows them), and ends with 1 when it has none. The
+// others wait (30 seconds unless told) for a visible top-level window, not disabled, whose
+// caption begins with CAPTION and which holds a visible, enabled control with that ID, one
+// that the page or message box expected has. "show" then prints each visible control of that
+// window, one a line, its fields separated by tabs: ID, class, place (left,top,width,height in
+// pixels of the window's client area), text with its line breaks written \n, and "checked" for
+// a check box that is. "click" clicks the control, as a button. "height" prints the height the
+// control's text needs in its width in the font named (e.g. "MS Shell Dlg" 12 700), then the
+// control's height. "caption" prints the window's whole caption. "picture" compares the
+// control's pixels on the screen with a 24-bit BMP file's and prints the control's size and
+// the picture's, then how far their colours are apart, the most and on average of each
+// channel. They end with 0 when done, 1 when no such window came, and every command with 2 on
+// wrong arguments.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -133,6 +144,102 @@ BOOL CALLBACK showControl(HWND control, LPARAM parameter) {
     return TRUE;
 }
 
+// A picture's pixels, top row first, each 0x00RRGGBB.
+std::vector<DWORD> pixelsOf(HDC context, HBITMAP picture, LONG width, LONG height) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(size_t(width) * size_t(height));
+    if (!GetDIBits(context, picture, 0, UINT(height), pixels.data(), &format, DIB_RGB_COLORS))
+        pixels.clear();
+    return pixels;
+}
+
+int comparePicture(HWND control, const wchar_t* file) {
+    auto picture = static_cast<HBITMAP>(
+        LoadImageW(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!picture) {
+        print(L"installer_driver: cannot read " + std::wstring(file) + L"\n", stderr);
+        return 1;
+    }
+    BITMAP pictureSize{};
+    GetObjectW(picture, sizeof pictureSize, &pictureSize);
+    RECT place{};
+    GetWindowRect(control, &place);
+    const LONG width = place.right - place.left, height = place.bottom - place.top;
+
+    // What the screen shows there: the window is in front, as the page the user sees.
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP shown = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(copy, shown);
+    BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    SelectObject(copy, previous);
+    const std::vector<DWORD> onScreen = pixelsOf(copy, shown, width, height);
+    const std::vector<DWORD> inFile =
+        pixelsOf(copy, picture, pictureSize.bmWidth, pictureSize.bmHeight);
+    DeleteObject(shown);
+    DeleteObject(picture);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+
+    int largest = -1;
+    double mean = -1;
+    if (width == pictureSize.bmWidth && height == pictureSize.bmHeight && !onScreen.empty() &&
+        onScreen.size() == inFile.size()) {
+        double sum = 0;
+        largest = 0;
+        for (size_t i = 0; i < onScreen.size(); ++i)
+            for (int shift : {16, 8, 0}) {
+                const int off =
+                    std::abs(int((onScreen[i] >> shift) & 0xFF) - int((inFile[i] >> shift) & 0xFF));
+                largest = std::max(largest, off);
+                sum += off;
+            }
+        mean = sum / (3.0 * double(onScreen.size()));
+    }
+    wchar_t line[160];
+    swprintf(line, 160, L"%ldx%ld %ldx%ld %d %.3f\n", width, height, pictureSize.bmWidth,
+             pictureSize.bmHeight, largest, mean);
+    print(line);
+    return 0;
+}
+
+int printVersion(const wchar_t* file) {
+    DWORD ignored = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(file, &ignored));
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translations = nullptr;
+    UINT length = 0;
+    if (data.empty() || !GetFileVersionInfoW(file, 0, DWORD(data.size()), data.data()) ||
+        !VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&translations), &length) ||
+        length < sizeof *translations) {
+        print(L"installer_driver: no version information in " + std::wstring(file) + L"\n", stderr);
+        return 1;
+    }
+    for (const wchar_t* key : {L"ProductName", L"ProductVersion", L"FileVersion",
+                               L"FileDescription", L"CompanyName", L"LegalCopyright"}) {
+        wchar_t path[96];
+        swprintf(path, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language,
+                 translations->codePage, key);
+        wchar_t* value = nullptr;
+        UINT valueLength = 0;
+        std::wstring text;
+        if (VerQueryValueW(data.data(), path, reinterpret_cast<void**>(&value), &valueLength) &&
+            valueLength > 0)
+            text.assign(value, valueLength - 1); // without its terminator
+        print(std::wstring(key) + L"\t" + text + L"\n");
+    }
+    return 0;
+}
+
 int run(std::wstring commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -153,7 +260,8 @@ int run(std::wstring commandLine) {
 int useWindow(const std::wstring& command, int argc, wchar_t** argv) {
     const std::wstring caption = argv[2];
     const int controlId = _wtoi(argv[3]);
-    const double seconds = command != L"height" && argc == 5 ? _wtof(argv[4]) : 30;
+    const bool timed = command == L"show" || command == L"click" || command == L"caption";
+    const double seconds = timed && argc == 5 ? _wtof(argv[4]) : 30;
     Found found = waitForWindow(caption, controlId, seconds);
     if (!found.window) {
         print(L"installer_driver: no window \"" + caption + L"\" with control " + argv[3] + L"\n",
@@ -164,6 +272,10 @@ int useWindow(const std::wstring& command, int argc, wchar_t** argv) {
         // Posted, as the click of a user is: a button that opens a message box does not keep
         // this program waiting until the box is closed.
         PostMessageW(found.control, BM_CLICK, 0, 0);
+    } else if (command == L"caption") {
+        print(windowText(found.window) + L"\n");
+    } else if (command == L"picture") {
+        return comparePicture(found.control, argv[4]);
     } else if (command == L"height") {
         RECT place{};
         GetClientRect(found.control, &place);
@@ -181,12 +293,17 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"run" && argc == 3)
         return run(argv[2]);
-    if (((command == L"show" || command == L"click") && (argc == 4 || argc == 5)) ||
-        (command == L"height" && argc == 7))
+    if (command == L"version" && argc == 3)
+        return printVersion(argv[2]);
+    if (((command == L"show" || command == L"click" || command == L"caption") &&
+         (argc == 4 || argc == 5)) ||
+        (command == L"picture" && argc == 5) || (command == L"height" && argc == 7))
         return useWindow(command, argc, argv);
     std::fputs("usage: installer_driver run COMMAND_LINE\n"
-               "       installer_driver show|click CAPTION CONTROL_ID [SECONDS]\n"
-               "       installer_driver height CAPTION CONTROL_ID FACE POINTS WEIGHT\n",
+               "       installer_driver show|click|caption CAPTION CONTROL_ID [SECONDS]\n"
+               "       installer_driver height CAPTION CONTROL_ID FACE POINTS WEIGHT\n"
+               "       installer_driver picture CAPTION CONTROL_ID BMP_FILE\n"
+               "       installer_driver version FILE\n",
                stderr);
     return 2;
 }

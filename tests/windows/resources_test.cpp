@@ -1,14 +1,18 @@
-// The program's Windows resources, linked into this test as into the program: the icon in both
-// sizes, and the version information that Explorer shows.
-#include "build_values.h"
+// The program's Windows resources, linked into this test as into the program: the icon in the
+// window's sizes and in those Explorer and the task bar ask for, and the version information
+// that Explorer shows.
 #include "icon_size.h"
 #include "resource_ids.h"
+#include "uberf_description.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -46,10 +50,15 @@ TEST(WindowsResources, VersionInformationNamesTheProductAndItsVersion) {
     EXPECT_EQ(versionString(data, L"ProductVersion"), TAVRIN_VERSION_WIDE);
     EXPECT_EQ(versionString(data, L"FileVersion"), TAVRIN_VERSION_WIDE);
 
-    // One maker, the build's author, as the company and in the copyright.
-    const std::wstring maker = wideFromUtf8(tavrin::build::authorName);
-    EXPECT_EQ(versionString(data, L"CompanyName"), maker);
-    EXPECT_EQ(versionString(data, L"LegalCopyright"), L"Copyright \u00A9 2026 " + maker);
+    // One maker, the holder of the About window's rights notice ("Copyright © 2026 Tavrin"), as
+    // the company and in the copyright.
+    const std::string_view notice = tavrin::uberf::rightsNotice;
+    const std::string copyright(notice.substr(0, notice.find('\n')));
+    const std::string_view before = "Copyright \u00A9 "; // then the year and the holder
+    ASSERT_EQ(copyright.rfind(before, 0), 0u) << copyright;
+    const std::string holder = copyright.substr(copyright.find(' ', before.size()) + 1);
+    EXPECT_EQ(versionString(data, L"CompanyName"), wideFromUtf8(holder.c_str()));
+    EXPECT_EQ(versionString(data, L"LegalCopyright"), wideFromUtf8(copyright.c_str()));
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
@@ -60,8 +69,37 @@ TEST(WindowsResources, VersionInformationNamesTheProductAndItsVersion) {
     EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
 }
 
-TEST(WindowsResources, IconHasBothSizes) {
-    for (int size : {16, 32}) {
+// The icon group as the resource holds it: each image's size and bits per pixel.
+std::vector<std::tuple<int, int>> iconGroupImages() {
+    // RT_GROUP_ICON in its wide form, whatever UNICODE says.
+    const wchar_t* groupIcon = MAKEINTRESOURCEW(14);
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE), groupIcon);
+    if (!found)
+        return {};
+    const auto* group =
+        static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
+    const DWORD bytes = SizeofResource(nullptr, found);
+    // A header of three 16-bit words (the count last), then 14 bytes for each image: width and
+    // height (0 for 256), colours, reserved, planes and bits per pixel (16-bit), size, ID.
+    std::vector<std::tuple<int, int>> images;
+    const int count = group[4] | group[5] << 8;
+    for (int i = 0; i < count && 6 + 14 * (i + 1) <= int(bytes); ++i) {
+        const std::uint8_t* entry = group + 6 + 14 * i;
+        images.emplace_back(entry[0] ? entry[0] : 256, entry[6] | entry[7] << 8);
+    }
+    return images;
+}
+
+// The window's own 32 and 16 pixels in the sixteen colours of its pixel art, and for Explorer,
+// the Start menu and task bars at 150 and 200 % the same art enlarged in true colour.
+TEST(WindowsResources, IconHasTheWindowsSizesAndExplorersLargerOnes) {
+    const std::vector<std::tuple<int, int>> expected{
+        {32, 4}, {16, 4}, {48, 32}, {64, 32}, {256, 32}};
+    EXPECT_EQ(iconGroupImages(), expected);
+}
+
+TEST(WindowsResources, IconLoadsAtEachSize) {
+    for (int size : {16, 32, 48, 64, 256}) {
         HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
                                                    MAKEINTRESOURCEW(TAVRIN_ICON_RESOURCE),
                                                    IMAGE_ICON, size, size, 0));
