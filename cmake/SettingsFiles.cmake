@@ -209,6 +209,7 @@ function(tavrin_configure_channel_files folder)
     set(homepage "${TAVRIN_HOMEPAGE}")
     set(license "${TAVRIN_LICENSE}")
     set(app_id "${TAVRIN_APP_ID}")
+    tavrin_rights_notice(year holder) # the publisher, as the installer's entry names it
     tavrin_release_date(DAY tavrin_release_day)
     if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # who signs the changelog's entries
         tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
@@ -246,7 +247,7 @@ function(tavrin_configure_channel_files folder)
 
     # winget's YAML and Scoop's JSON, each value in double quotes.
     tavrin_escape_json(description_yaml "${description_line}")
-    foreach(value summary homepage license author_name app_id setup_url zip_url zip_folder)
+    foreach(value summary homepage license author_name holder app_id setup_url zip_url zip_folder)
         tavrin_escape_json(${value}_yaml "${${value}}")
         tavrin_escape_json(${value}_json "${${value}}")
     endforeach()

@@ -264,8 +264,10 @@ def main():
     for key in ("Publisher", "PackageName", "ShortDescription", "Author", "PublisherUrl"):
         check(isinstance(locale.get(key), str) and locale[key].strip(),
               f"the winget locale manifest has no {key}")
+    publisher = re.search(r'"Publisher" "([^"]*)"', nsis_script)
     for key, value in (("PackageLocale", "de-DE"), ("License", license_id),
-                       ("PackageUrl", homepage)):
+                       ("PackageUrl", homepage),
+                       ("Publisher", publisher and publisher.group(1))):
         check(locale.get(key) == value,
               f"the winget locale manifest's {key} is {locale.get(key)!r}, not {value!r}")
 
