@@ -8,6 +8,7 @@
 #include "uberf.h"
 #include "uberf_scenario_runs.h"
 #include "unit_list.h"
+#include "unopened_link_scenarios.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -156,8 +157,9 @@ class QtUberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\n";
 
-    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher)
-        : about(about), launcher(launcher) {}
+    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher,
+                  const RecordingMessageBox<QWidget*>& boxes)
+        : about(about), launcher(launcher), boxes(boxes) {}
 
     QWidget* widget(std::string_view name) const {
         return control<QWidget>(&about, std::string(name).c_str());
@@ -184,6 +186,12 @@ public:
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    std::vector<scenarios::form1::ShownMessage> messages() const {
+        std::vector<scenarios::form1::ShownMessage> shown;
+        for (const RecordingMessageBox<QWidget*>::Shown& box : boxes.shown)
+            shown.push_back({box.text, box.caption, box.owner == &about});
+        return shown;
+    }
     bool isShown() const { return about.isVisible(); }
     scenarios::PixelRect windowPlace() const {
         return devicePlace(&about,
@@ -198,6 +206,7 @@ public:
 private:
     Uberf& about;
     const RecordingLauncher& launcher;
+    const RecordingMessageBox<QWidget*>& boxes;
 };
 
 } // namespace tavrin

@@ -7,6 +7,7 @@
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
+#include "unopened_link_scenarios.h"
 #include "window_test_support.h"
 
 #include <cmath>
@@ -171,8 +172,9 @@ class Win32UberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\r\n"; // what a static control breaks at
 
-    Win32UberfDriver(Uberf& about, const RecordingLauncher& launcher)
-        : about(about), launcher(launcher) {}
+    Win32UberfDriver(Uberf& about, const RecordingLauncher& launcher,
+                     const RecordingMessageBox<HWND>& boxes)
+        : about(about), launcher(launcher), boxes(boxes) {}
 
     HWND window(std::string_view name) const {
         return about.control(tavrin::control(uberf::window, name).id);
@@ -209,6 +211,12 @@ public:
         pump();
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    std::vector<scenarios::form1::ShownMessage> messages() const {
+        std::vector<scenarios::form1::ShownMessage> shown;
+        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
+            shown.push_back({box.text, box.caption, box.owner == about.handle()});
+        return shown;
+    }
     bool isShown() const { return IsWindowVisible(about.handle()); }
     scenarios::PixelRect windowPlace() const {
         RECT place{};
@@ -233,6 +241,7 @@ private:
     Uberf& about;
     int laidOutAt = standardDpi;
     const RecordingLauncher& launcher;
+    const RecordingMessageBox<HWND>& boxes;
 };
 
 } // namespace tavrin::win32

@@ -71,7 +71,7 @@ void Form1::onCommand1Click() {
     // A closed window is gone even while it waits to be deleted: a click queued behind OK
     // gets a new one.
     if (!uberf) {
-        uberf = new Uberf(aboutWindowSettings, launcher, this);
+        uberf = new Uberf(aboutWindowSettings, launcher, messageBox, this);
         connect(uberf, &Uberf::closed, this, [this] { uberf = nullptr; });
     }
     uberf->show();

@@ -20,7 +20,7 @@ class Form1 : public QWidget {
 
 public:
     // The launcher starts the About window's links, the message box shower tells of a refused
-    // input; both must outlive the window.
+    // input and of a link that could not be opened; both must outlive the window.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent = nullptr);
 

@@ -176,7 +176,7 @@ void Form1::onLabel1Click() {
 
 void Form1::onCommand1Click() {
     if (!aboutWindow())
-        uberf = std::make_unique<Uberf>(aboutSettings, launcher, annotations, hwnd);
+        uberf = std::make_unique<Uberf>(aboutSettings, launcher, messageBox, annotations, hwnd);
     uberf->show();
 }
 
