@@ -1,6 +1,7 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
+#include "input_limit.h"
 #include "message_box.h"
 #include "uberf.h"
 #include "window_test.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -246,6 +248,46 @@ private slots:
         QTest::qWait(100); // the clicks' last events are in by now: nothing more comes
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
+    }
+
+    // Another program's text, pasted with Ctrl+V through the X server over the box's text: up
+    // to the limit it is taken; beyond it, ten megabytes among them, it is refused whole, and
+    // the window answers with the message.
+    void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << true;
+        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << false;
+        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << false;
+    }
+
+    void aPasteFromAnotherProgramIsTakenOrRefusedWhole() {
+        QFETCH(qsizetype, length);
+        QFETCH(bool, taken);
+        QProcess owner;
+        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length)});
+        QVERIFY(owner.waitForReadyRead(10'000));
+        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+        const auto endOwner = qScopeGuard([&] {
+            owner.kill();
+            owner.waitForFinished();
+        });
+
+        auto* text1 = formControl<QLineEdit>("Text1");
+        xdotool({moveTo(centreOf(text1)),
+                 {QStringLiteral("click"), QStringLiteral("1")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+a")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+v")}});
+        if (taken) {
+            QTRY_COMPARE(text1->text().size(), length);
+            QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
+            QTest::qWait(100);
+            QVERIFY(messageBoxes.shown.empty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(messageBoxes.shown.size(), std::size_t(1), 20'000);
+        QCOMPARE(text1->text(), QStringLiteral("1"));
+        QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {

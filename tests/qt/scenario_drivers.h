@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "form1_scenario_runs.h"
+#include "input_limit_scenarios.h"
 #include "qt_conversions.h"
 #include "uberf.h"
 #include "uberf_scenario_runs.h"
@@ -12,6 +13,7 @@
 #include "window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,31 @@ public:
                             : edit == Edit::Home    ? Qt::Key_Home
                                                     : Qt::Key_Left;
         QTest::keyClick(list(name)->lineEdit(), key);
+    }
+    // The field that takes the keys: the line edit, or a list's edit field.
+    QLineEdit* edit(std::string_view name) const {
+        if (UnitList* l = list(name))
+            return l->lineEdit();
+        return qobject_cast<QLineEdit*>(widget(name));
+    }
+    // Ctrl+V, and then the events it queued: a refusal is told from the event loop.
+    void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
+        QGuiApplication::clipboard()->setText(toQString(text));
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        if (over == scenarios::form1::PasteOver::AllOfTheText)
+            e->selectAll();
+        else
+            e->end(false);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCoreApplication::processEvents();
+    }
+    void typeAtEnd(std::string_view name, std::string_view text) {
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        e->end(false);
+        QTest::keyClicks(e, toQString(text));
+        QCoreApplication::processEvents();
     }
     void focus(std::string_view name) { widget(name)->setFocus(); }
     std::string focused() const {

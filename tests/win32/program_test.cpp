@@ -3,6 +3,7 @@
 // and from the screen.
 #include "drawn_pixels.h"
 #include "form1_description.h"
+#include "input_limit.h"
 #include "uberf_description.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -343,36 +345,73 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     EXPECT_EQ(textOf(target), L"Zoll");
 }
 
-// A number far longer than the 30,000 characters an edit field takes unless told otherwise,
-// pasted with Ctrl+V: its digits that count stand at its end.
-TEST_F(ProgramTest, ConvertsALongPastedNumberWhole) {
-    const std::wstring twelve = std::wstring(31'998, L'0') + L"12";
-    ASSERT_TRUE(OpenClipboard(nullptr));
+// The clipboard filled as a copy in another program fills it.
+bool copyToClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
     EmptyClipboard();
-    const std::size_t bytes = (twelve.size() + 1) * sizeof(wchar_t);
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::copy_n(twelve.c_str(), twelve.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    bool placed = false;
+    if (memory) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
     CloseClipboard();
-    ASSERT_TRUE(placed);
+    return placed;
+}
 
+std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
+
+// A number as long as the input box takes, pasted with Ctrl+V over its text, converts whole: its
+// digits that count stand at its end. Ten megabytes, and one character more than it takes,
+// are refused whole: the box keeps its text, and the message box says why.
+TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
     click(control(combo1));
     retype(L"Feet");
     key(VK_TAB);
     retype(L"Inch");
-    click(control(text1));
-    retype(L"");
-    INPUT paste[] = {keyInput(VK_CONTROL, 0, false), keyInput('V', 0, false),
-                     keyInput('V', 0, true), keyInput(VK_CONTROL, 0, true)};
-    SendInput(4, paste, sizeof(INPUT));
-    settle();
-    EXPECT_TRUE(waitUntil([&] {
-        return SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0) == LRESULT(twelve.size());
-    })) << SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0);
+    const auto paste = [&](const std::wstring& text) {
+        ASSERT_TRUE(copyToClipboard(text));
+        click(control(text1));
+        INPUT keys[] = {keyInput(VK_CONTROL, 0, false), keyInput('A', 0, false),
+                        keyInput('A', 0, true),         keyInput('V', 0, false),
+                        keyInput('V', 0, true),         keyInput(VK_CONTROL, 0, true)};
+        SendInput(UINT(std::size(keys)), keys, sizeof(INPUT));
+        settle();
+    };
+
+    const std::wstring twelve = std::wstring(longestInput - 2, L'0') + L"12";
+    paste(twelve);
+    EXPECT_TRUE(waitUntil([&] { return lengthOf(control(text1)) == twelve.size(); }))
+        << lengthOf(control(text1));
     click(control(label1));
-    EXPECT_TRUE(waitUntil([&] { return textOf(control(text2)) == L"144"; }))
-        << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
+    EXPECT_TRUE(waitUntil([&] { return textOf(control(text2)) == L"144"; }));
+
+    for (const std::size_t length : {std::size_t(longestInput) + 1, std::size_t(10'000'000)}) {
+        paste(std::wstring(length, L'7'));
+        HWND box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            box = findWindow(process.dwThreadId, L"#32770", form);
+            return box != nullptr;
+        })) << "no message box for "
+            << length;
+        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+        std::vector<std::wstring> texts;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+                texts.push_back(textOf(child));
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
+                            L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."),
+                  texts.end());
+        key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        EXPECT_EQ(lengthOf(control(text1)), twelve.size()) << length;
+    }
 }
 
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {

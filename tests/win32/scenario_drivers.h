@@ -4,6 +4,7 @@
 
 #include "form1_description.h"
 #include "form1_scenario_runs.h"
+#include "input_limit_scenarios.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
@@ -88,6 +89,31 @@ public:
         SendMessageW(target, WM_KEYUP, key, 0xC0000001);
         pump();
     }
+    // The clipboard filled as a copy in another program fills it, and Ctrl+V as the field
+    // gets it from the keyboard; then what it posted.
+    void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
+        HWND target = field(name);
+        if (!copyToClipboard(wideFromUtf8(text))) {
+            ADD_FAILURE() << "the clipboard cannot be filled";
+            return;
+        }
+        SetFocus(target);
+        if (over == scenarios::form1::PasteOver::AllOfTheText)
+            SendMessageW(target, EM_SETSEL, 0, -1);
+        else
+            caretToEnd(target);
+        constexpr WPARAM ctrlV = 0x16;
+        SendMessageW(target, WM_CHAR, ctrlV, 1);
+        pump();
+    }
+    void typeAtEnd(std::string_view name, std::string_view text) {
+        HWND target = field(name);
+        SetFocus(target);
+        caretToEnd(target);
+        for (const wchar_t c : wideFromUtf8(text))
+            SendMessageW(target, WM_CHAR, c, 1);
+        pump();
+    }
     void focus(std::string_view name) { SetFocus(field(name)); }
     std::string focused() const {
         const HWND focus = GetFocus();
@@ -157,6 +183,10 @@ public:
     int layoutDpi() const { return form.dpi(); } // laid out anew at each density
 
 private:
+    static void caretToEnd(HWND field) {
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(field));
+        SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
     std::pair<std::size_t, std::size_t> selection(std::string_view name) const {
         DWORD start = 0, end = 0;
         SendMessageW(field(name), EM_GETSEL, reinterpret_cast<WPARAM>(&start),

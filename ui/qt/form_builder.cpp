@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "command_button.h"
+#include "length_limit.h"
 #include "unit_list.h"
 #include "window_manager_hints.h"
 
@@ -62,8 +63,10 @@ void describeLabel(QLabel& label, const WindowDescription& window,
 }
 
 void describeTextBox(QLineEdit& edit, const QString& text) {
-    // A text of any length: Qt's line edit would cut it at 32767 characters.
-    edit.setMaxLength(std::numeric_limits<int>::max());
+    if (edit.isEnabled())
+        LengthLimit::putOn(edit);
+    else // what the program writes, of any length: Qt's line edit would cut it at 32767
+        edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(text);
     if (!edit.isEnabled()) {
         // A disabled box is read, not only seen: its text keeps the colour of enabled text
@@ -85,7 +88,11 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
         describeTextBox(*edit, text);
         return edit;
     }
-    case ControlKind::ComboBox: return new UnitList(&window);
+    case ControlKind::ComboBox: {
+        auto* list = new UnitList(&window);
+        LengthLimit::putOn(*list->lineEdit());
+        return list;
+    }
     case ControlKind::Label: {
         QLabel* label = newLabel(window, control);
         describeLabel(*label, description, control, text);

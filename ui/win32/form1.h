@@ -62,6 +62,7 @@ private:
     void layOut(int dpi, const POINT* topLeft);
     void onLoad();
     void onLabel1Click();
+    void onInputRefused();
     void onCommand1Click();
 
     HWND hwnd = nullptr;
