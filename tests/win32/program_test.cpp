@@ -1,10 +1,12 @@
 // The real program, started as the user starts it and used from outside its process: real
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
+#include "about_settings.h"
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "input_limit.h"
 #include "uberf_description.h"
+#include "utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -675,6 +678,57 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
         return looksBlue(GetDlgItem(about, aboutLabel5)) &&
                looksBlue(GetDlgItem(about, aboutLabel9));
     }));
+}
+
+// The program started where explorer.exe cannot be started: run as
+// win32_program_test_without_explorer, under Wine with Wine's own explorer.exe turned off
+// (WINEDLLOVERRIDES=explorer.exe=d) for the test and the program it starts, as if it were
+// missing.
+class ProgramWithoutExplorerTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        wchar_t overrides[256] = {};
+        GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 256);
+        if (!std::wcsstr(overrides, L"explorer.exe=d"))
+            GTEST_SKIP() << "run as win32_program_test_without_explorer";
+        ProgramTest::SetUp();
+    }
+};
+
+// A click on a link whose command cannot be started shows the message box over the About
+// window, with the address; OK closes it, and the About window stays.
+TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
+    click(control(command1));
+    HWND about = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+        return about != nullptr;
+    }));
+    const AboutSettings settings = builtInAboutSettings();
+    const std::pair<int, std::string> links[] = {
+        {aboutLabel5, "mailto:" + settings.emailAddress},
+        {aboutLabel9, settings.homepageAddress},
+    };
+    for (const auto& [label, address] : links) {
+        click(GetDlgItem(about, label));
+        HWND box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            box = findWindow(process.dwThreadId, L"#32770", about);
+            return box != nullptr;
+        })) << "no message box for "
+            << address;
+        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+        std::vector<std::wstring> texts;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+                texts.push_back(textOf(child));
+        const std::wstring expected =
+            L"Die Adresse\r\n" + wideFromUtf8(address) + L"\r\nkonnte nicht ge\u00F6ffnet werden.";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << address;
+        key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        EXPECT_TRUE(IsWindowVisible(about));
+    }
 }
 
 // Under the standard colours and under Windows' high-contrast black ones (run so in a Wine
