@@ -10,4 +10,8 @@ ShellCommand homepageLinkCommand(const AboutSettings& settings) {
     return {"explorer.exe", settings.homepageAddress, minimizedWithFocus};
 }
 
+std::string linkNotOpenedMessage(const ShellCommand& command) {
+    return "Die Adresse\n" + command.argument + "\nkonnte nicht geöffnet werden.";
+}
+
 } // namespace tavrin

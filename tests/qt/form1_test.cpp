@@ -1,4 +1,6 @@
 #include "form1.h"
+#include "form1_description.h"
+#include "input_limit.h"
 #include "message_box.h"
 #include "no_unit_mark.h"
 #include "scenario_drivers.h"
@@ -7,6 +9,8 @@
 #include "window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +277,54 @@ private slots:
     void label1ConvertsOnAWholeLeftClickOnly() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::form1::label1ConvertsOnAWholeLeftClickOnly(d));
+    }
+
+    void takesTextsUpToTheLimitAndRefusesLongerOnesWhole() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::textsUpToTheLimit(d));
+    }
+
+    // Each way a text gets into a field meets the same limit, in the input box and in a list.
+    void everyWayInMeetsTheLimit_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        for (const QString& field : {QStringLiteral("Text1"), QStringLiteral("Combo1")})
+            for (const QString& way : {QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+                                       QStringLiteral("the context menu"), QStringLiteral("a drop"),
+                                       QStringLiteral("an input method")})
+                QTest::newRow(qPrintable(field + QLatin1String(", ") + way)) << field << way;
+    }
+
+    void everyWayInMeetsTheLimit() {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QLineEdit* edit = field == QLatin1String("Text1")
+                              ? text1
+                              : formControl<UnitList>(qPrintable(field))->lineEdit();
+        const QString before = edit->text();
+        const QString tooLong(longestInput + 1, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(tooLong);
+        edit->setFocus();
+        edit->end(false);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("the context menu")) {
+            edit->paste(); // what its "Einfügen" does
+        } else if (way == QLatin1String("a drop")) {
+            edit->insert(tooLong); // what a drop of a text does
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(tooLong);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
+        QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
+        QCOMPARE(toQString(messageBoxes.shown[0].caption), toQString(form1::applicationTitle));
+        QCOMPARE(messageBoxes.shown[0].owner, form.get());
     }
 
     void opensOneAboutWindowWithoutBlocking() {

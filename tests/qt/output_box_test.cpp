@@ -1,7 +1,8 @@
 // The boxes' texts: the output box shows a written text from its first character and in a
-// colour that can be read against its background, and both boxes keep texts of any length.
+// colour that can be read against its background, and the longest input whole.
 // Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %.
 #include "contrast.h"
+#include "input_limit.h"
 #include "text_fit.h"
 #include "unit_list.h"
 #include "window_test.h"
@@ -111,8 +112,9 @@ private slots:
         QVERIFY(!text2->hasFocus());
     }
 
-    void aPastedTextOfAnyLengthIsKeptWhole() {
-        const QString pasted(100000, QLatin1Char('7'));
+    // As long a text as the input box takes: the output box shows all of it, from its start.
+    void theLongestInputIsCopiedWholeAndShownFromItsStart() {
+        const QString pasted(longestInput, QLatin1Char('7'));
         QGuiApplication::clipboard()->setText(pasted);
         text1->clear();
         text1->setFocus();
@@ -122,13 +124,7 @@ private slots:
         convert(text1->text(), unit::Km, unit::Km); // equal units copy the text
         QCOMPARE(text2->text(), pasted);
         QCOMPARE(text2->cursorPosition(), 0);
-
-        UnitList* combo1 = formControl<UnitList>("Combo1");
-        combo1->lineEdit()->setFocus();
-        combo1->lineEdit()->selectAll();
-        QTest::keySequence(combo1->lineEdit(), QKeySequence::Paste);
-        QCOMPARE(combo1->currentText().size(), pasted.size());
-        QCOMPARE(combo1->listIndex(), noUnit);
+        QVERIFY(messageBoxes.shown.empty());
     }
 };
 

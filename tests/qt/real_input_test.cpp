@@ -1,6 +1,8 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
+#include "input_limit.h"
+#include "launcher.h"
 #include "message_box.h"
 #include "no_unit_mark.h"
 #include "uberf.h"
@@ -10,11 +12,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -33,7 +39,9 @@ class RealInputTest : public WindowTest {
         QStringList arguments;
         for (const QStringList& command : commands)
             arguments << command << QStringLiteral("sleep") << QStringLiteral("0.02");
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+        // Found once: a test may change the PATH, to hide the desktop's opener.
+        static const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        QCOMPARE(QProcess::execute(program, arguments), 0);
     }
 
     static QStringList moveTo(QPoint global) {
@@ -305,6 +313,102 @@ private slots:
         retype(QStringLiteral("Kg"));
         QTRY_VERIFY(!mark->isVisible());
         QCOMPARE(combo1->listIndex(), unit::Kg);
+    }
+
+    // Another program's text, pasted with Ctrl+V through the X server over the box's text: up
+    // to the limit it is taken; beyond it, ten megabytes among them, it is refused whole, and
+    // the window answers with the message.
+    void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << true;
+        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << false;
+        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << false;
+    }
+
+    void aPasteFromAnotherProgramIsTakenOrRefusedWhole() {
+        QFETCH(qsizetype, length);
+        QFETCH(bool, taken);
+        QProcess owner;
+        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length)});
+        QVERIFY(owner.waitForReadyRead(10'000));
+        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+        const auto endOwner = qScopeGuard([&] {
+            owner.kill();
+            owner.waitForFinished();
+        });
+
+        auto* text1 = formControl<QLineEdit>("Text1");
+        xdotool({moveTo(centreOf(text1)),
+                 {QStringLiteral("click"), QStringLiteral("1")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+a")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+v")}});
+        if (taken) {
+            QTRY_COMPARE(text1->text().size(), length);
+            QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
+            QTest::qWait(100);
+            QVERIFY(messageBoxes.shown.empty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(messageBoxes.shown.size(), std::size_t(1), 20'000);
+        QCOMPARE(text1->text(), QStringLiteral("1"));
+        QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
+    }
+
+    // The system's launcher, with no opener, with one that cannot start and with one that
+    // starts: only a start that fails is told, over the About window.
+    void aLinkWhoseOpenerCannotStartSaysSo_data() {
+        QTest::addColumn<QByteArray>("opener"); // the script of xdg-open, none if empty
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no xdg-open") << QByteArray() << true;
+        QTest::newRow("an xdg-open that cannot start")
+            << QByteArray("#!/nonexistent/interpreter\n") << true;
+        QTest::newRow("an xdg-open that starts")
+            << QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.address\"\n") << false;
+    }
+
+    void aLinkWhoseOpenerCannotStartSaysSo() {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, told);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (!opener.isEmpty()) {
+            QFile script(folder.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(opener);
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(folder.path()));
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+        SystemLauncher system;
+        Form1 window(aboutSettings, system, messageBoxes);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
+        QTRY_VERIFY(window.aboutWindow() && window.aboutWindow()->isVisible());
+        Uberf* about = window.aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        clickRepeatedly(control<QLabel>(about, "Label9"), 1);
+
+        if (told) {
+            QTRY_COMPARE(messageBoxes.shown.size(), std::size_t(1));
+            QCOMPARE(toQString(messageBoxes.shown[0].text),
+                     QStringLiteral("Die Adresse\n%1\nkonnte nicht geöffnet werden.")
+                         .arg(toQString(aboutSettings.homepageAddress)));
+            QCOMPARE(toQString(messageBoxes.shown[0].caption),
+                     QStringLiteral("Tavrin Einheitenumrechner Beta"));
+            QCOMPARE(messageBoxes.shown[0].owner, about);
+        } else {
+            QFile address(folder.filePath(QStringLiteral("xdg-open.address")));
+            QTRY_VERIFY(address.exists() && address.size() > 0);
+            QVERIFY(address.open(QIODevice::ReadOnly));
+            QCOMPARE(address.readAll(), QByteArray::fromStdString(aboutSettings.homepageAddress));
+            QVERIFY(messageBoxes.shown.empty());
+        }
+        QVERIFY(about->isVisible());
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {

@@ -4,15 +4,18 @@
 
 #include "form1.h"
 #include "form1_scenario_runs.h"
+#include "input_limit_scenarios.h"
 #include "no_unit_mark.h"
 #include "qt_conversions.h"
 #include "uberf.h"
 #include "uberf_scenario_runs.h"
 #include "unit_list.h"
+#include "unopened_link_scenarios.h"
 #include "window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +113,31 @@ public:
                                                     : Qt::Key_Left;
         QTest::keyClick(list(name)->lineEdit(), key);
     }
+    // The field that takes the keys: the line edit, or a list's edit field.
+    QLineEdit* edit(std::string_view name) const {
+        if (UnitList* l = list(name))
+            return l->lineEdit();
+        return qobject_cast<QLineEdit*>(widget(name));
+    }
+    // Ctrl+V, and then the events it queued: a refusal is told from the event loop.
+    void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
+        QGuiApplication::clipboard()->setText(toQString(text));
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        if (over == scenarios::form1::PasteOver::AllOfTheText)
+            e->selectAll();
+        else
+            e->end(false);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCoreApplication::processEvents();
+    }
+    void typeAtEnd(std::string_view name, std::string_view text) {
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        e->end(false);
+        QTest::keyClicks(e, toQString(text));
+        QCoreApplication::processEvents();
+    }
     void focus(std::string_view name) { widget(name)->setFocus(); }
     std::string focused() const {
         for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
@@ -179,8 +207,9 @@ class QtUberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\n";
 
-    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher)
-        : about(about), launcher(launcher) {}
+    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher,
+                  const RecordingMessageBox<QWidget*>& boxes)
+        : about(about), launcher(launcher), boxes(boxes) {}
 
     QWidget* widget(std::string_view name) const {
         return control<QWidget>(&about, std::string(name).c_str());
@@ -207,6 +236,12 @@ public:
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    std::vector<scenarios::form1::ShownMessage> messages() const {
+        std::vector<scenarios::form1::ShownMessage> shown;
+        for (const RecordingMessageBox<QWidget*>::Shown& box : boxes.shown)
+            shown.push_back({box.text, box.caption, box.owner == &about});
+        return shown;
+    }
     bool isShown() const { return about.isVisible(); }
     void pressEscape() {
         QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
@@ -224,6 +259,7 @@ public:
 private:
     Uberf& about;
     const RecordingLauncher& launcher;
+    const RecordingMessageBox<QWidget*>& boxes;
 };
 
 } // namespace tavrin

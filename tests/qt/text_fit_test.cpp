@@ -113,7 +113,7 @@ private slots:
         QVERIFY(usual);
         const std::unique_ptr<Uberf> withLong = std::make_unique<Uberf>(
             AboutSettings{toUtf8(author), "erika@example.org", toUtf8(homepage)}, launcher,
-            form.get());
+            messageBoxes, form.get());
         withLong->show();
         QVERIFY(QTest::qWaitForWindowExposed(withLong.get()));
 

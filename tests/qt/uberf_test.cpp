@@ -41,7 +41,7 @@ class UberfTest : public WindowTest {
                                 Qt::NoModifier));
     }
 
-    QtUberfDriver driver() { return {*about, launcher}; }
+    QtUberfDriver driver() { return {*about, launcher, messageBoxes}; }
 
 private slots:
     void init() {
@@ -123,6 +123,7 @@ private slots:
     void eachLinkClickStartsOneCommand() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
+        QVERIFY(messageBoxes.shown.empty()); // a command that starts says nothing
     }
 
     // A double-click as the window system gives it (press, release, a press that makes the
@@ -145,11 +146,10 @@ private slots:
         QCOMPARE(launcher.commands.size(), std::size_t(3));
     }
 
-    void aFailedStartLeavesEverythingRunning() {
+    void aLinkThatCannotBeOpenedSaysSoAndEverythingRunsOn() {
         launcher.succeeds = false;
-        QTest::mouseClick(label9, Qt::LeftButton);
-        QTest::mouseClick(label9, Qt::LeftButton);
-        QCOMPARE(launcher.commands.size(), std::size_t(2));
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::aLinkThatCannotBeOpenedSaysSo(d));
         QVERIFY(about->isVisible());
         QVERIFY(form->isVisible());
         QTest::mouseClick(formControl<QLabel>("Label1"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "icon_size.h"
+#include "input_limit.h"
 #include "message_box_description.h"
 #include "no_unit_warning.h"
 #include "output_box.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tavrin::win32 {
 namespace {
@@ -309,41 +311,80 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
     EXPECT_LE(firstInk, format.left + 4);
 }
 
-// Beyond the 30,000 characters an edit field takes unless told otherwise. Wine's edit control
-// takes a time that grows with the square of a number's length, so numbers stay near the limit.
-constexpr std::size_t longNumber = 32'000;
-constexpr std::size_t longName = 100'000;
+TEST_F(Form1Test, TakesTextsUpToTheLimitAndRefusesLongerOnesWhole) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::textsUpToTheLimit(d));
+}
 
-TEST_F(Form1Test, ALongPasteIsTakenAndConvertedWhole) {
-    struct Case {
-        std::wstring pasted;
-        UnitIndex source, target;
-        std::wstring output;
+// Each way a text gets into a field meets the same limit, in the input box and in a list.
+TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
+    const std::wstring tooLong(longestInput + 1, L'7');
+    const auto shiftInsert = [](HWND field) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(field, WM_KEYDOWN, VK_INSERT, 1);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
     };
-    const std::wstring sevens(longNumber, L'7');
-    // The digits that count stand after the 30,000th character: a cut text would read as 0.
-    const std::wstring twelve = std::wstring(longNumber - 2, L'0') + L"12";
-    const Case cases[] = {
-        {sevens, unit::Km, unit::Km, sevens}, // equal units copy the text, all of it
-        {twelve, unit::Feet, unit::Inch, L"144"},
+    struct Way {
+        const char* name;
+        std::function<void(HWND field)> put;
     };
-    for (const Case& c : cases) {
-        pasteInto(control(Text1), c.pasted);
-        EXPECT_EQ(textOf(control(Text1)).size(), longNumber);
-        pick(control(Combo1), c.source);
-        pick(control(Combo2), c.target);
-        convert();
-        EXPECT_EQ(output().size(), c.output.size());
-        EXPECT_TRUE(output() == c.output); // not printed: too long to read
-        EXPECT_TRUE(messageBox.shown.empty());
+    const Way ways[] = {
+        {"WM_PASTE, as the context menu's Einfügen",
+         [](HWND field) { SendMessageW(field, WM_PASTE, 0, 0); }},
+        {"Ctrl+V", [](HWND field) { SendMessageW(field, WM_CHAR, 0x16, 1); }},
+        {"Shift+Insert", shiftInsert},
+        {"EM_REPLACESEL",
+         [&](HWND field) {
+             SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(tooLong.c_str()));
+         }},
+    };
+    const ClipboardTurn turn;
+    ASSERT_TRUE(copyToClipboard(tooLong));
+    for (int id : {Text1, Combo1}) {
+        HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));
+        const std::wstring before = textOf(field);
+        for (const Way& way : ways) {
+            const std::size_t shown = messageBox.shown.size();
+            SetFocus(field);
+            SendMessageW(field, EM_SETSEL, before.size(), static_cast<LPARAM>(before.size()));
+            way.put(field);
+            pump();
+            EXPECT_EQ(textOf(field), before) << way.name << " in " << id;
+            ASSERT_EQ(messageBox.shown.size(), shown + 1) << way.name << " in " << id;
+            EXPECT_EQ(messageBox.shown.back().text, inputTooLongMessage());
+            EXPECT_EQ(messageBox.shown.back().caption, form1::applicationTitle);
+            EXPECT_EQ(messageBox.shown.back().owner, form->handle());
+        }
     }
-    // The lists' edit fields take a long paste whole too.
-    const std::wstring name(longName, L'x');
-    for (int combo : {Combo1, Combo2}) {
-        pasteInto(editOf(control(combo)), name);
-        EXPECT_EQ(textOf(control(combo)).size(), longName) << combo;
-        EXPECT_EQ(form->listIndex(combo), noUnit);
-    }
+}
+
+// A character beyond the first plane comes as two halves: refused, both go.
+TEST_F(Form1Test, ACharacterOfTwoHalvesIsRefusedWhole) {
+    const std::wstring almostFull(longestInput - 1, L'7');
+    SetWindowTextW(control(Text1), almostFull.c_str());
+    SetFocus(control(Text1));
+    SendMessageW(control(Text1), EM_SETSEL, almostFull.size(),
+                 static_cast<LPARAM>(almostFull.size()));
+    for (const wchar_t half : std::wstring(L"\U0001F600"))
+        SendMessageW(control(Text1), WM_CHAR, half, 1);
+    pump();
+    EXPECT_EQ(textOf(control(Text1)).size(), almostFull.size());
+    EXPECT_TRUE(textOf(control(Text1)) == almostFull); // not printed: too long to read
+    EXPECT_EQ(messageBox.shown.size(), 1u);
+
+    // Where both fit, both are taken.
+    SetWindowTextW(control(Text1), almostFull.substr(1).c_str());
+    SendMessageW(control(Text1), EM_SETSEL, almostFull.size() - 1,
+                 static_cast<LPARAM>(almostFull.size() - 1));
+    for (const wchar_t half : std::wstring(L"\U0001F600"))
+        SendMessageW(control(Text1), WM_CHAR, half, 1);
+    pump();
+    EXPECT_TRUE(textOf(control(Text1)) == almostFull.substr(1) + L"\U0001F600");
+    EXPECT_EQ(messageBox.shown.size(), 1u);
 }
 
 TEST_F(Form1Test, OpensOneAboutWindowWithoutBlocking) {

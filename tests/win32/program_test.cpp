@@ -1,10 +1,13 @@
 // The real program, started as the user starts it and used from outside its process: real
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
+#include "about_settings.h"
 #include "drawn_pixels.h"
 #include "form1_description.h"
+#include "input_limit.h"
 #include "no_unit_warning.h"
 #include "uberf_description.h"
+#include "utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -377,36 +382,73 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
     EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
 }
 
-// A number far longer than the 30,000 characters an edit field takes unless told otherwise,
-// pasted with Ctrl+V: its digits that count stand at its end.
-TEST_F(ProgramTest, ConvertsALongPastedNumberWhole) {
-    const std::wstring twelve = std::wstring(31'998, L'0') + L"12";
-    ASSERT_TRUE(OpenClipboard(nullptr));
+// The clipboard filled as a copy in another program fills it.
+bool copyToClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
     EmptyClipboard();
-    const std::size_t bytes = (twelve.size() + 1) * sizeof(wchar_t);
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::copy_n(twelve.c_str(), twelve.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    bool placed = false;
+    if (memory) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
     CloseClipboard();
-    ASSERT_TRUE(placed);
+    return placed;
+}
 
+std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
+
+// A number as long as the input box takes, pasted with Ctrl+V over its text, converts whole: its
+// digits that count stand at its end. Ten megabytes, and one character more than it takes,
+// are refused whole: the box keeps its text, and the message box says why.
+TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
     click(control(combo1));
     retype(L"Feet");
     key(VK_TAB);
     retype(L"Inch");
-    click(control(text1));
-    retype(L"");
-    INPUT paste[] = {keyInput(VK_CONTROL, 0, false), keyInput('V', 0, false),
-                     keyInput('V', 0, true), keyInput(VK_CONTROL, 0, true)};
-    SendInput(4, paste, sizeof(INPUT));
-    settle();
-    EXPECT_TRUE(waitUntil([&] {
-        return SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0) == LRESULT(twelve.size());
-    })) << SendMessageW(control(text1), WM_GETTEXTLENGTH, 0, 0);
+    const auto paste = [&](const std::wstring& text) {
+        ASSERT_TRUE(copyToClipboard(text));
+        click(control(text1));
+        INPUT keys[] = {keyInput(VK_CONTROL, 0, false), keyInput('A', 0, false),
+                        keyInput('A', 0, true),         keyInput('V', 0, false),
+                        keyInput('V', 0, true),         keyInput(VK_CONTROL, 0, true)};
+        SendInput(UINT(std::size(keys)), keys, sizeof(INPUT));
+        settle();
+    };
+
+    const std::wstring twelve = std::wstring(longestInput - 2, L'0') + L"12";
+    paste(twelve);
+    EXPECT_TRUE(waitUntil([&] { return lengthOf(control(text1)) == twelve.size(); }))
+        << lengthOf(control(text1));
     click(control(label1));
-    EXPECT_TRUE(waitUntil([&] { return textOf(control(text2)) == L"144"; }))
-        << std::string(textOf(control(text2)).begin(), textOf(control(text2)).end());
+    EXPECT_TRUE(waitUntil([&] { return textOf(control(text2)) == L"144"; }));
+
+    for (const std::size_t length : {std::size_t(longestInput) + 1, std::size_t(10'000'000)}) {
+        paste(std::wstring(length, L'7'));
+        HWND box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            box = findWindow(process.dwThreadId, L"#32770", form);
+            return box != nullptr;
+        })) << "no message box for "
+            << length;
+        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+        std::vector<std::wstring> texts;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+                texts.push_back(textOf(child));
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
+                            L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."),
+                  texts.end());
+        key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        EXPECT_EQ(lengthOf(control(text1)), twelve.size()) << length;
+    }
 }
 
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
@@ -773,6 +815,57 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
         return looksBlue(GetDlgItem(about, aboutLabel5)) &&
                looksBlue(GetDlgItem(about, aboutLabel9));
     }));
+}
+
+// The program started where explorer.exe cannot be started: run as
+// win32_program_test_without_explorer, under Wine with Wine's own explorer.exe turned off
+// (WINEDLLOVERRIDES=explorer.exe=d) for the test and the program it starts, as if it were
+// missing.
+class ProgramWithoutExplorerTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        wchar_t overrides[256] = {};
+        GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 256);
+        if (!std::wcsstr(overrides, L"explorer.exe=d"))
+            GTEST_SKIP() << "run as win32_program_test_without_explorer";
+        ProgramTest::SetUp();
+    }
+};
+
+// A click on a link whose command cannot be started shows the message box over the About
+// window, with the address; OK closes it, and the About window stays.
+TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
+    click(control(command1));
+    HWND about = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
+        return about != nullptr;
+    }));
+    const AboutSettings settings = builtInAboutSettings();
+    const std::pair<int, std::string> links[] = {
+        {aboutLabel5, "mailto:" + settings.emailAddress},
+        {aboutLabel9, settings.homepageAddress},
+    };
+    for (const auto& [label, address] : links) {
+        click(GetDlgItem(about, label));
+        HWND box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            box = findWindow(process.dwThreadId, L"#32770", about);
+            return box != nullptr;
+        })) << "no message box for "
+            << address;
+        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+        std::vector<std::wstring> texts;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+                texts.push_back(textOf(child));
+        const std::wstring expected =
+            L"Die Adresse\r\n" + wideFromUtf8(address) + L"\r\nkonnte nicht ge\u00F6ffnet werden.";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << address;
+        key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        EXPECT_TRUE(IsWindowVisible(about));
+    }
 }
 
 // Under the standard colours and under Windows' high-contrast black ones (run so in a Wine

@@ -4,9 +4,11 @@
 
 #include "form1_description.h"
 #include "form1_scenario_runs.h"
+#include "input_limit_scenarios.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
+#include "unopened_link_scenarios.h"
 #include "window_test_support.h"
 
 #include <cmath>
@@ -101,6 +103,32 @@ public:
         SendMessageW(target, WM_KEYUP, key, 0xC0000001);
         pump();
     }
+    // The clipboard filled as a copy in another program fills it, and Ctrl+V as the field
+    // gets it from the keyboard; then what it posted.
+    void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
+        HWND target = field(name);
+        const ClipboardTurn turn;
+        if (!copyToClipboard(wideFromUtf8(text))) {
+            ADD_FAILURE() << "the clipboard cannot be filled";
+            return;
+        }
+        SetFocus(target);
+        if (over == scenarios::form1::PasteOver::AllOfTheText)
+            SendMessageW(target, EM_SETSEL, 0, -1);
+        else
+            caretToEnd(target);
+        constexpr WPARAM ctrlV = 0x16;
+        SendMessageW(target, WM_CHAR, ctrlV, 1);
+        pump();
+    }
+    void typeAtEnd(std::string_view name, std::string_view text) {
+        HWND target = field(name);
+        SetFocus(target);
+        caretToEnd(target);
+        for (const wchar_t c : wideFromUtf8(text))
+            SendMessageW(target, WM_CHAR, c, 1);
+        pump();
+    }
     void focus(std::string_view name) { SetFocus(field(name)); }
     std::string focused() const {
         const HWND focus = GetFocus();
@@ -170,6 +198,10 @@ public:
     int layoutDpi() const { return form.dpi(); } // laid out anew at each density
 
 private:
+    static void caretToEnd(HWND field) {
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(field));
+        SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
     std::pair<std::size_t, std::size_t> selection(std::string_view name) const {
         DWORD start = 0, end = 0;
         SendMessageW(field(name), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -190,8 +222,9 @@ class Win32UberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\r\n"; // what a static control breaks at
 
-    Win32UberfDriver(Uberf& about, const RecordingLauncher& launcher)
-        : about(about), launcher(launcher) {}
+    Win32UberfDriver(Uberf& about, const RecordingLauncher& launcher,
+                     const RecordingMessageBox<HWND>& boxes)
+        : about(about), launcher(launcher), boxes(boxes) {}
 
     HWND window(std::string_view name) const {
         return about.control(tavrin::control(uberf::window, name).id);
@@ -228,6 +261,12 @@ public:
         pump();
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    std::vector<scenarios::form1::ShownMessage> messages() const {
+        std::vector<scenarios::form1::ShownMessage> shown;
+        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
+            shown.push_back({box.text, box.caption, box.owner == about.handle()});
+        return shown;
+    }
     bool isShown() const { return IsWindowVisible(about.handle()); }
     void pressEscape() {
         SetFocus(window("Command1"));
@@ -256,6 +295,7 @@ private:
     Uberf& about;
     int laidOutAt = standardDpi;
     const RecordingLauncher& launcher;
+    const RecordingMessageBox<HWND>& boxes;
 };
 
 } // namespace tavrin::win32

@@ -33,7 +33,7 @@ protected:
         return form->aboutWindow();
     }
     HWND label(int id) const { return about->control(id); }
-    Win32UberfDriver driver() { return {*about, launcher}; }
+    Win32UberfDriver driver() { return {*about, launcher, messageBox}; }
     // The text colour the window gives the label to draw with.
     COLORREF drawnColour(int id) {
         HDC dc = GetDC(label(id));
@@ -132,6 +132,7 @@ TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
 TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     auto d = driver();
     EXPECT_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
+    EXPECT_TRUE(messageBox.shown.empty()); // a command that starts says nothing
     ASSERT_EQ(launcher.commands.size(), 2u);
     EXPECT_EQ(windowsCommandLine(launcher.commands[0]), "explorer.exe mailto:erika@example.org");
     // The comma and the space stay inside the one argument.
@@ -150,11 +151,10 @@ TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     EXPECT_EQ(launcher.commands[2], launcher.commands[1]);
 }
 
-TEST_F(UberfTest, AFailedStartLeavesEverythingRunning) {
+TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
     launcher.succeeds = false;
-    click(label(Label9));
-    click(label(Label9));
-    EXPECT_EQ(launcher.commands.size(), 2u);
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::aLinkThatCannotBeOpenedSaysSo(d));
     EXPECT_TRUE(IsWindowVisible(about->handle()));
     EXPECT_TRUE(IsWindowVisible(form->handle()));
     click(form->control(form1::Label1));
@@ -250,7 +250,7 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
         {{"Erika Mustermann", "erika@example.org", longAddress}, Label9},
     };
     for (const Case& c : cases) {
-        Uberf shown(c.settings, launcher, annotations, form->handle());
+        Uberf shown(c.settings, launcher, messageBox, annotations, form->handle());
         shown.show();
         pump();
         for (const ControlDescription& description : uberf::window.controls) {

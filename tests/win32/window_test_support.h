@@ -74,7 +74,29 @@ inline void typeInto(HWND edit, const std::wstring& text) {
     pump();
 }
 
-// The text put on the clipboard, as a copy in another program puts it there.
+// The clipboard is one for all the programs of a Wine server, tests that run beside each other
+// among them: a test holds its turn from filling it until its paste is handled.
+class ClipboardTurn {
+public:
+    ClipboardTurn() : mutex(CreateMutexW(nullptr, FALSE, L"TavrinTestsClipboard")) {
+        if (mutex)
+            WaitForSingleObject(mutex, INFINITE);
+    }
+    ~ClipboardTurn() {
+        if (mutex) {
+            ReleaseMutex(mutex);
+            CloseHandle(mutex);
+        }
+    }
+    ClipboardTurn(const ClipboardTurn&) = delete;
+    ClipboardTurn& operator=(const ClipboardTurn&) = delete;
+
+private:
+    HANDLE mutex;
+};
+
+// The text put on the clipboard, as a copy in another program puts it there; during a
+// ClipboardTurn.
 inline bool copyToClipboard(const std::wstring& text) {
     if (!OpenClipboard(nullptr))
         return false;
@@ -91,14 +113,6 @@ inline bool copyToClipboard(const std::wstring& text) {
     }
     CloseClipboard();
     return placed;
-}
-
-// The clipboard's text pasted over all of an edit field's text, as Ctrl+V does.
-inline void pasteInto(HWND edit, const std::wstring& text) {
-    ASSERT_TRUE(copyToClipboard(text));
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, WM_PASTE, 0, 0);
-    pump();
 }
 
 // An entry picked from the list, with the notification the combo box sends for it.

@@ -5,6 +5,8 @@
 #include "convert_request.h"
 #include "form1_description.h"
 #include "form_builder.h"
+#include "input_limit.h"
+#include "length_limit.h"
 #include "message_box.h"
 #include "qt_conversions.h"
 #include "text_fit.h"
@@ -31,6 +33,8 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
             &Form1::onLabel1Click);
     connect(controlNamed<CommandButton>(*this, "Command1"), &CommandButton::clicked, this,
             &Form1::onCommand1Click);
+    for (const QLineEdit* edit : {text1, combo1->lineEdit(), combo2->lineEdit()})
+        connect(LengthLimit::of(*edit), &LengthLimit::refused, this, &Form1::onInputRefused);
 
     // What the window shows when it opens: one kilometre as one kilometre.
     combo1->setListIndex(unit::Km);
@@ -67,11 +71,26 @@ void Form1::showOutput(const QString& text) {
     text2->setCursorPosition(0);
 }
 
+// The limit refuses an edit before the field has undone it: the message box, which runs an
+// event loop of its own, waits until the field shows its text again.
+void Form1::onInputRefused() {
+    if (refusalToTell)
+        return;
+    refusalToTell = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            messageBox.show(this, form1::applicationTitle, inputTooLongMessage());
+            refusalToTell = false;
+        },
+        Qt::QueuedConnection);
+}
+
 void Form1::onCommand1Click() {
     // A closed window is gone even while it waits to be deleted: a click queued behind OK
     // gets a new one.
     if (!uberf) {
-        uberf = new Uberf(aboutWindowSettings, launcher, this);
+        uberf = new Uberf(aboutWindowSettings, launcher, messageBox, this);
         connect(uberf, &Uberf::closed, this, [this] { uberf = nullptr; });
     }
     uberf->show();

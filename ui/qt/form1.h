@@ -20,7 +20,7 @@ class Form1 : public QWidget {
 
 public:
     // The launcher starts the About window's links, the message box shower tells of a refused
-    // input; both must outlive the window.
+    // input and of a link that could not be opened; both must outlive the window.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent = nullptr);
 
@@ -35,6 +35,7 @@ protected:
 private:
     void onLabel1Click();
     void showOutput(const QString& text);
+    void onInputRefused();
     void onCommand1Click();
 
     QLineEdit* text1;
@@ -46,6 +47,9 @@ private:
     Launcher& launcher;
     MessageBoxShower<QWidget*>& messageBox;
     QPointer<Uberf> uberf;
+    // A refused paste or key is told once the event loop runs again; those refused before then
+    // are told with it.
+    bool refusalToTell = false;
 };
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "command_button.h"
+#include "length_limit.h"
 #include "no_unit_mark.h"
 #include "unit_list.h"
 #include "window_manager_hints.h"
@@ -116,8 +117,10 @@ void describeLabel(QLabel& label, const WindowDescription& window,
 }
 
 void describeTextBox(QLineEdit& edit, const QString& text) {
-    // A text of any length: Qt's line edit would cut it at 32767 characters.
-    edit.setMaxLength(std::numeric_limits<int>::max());
+    if (edit.isEnabled())
+        LengthLimit::putOn(edit);
+    else // what the program writes, of any length: Qt's line edit would cut it at 32767
+        edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(text);
     if (!edit.isEnabled()) {
         // A disabled box is read, not only seen: its text keeps the colour of enabled text
@@ -142,6 +145,7 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
     case ControlKind::ComboBox: {
         auto* list = new UnitList(&window);
         new NoUnitMark(*list);
+        LengthLimit::putOn(*list->lineEdit());
         return list;
     }
     case ControlKind::Label: {

@@ -30,6 +30,8 @@ int messageBoxWidthFor(const QString& caption) {
 void ModalMessageBox::show(QWidget* owner, std::string_view caption, std::string_view text) {
     const QString shownCaption = toQString(caption);
     QMessageBox box(QMessageBox::NoIcon, shownCaption, toQString(text), QMessageBox::Ok, owner);
+    // A text with a setting in it (an address) shows as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
     // Some styles give dialog buttons a picture; this box shows none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     // The box sizes itself to its text, which is shorter than its caption; it ignores a

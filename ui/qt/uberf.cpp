@@ -3,6 +3,7 @@
 #include "about_links.h"
 #include "clickable_label.h"
 #include "command_button.h"
+#include "form1_description.h"
 #include "form_builder.h"
 #include "launcher.h"
 #include "link_colours.h"
@@ -25,9 +26,11 @@ void setTextColour(QWidget* widget, Colour colour) {
 
 } // namespace
 
-Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent)
+Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher,
+             MessageBoxShower<QWidget*>& messageBox, QWidget* parent)
     : QWidget(parent, windowFlagsOf(uberf::window.frame)), settings(std::move(aboutSettings)),
-      launcher(launcher), background(QStringLiteral(":/pictures/veneer.jpg")) {
+      launcher(launcher), messageBox(messageBox),
+      background(QStringLiteral(":/pictures/veneer.jpg")) {
     describeWindow(*this, uberf::window);
     setAttribute(Qt::WA_DeleteOnClose);
     move(screen()->geometry().topLeft() + toQPoint(*uberf::window.place));
@@ -68,9 +71,16 @@ void Uberf::showLinkColours(PointerOver where) {
     setTextColour(label9, linkColours.homepage);
 }
 
-void Uberf::onLabel5Click() { launcher.start(authorLinkCommand(settings)); }
+void Uberf::onLabel5Click() { open(authorLinkCommand(settings)); }
 
-void Uberf::onLabel9Click() { launcher.start(homepageLinkCommand(settings)); }
+void Uberf::onLabel9Click() { open(homepageLinkCommand(settings)); }
+
+// Only a start that fails is told: the opener is not waited for, so what it does with the
+// address afterwards is its own to tell.
+void Uberf::open(const ShellCommand& command) {
+    if (!launcher.start(command))
+        messageBox.show(this, form1::applicationTitle, linkNotOpenedMessage(command));
+}
 
 void Uberf::onCommand1Click() { close(); }
 

@@ -3,6 +3,7 @@
 
 #include "about_settings.h"
 #include "link_colours.h"
+#include "message_box_shower.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,13 +12,16 @@ namespace tavrin {
 
 class ClickableLabel;
 class Launcher;
+struct ShellCommand;
 
 class Uberf : public QWidget {
     Q_OBJECT
 
 public:
-    // The window deletes itself when OK closes it.
-    Uberf(AboutSettings aboutSettings, Launcher& launcher, QWidget* parent);
+    // The window deletes itself when OK closes it. The message box tells of a link that could
+    // not be opened.
+    Uberf(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
+          QWidget* parent);
 
 signals:
     // Sent as the window closes, before it is deleted (which waits for the event loop): from
@@ -36,10 +40,12 @@ private:
     void showLinkColours(PointerOver where);
     void onLabel5Click();
     void onLabel9Click();
+    void open(const ShellCommand& command);
     void onCommand1Click();
 
     AboutSettings settings;
     Launcher& launcher;
+    MessageBoxShower<QWidget*>& messageBox;
     QPixmap background;
     LinkColours linkColours = linkColoursAtOpen;
     ClickableLabel* label5;

@@ -5,8 +5,6 @@
 
 #include <QLineEdit>
 
-#include <limits>
-
 namespace tavrin {
 
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
@@ -14,8 +12,6 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     // Qt's completer would match and complete otherwise than the shared rule for unit names.
     setCompleter(nullptr);
-    // Whatever the user pastes stays whole, as in the input box.
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // All of them at once: a scroll bar would leave the entries too little room.
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)

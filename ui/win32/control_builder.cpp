@@ -1,6 +1,7 @@
 #include "control_builder.h"
 
 #include "centred_label.h"
+#include "length_limit.h"
 #include "pixel_layout.h"
 #include "unit_catalogue.h"
 #include "wide_text.h"
@@ -88,14 +89,22 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     HWND created = CreateWindowExW(windowsClass.exStyle, windowsClass.name, text.c_str(), style, 0,
                                    0, 0, 0, window, reinterpret_cast<HMENU>(INT_PTR(control.id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    // An edit field takes 30,000 characters unless told otherwise, and cuts a longer paste
-    // there; zero lifts the limit to what Windows allows at all.
-    if (control.kind == ControlKind::TextBox)
-        SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+    // What the user edits refuses a text beyond the limit whole. An edit field of its own would
+    // take 30,000 characters and cut a longer paste there; the disabled output box shows what
+    // the program writes, zero lifting its limit to what Windows allows at all.
+    if (control.kind == ControlKind::TextBox) {
+        if (control.enabled)
+            limitLength(created);
+        else
+            SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+    }
     if (control.kind == ControlKind::Label && control.centred)
         makeCentred(created);
     if (control.kind == ControlKind::ComboBox) {
-        SendMessageW(created, CB_LIMITTEXT, 0, 0);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        if (GetComboBoxInfo(created, &parts) && parts.hwndItem)
+            limitLength(parts.hwndItem);
         for (const UnitRow& row : unitTable)
             SendMessageW(created, CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(wideFromUtf8(row.listText).c_str()));

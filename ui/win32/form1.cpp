@@ -3,6 +3,8 @@
 #include "control_builder.h"
 #include "convert_request.h"
 #include "form1_description.h"
+#include "input_limit.h"
+#include "length_limit.h"
 #include "message_box.h"
 #include "pixel_layout.h"
 #include "resource_ids.h"
@@ -133,6 +135,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(focus);
         return 0;
     }
+    case inputRefused: onInputRefused(); return 0;
     case WM_GETOBJECT:
         // Asked while it is being shown, the window itself answers with its annotations made.
         if (showing)
@@ -178,9 +181,18 @@ void Form1::onLabel1Click() {
     }
 }
 
+// One message for the refusals that came before it could be shown, as a key held down sends
+// them.
+void Form1::onInputRefused() {
+    MSG more;
+    while (PeekMessageW(&more, hwnd, inputRefused, inputRefused, PM_REMOVE)) {
+    }
+    messageBox.show(hwnd, form1::applicationTitle, inputTooLongMessage());
+}
+
 void Form1::onCommand1Click() {
     if (!aboutWindow())
-        uberf = std::make_unique<Uberf>(aboutSettings, launcher, annotations, hwnd);
+        uberf = std::make_unique<Uberf>(aboutSettings, launcher, messageBox, annotations, hwnd);
     uberf->show();
 }
 

@@ -29,8 +29,9 @@ public:
     inline static constexpr wchar_t className[] = L"TavrinForm1";
 
     // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
-    // window's links, the message box shows refusals, and both windows tell assistive
-    // technology of their controls through the annotations; all must outlive the window.
+    // window's links, the message box shows refusals and links that could not be opened, and
+    // both windows tell assistive technology of their controls through the annotations; all
+    // must outlive the window.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
           AccessibleAnnotations& annotations);
     ~Form1();
@@ -63,6 +64,7 @@ private:
     void layOut(int dpi, const POINT* topLeft);
     void onLoad();
     void onLabel1Click();
+    void onInputRefused();
     void onCommand1Click();
 
     HWND hwnd = nullptr;

@@ -2,6 +2,7 @@
 
 #include "about_links.h"
 #include "control_builder.h"
+#include "form1_description.h"
 #include "launcher.h"
 #include "pixel_layout.h"
 #include "uberf_description.h"
@@ -16,9 +17,10 @@ constexpr int firstFocus = tavrin::control(uberf::window, uberf::window.firstFoc
 
 } // namespace
 
-Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, AccessibleAnnotations& annotations,
-             HWND owner)
-    : settings(std::move(aboutSettings)), launcher(launcher), annotations(annotations) {
+Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+             AccessibleAnnotations& annotations, HWND owner)
+    : settings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox),
+      annotations(annotations) {
     const wchar_t* windowClass = registerWindowClass<Uberf>(className);
     ownPicture = loadVeneerPicture();
     const int ownerDpi = static_cast<int>(GetDpiForWindow(owner));
@@ -127,9 +129,16 @@ void Uberf::showLinkColours(PointerOver where) {
     controls->get<Label>(uberf::Label9).setTextColour(colours.homepage);
 }
 
-void Uberf::onLabel5Click() { launcher.start(authorLinkCommand(settings)); }
+void Uberf::onLabel5Click() { open(authorLinkCommand(settings)); }
 
-void Uberf::onLabel9Click() { launcher.start(homepageLinkCommand(settings)); }
+void Uberf::onLabel9Click() { open(homepageLinkCommand(settings)); }
+
+// Only a start that fails is told: the started program is not waited for, and explorer.exe's
+// exit status says nothing of whether it opened the address.
+void Uberf::open(const ShellCommand& command) {
+    if (!launcher.start(command))
+        messageBox.show(hwnd, form1::applicationTitle, linkNotOpenedMessage(command));
+}
 
 void Uberf::onCommand1Click() { DestroyWindow(hwnd); }
 

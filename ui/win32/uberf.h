@@ -6,6 +6,7 @@
 #include "control_fonts.h"
 #include "controls.h"
 #include "link_colours.h"
+#include "message_box_shower.h"
 #include "window_procedure.h"
 
 #include <windows.h>
@@ -14,7 +15,8 @@
 
 namespace tavrin {
 class Launcher;
-}
+struct ShellCommand;
+} // namespace tavrin
 
 namespace tavrin::win32 {
 
@@ -23,9 +25,10 @@ public:
     inline static constexpr wchar_t className[] = L"TavrinUberf";
 
     // Made at its place, owned by the main window, with both links blue, its controls
-    // annotated for assistive technology; not yet shown.
-    Uberf(AboutSettings settings, Launcher& launcher, AccessibleAnnotations& annotations,
-          HWND owner);
+    // annotated for assistive technology; not yet shown. The message box tells of a link that
+    // could not be opened.
+    Uberf(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
+          AccessibleAnnotations& annotations, HWND owner);
     ~Uberf();
     Uberf(const Uberf&) = delete;
     Uberf& operator=(const Uberf&) = delete;
@@ -52,6 +55,7 @@ private:
     void showLinkColours(PointerOver where);
     void onLabel5Click();
     void onLabel9Click();
+    void open(const ShellCommand& command);
     void onCommand1Click();
     void onPaint();
     void releasePicture();
@@ -60,6 +64,7 @@ private:
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings settings;
     Launcher& launcher;
+    MessageBoxShower<HWND>& messageBox;
     AccessibleAnnotations& annotations;
     LinkColours colours = linkColoursAtOpen;
     WindowFonts fonts;

@@ -1,0 +1,195 @@
+// Paste benchmark of the Qt windows: how long a window takes to answer again after Ctrl+V has
+// pasted a text of digits into a box, by the text's length, and how much memory the paste took
+// at its peak.
+//   paste_bench [RUNS]   (5 unless told; a paste slower than a second is timed once)
+// Run on $DISPLAY, a Xvfb of its own (tools/bench-paste). Each paste is timed from the key
+// press until the window has handled it, drawn itself anew and emptied its queue: until the
+// next key would be taken. Four boxes: a line edit and a unit list that take texts of any
+// length, as the main window's boxes did before their limit, and the main window's input box
+// and source list, which refuse a text beyond longestInput. The clipboard is the benchmark's
+// own, so that the time is the box's, not that of a transfer between programs.
+
+#include "application.h"
+#include "form1.h"
+#include "input_limit.h"
+#include "message_box_shower.h"
+#include "paste_lengths.h"
+#include "shell_command.h"
+#include "summary.h"
+#include "unit_list.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class NoLauncher final : public tavrin::Launcher {
+public:
+    bool start(const tavrin::ShellCommand&) override { return false; }
+};
+
+// Counts the messages instead of waiting for an answer.
+class CountedMessages final : public tavrin::MessageBoxShower<QWidget*> {
+public:
+    void show(QWidget*, std::string_view, std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// The peak of the resident memory since the last reset, in MiB (VmHWM; Linux 4.0 and later
+// reset it on writing 5 to clear_refs).
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double memoryMiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    while (status >> name) {
+        if (name == key) {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void drainEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+struct Paste {
+    double milliseconds;
+    double peakMiB; // beyond what the program held before
+    bool taken;     // the box holds the whole text
+};
+
+Paste pasteOnce(QLineEdit& edit, QWidget& window, const QString& text) {
+    edit.clear();
+    edit.setFocus();
+    drainEvents();
+    const double before = memoryMiB("VmRSS:");
+    resetPeakMemory();
+
+    const auto start = Clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&edit, &press);
+    QApplication::sendEvent(&edit, &release);
+    window.repaint();
+    drainEvents();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+    const Paste paste{milliseconds, memoryMiB("VmHWM:") - before, edit.text() == text};
+    edit.clear();
+    drainEvents();
+    return paste;
+}
+
+struct Box {
+    const char* name;
+    QLineEdit* edit;
+    QWidget* window;
+    double lastMilliseconds = 0;
+    std::size_t lastLength = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QApplication application(argc, argv);
+    tavrin::setUpApplication(application);
+
+    // The boxes as they were: any length, a line edit's own limit of 32767 lifted.
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    auto* anyLength = new QLineEdit;
+    auto* anyLengthList = new tavrin::UnitList;
+    for (QLineEdit* edit : {anyLength, anyLengthList->lineEdit()})
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    layout->addWidget(anyLength);
+    layout->addWidget(anyLengthList);
+    bare.resize(232, 80);
+    bare.show();
+
+    NoLauncher launcher;
+    CountedMessages messages;
+    tavrin::Form1 form(tavrin::builtInAboutSettings(), launcher, messages);
+    form.move(260, 0);
+    form.show();
+    drainEvents();
+
+    std::vector<Box> boxes{
+        {"line edit, any length", anyLength, &bare},
+        {"unit list, any length", anyLengthList->lineEdit(), &bare},
+        {"Text1", form.findChild<QLineEdit*>(QStringLiteral("Text1")), &form},
+        {"Combo1", form.findChild<tavrin::UnitList*>(QStringLiteral("Combo1"))->lineEdit(), &form},
+    };
+
+    std::printf("Qt: time from Ctrl+V until the window answers again, median of %d runs, and "
+                "the memory the paste took at its peak; Text1 and Combo1 refuse a text longer "
+                "than %d characters\n",
+                runs, tavrin::longestInput);
+    std::printf("%10s", "length");
+    for (const Box& box : boxes)
+        std::printf(" | %-33s", box.name);
+    std::printf("\n");
+
+    for (const std::size_t length : pasteLengths) {
+        const QString text(qsizetype(length), QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(text);
+        drainEvents();
+        std::printf("%10zu", length);
+        for (Box& box : boxes) {
+            if (!worthTrying(box.lastMilliseconds, box.lastLength, length)) {
+                std::printf(" | %-33s", "not tried");
+                continue;
+            }
+            const int refusedBefore = messages.count;
+            std::vector<double> times;
+            double peak = 0;
+            bool taken = true;
+            for (int run = 0; run < runs; ++run) {
+                const Paste paste = pasteOnce(*box.edit, *box.window, text);
+                times.push_back(paste.milliseconds);
+                peak = std::max(peak, paste.peakMiB);
+                taken = taken && paste.taken;
+                if (paste.milliseconds > timedOnceMilliseconds)
+                    break;
+            }
+            const double median = summarise(times).median;
+            const bool refused = !taken && messages.count > refusedBefore;
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "%9.1f ms %7.1f MiB %s%s", median, peak,
+                          taken     ? "taken"
+                          : refused ? "refused"
+                                    : "CUT",
+                          median > noticeableMilliseconds ? " !" : "");
+            std::printf(" | %-33s", figure);
+            std::fflush(stdout);
+            box.lastMilliseconds = median;
+            box.lastLength = length;
+        }
+        std::printf("\n");
+    }
+    std::printf("! : longer than %.0f ms, which a user feels as a hang; not tried: would take "
+                "longer than %.0f s\n",
+                noticeableMilliseconds, longestTriedMilliseconds / 1000);
+    return 0;
+}

@@ -1,0 +1,209 @@
+// Paste benchmark of the Win32 windows: how long a window takes to answer again after Ctrl+V
+// has pasted a text of digits into a box, by the text's length.
+//   paste_bench.exe [RUNS]   (5 unless told; a paste slower than a second is timed once)
+// Run under Wine on a virtual display (tools/bench-paste). Each paste is timed from the key's
+// character reaching the field until the window has handled it, drawn itself anew and emptied
+// its queue: until the next key would be taken. Four boxes: an edit field and a combo box that
+// take texts of any length, as the main window's boxes did before their limit, and the main
+// window's input box and source list, which refuse a text beyond longestInput. The clipboard
+// is filled by the benchmark, as a copy in another program fills it.
+
+#include "dynamic_annotations.h"
+#include "form1.h"
+#include "form1_description.h"
+#include "input_limit.h"
+#include "launcher.h"
+#include "message_box_shower.h"
+#include "message_loop.h"
+#include "paste_lengths.h"
+#include "summary.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class NoLauncher final : public tavrin::Launcher {
+public:
+    bool start(const tavrin::ShellCommand&) override { return false; }
+};
+
+// Counts the messages instead of waiting for an answer.
+class CountedMessages final : public tavrin::MessageBoxShower<HWND> {
+public:
+    void show(HWND, std::string_view, std::string_view) override { ++count; }
+    int count = 0;
+};
+
+bool copyToClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr))
+        return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!placed)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return placed;
+}
+
+void drainMessages() {
+    for (int i = 0; i < 3; ++i)
+        tavrin::win32::dispatchWaitingMessages();
+}
+
+std::size_t lengthOf(HWND edit) { return static_cast<std::size_t>(GetWindowTextLengthW(edit)); }
+
+void empty(HWND edit) {
+    SetWindowTextW(edit, L"");
+    drainMessages();
+}
+
+struct Paste {
+    double milliseconds;
+    bool taken; // the field holds the whole text
+};
+
+Paste pasteOnce(HWND edit, HWND window, std::size_t length) {
+    empty(edit);
+    SetFocus(edit);
+    drainMessages();
+    const auto start = Clock::now();
+    // Ctrl+V as the keyboard's character reaches the field.
+    SendMessageW(edit, WM_CHAR, 0x16, 1);
+    UpdateWindow(window);
+    drainMessages();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const Paste paste{milliseconds, lengthOf(edit) == length};
+    empty(edit);
+    return paste;
+}
+
+LRESULT CALLBACK bareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND editOf(HWND combo) {
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    return GetComboBoxInfo(combo, &parts) ? parts.hwndItem : nullptr;
+}
+
+struct Box {
+    const char* name;
+    HWND edit;
+    HWND window;
+    double lastMilliseconds = 0;
+    std::size_t lastLength = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
+
+    // The boxes as they were: any length, an edit field's own limit of 30,000 lifted.
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = bareProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"TavrinPasteBench";
+    RegisterClassW(&windowClass);
+    HWND bare = CreateWindowExW(0, windowClass.lpszClassName, L"Boxes of any length",
+                                WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 240, 120, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+    HWND anyLength =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 8,
+                        8, 113, 19, bare, nullptr, windowClass.hInstance, nullptr);
+    HWND anyLengthList =
+        CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                        8, 40, 81, 200, bare, nullptr, windowClass.hInstance, nullptr);
+    SendMessageW(anyLength, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(anyLengthList, CB_LIMITTEXT, 0, 0);
+    const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    for (HWND control : {anyLength, anyLengthList})
+        SendMessageW(control, WM_SETFONT, font, FALSE);
+
+    NoLauncher launcher;
+    CountedMessages messages;
+    tavrin::win32::DynamicAnnotations annotations;
+    tavrin::win32::Form1 form(tavrin::builtInAboutSettings(), launcher, messages, annotations);
+    form.show();
+    drainMessages();
+
+    std::vector<Box> boxes{
+        {"edit field, any length", anyLength, bare},
+        {"combo box, any length", editOf(anyLengthList), bare},
+        {"Text1", form.control(tavrin::form1::Text1), form.handle()},
+        {"Combo1", editOf(form.control(tavrin::form1::Combo1)), form.handle()},
+    };
+
+    std::printf("Win32: time from Ctrl+V until the window answers again, median of %d runs; "
+                "Text1 and Combo1 refuse a text longer than %d characters\n",
+                runs, tavrin::longestInput);
+    std::printf("%10s", "length");
+    for (const Box& box : boxes)
+        std::printf(" | %-24s", box.name);
+    std::printf("\n");
+    std::fflush(stdout);
+
+    for (const std::size_t length : pasteLengths) {
+        if (!copyToClipboard(std::wstring(length, L'7'))) {
+            std::fprintf(stderr, "paste_bench: cannot fill the clipboard\n");
+            return 1;
+        }
+        std::printf("%10zu", length);
+        for (Box& box : boxes) {
+            if (!worthTrying(box.lastMilliseconds, box.lastLength, length)) {
+                std::printf(" | %-24s", "not tried");
+                continue;
+            }
+            const int refusedBefore = messages.count;
+            std::vector<double> times;
+            bool taken = true;
+            for (int run = 0; run < runs; ++run) {
+                const Paste paste = pasteOnce(box.edit, box.window, length);
+                times.push_back(paste.milliseconds);
+                taken = taken && paste.taken;
+                if (paste.milliseconds > timedOnceMilliseconds)
+                    break;
+            }
+            const double median = summarise(times).median;
+            const bool refused = !taken && messages.count > refusedBefore;
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "%10.1f ms %s%s", median,
+                          taken     ? "taken"
+                          : refused ? "refused"
+                                    : "CUT",
+                          median > noticeableMilliseconds ? " !" : "");
+            std::printf(" | %-24s", figure);
+            std::fflush(stdout);
+            box.lastMilliseconds = median;
+            box.lastLength = length;
+        }
+        std::printf("\n");
+    }
+    std::printf("! : longer than %.0f ms, which a user feels as a hang; not tried: would take "
+                "longer than %.0f s\n",
+                noticeableMilliseconds, longestTriedMilliseconds / 1000);
+    return 0;
+}

@@ -1,0 +1,123 @@
+// How long a text the input box and the lists' edit fields take: up to the limit, all of it, and
+// a number that long converts whole; beyond it, pasted or typed, none of it: the field keeps
+// its text and a message says why. The driver (see form1_scenario_runs.h) offers besides:
+//   paste(name, text, over)   the text put on the clipboard and pasted with Ctrl+V, over all
+//                             of the field's text or at its end, and what follows handled
+//   typeAtEnd(name, text)     keys typed with the caret at the end of the field's text
+#pragma once
+
+#include "form1_scenario_runs.h"
+#include "input_limit.h"
+
+#include <string>
+
+namespace tavrin::scenarios::form1 {
+
+inline constexpr Message inputTooLong{
+    "Der Text ist zu lang und wurde nicht übernommen.\nEin Feld fasst höchstens 2000 Zeichen.",
+    "Tavrin Einheitenumrechner Beta"};
+static_assert(longestInput == 2000, "the message names the limit");
+
+enum class PasteOver { AllOfTheText, TheCaretAtTheEnd };
+
+// Each paste starts from the window's texts at open: "1" in Text1, "Km" in the lists.
+struct LongPaste {
+    std::string_view field;
+    std::size_t length; // of a text of `character` repeated
+    char character;
+    PasteOver over;
+    bool taken; // else refused whole
+};
+inline constexpr std::size_t tenMegabytes = 10'000'000;
+inline constexpr LongPaste longPastes[] = {
+    {"Text1", longestInput, '7', PasteOver::AllOfTheText, true},
+    {"Text1", longestInput - 1, '7', PasteOver::TheCaretAtTheEnd, true}, // with the "1": full
+    {"Text1", longestInput, '7', PasteOver::TheCaretAtTheEnd, false},    // one too many
+    {"Text1", longestInput + 1, '7', PasteOver::AllOfTheText, false},
+    {"Text1", tenMegabytes, '7', PasteOver::AllOfTheText, false},
+    {"Combo1", longestInput, 'x', PasteOver::AllOfTheText, true},
+    {"Combo1", 100'000, 'x', PasteOver::AllOfTheText, false},
+    {"Combo2", longestInput + 1, 'x', PasteOver::AllOfTheText, false},
+    {"Combo2", longestInput - 2, 'x', PasteOver::TheCaretAtTheEnd, true},
+};
+
+// A number as long as the input box takes, converted: the digits that count stand at its end,
+// so that a number cut anywhere would read otherwise.
+struct LongNumber {
+    std::string_view name;
+    char leading; // the number is this, repeated, and then `end`
+    std::string_view end;
+    UnitIndex source, target;
+    bool outputIsTheInput; // else `output`
+    std::string_view output = {};
+};
+inline constexpr LongNumber longNumbers[] = {
+    {"twelve feet", '0', "12", unit::Feet, unit::Inch, false, "144"},
+    {"equal units", '7', "7", unit::Km, unit::Km, true}, // copied, all of it
+};
+
+template <typename Driver> void startAtOpen(Driver& d) {
+    d.setText("Text1", "1");
+    d.pick("Combo1", unit::Km);
+    d.pick("Combo2", unit::Km);
+}
+
+// The field's text against what it should be; a long text is compared, not printed.
+template <typename Driver>
+void expectText(Driver& d, std::string_view field, const std::string& expected, Mismatches& m) {
+    const std::string shown = d.text(field);
+    m.expectEqual(shown.size(), expected.size(), "the field's length");
+    m.expect(shown == expected, "the field's text");
+}
+
+template <typename Driver> Mismatches textsUpToTheLimit(Driver& d) {
+    Mismatches m;
+    for (const LongPaste& p : longPastes) {
+        m.in(p.field, ": ", p.length, " characters pasted ",
+             p.over == PasteOver::AllOfTheText ? "over its text" : "at its end");
+        startAtOpen(d);
+        const std::string before = d.text(p.field);
+        const std::size_t messagesBefore = d.messages().size();
+        const std::string pasted(p.length, p.character);
+        d.paste(p.field, pasted, p.over);
+        const std::string taken = p.over == PasteOver::AllOfTheText ? pasted : before + pasted;
+        expectText(d, p.field, p.taken ? taken : before, m);
+        if (p.field != "Text1")
+            m.expectEqual(d.listIndex(p.field), p.taken ? noUnit : unit::Km, "the unit named");
+        expectMessages(d, messagesBefore, p.taken ? std::nullopt : std::optional(inputTooLong), m);
+    }
+
+    for (std::string_view field : {"Text1", "Combo1"}) {
+        m.in(field, ": a key typed into a full field");
+        startAtOpen(d);
+        const std::string full(longestInput, field == "Text1" ? '7' : 'x');
+        d.paste(field, full, PasteOver::AllOfTheText);
+        const std::size_t messagesBefore = d.messages().size();
+        d.typeAtEnd(field, "5");
+        expectText(d, field, full, m);
+        expectMessages(d, messagesBefore, inputTooLong, m);
+
+        m.in(field, ": a key typed into a field one short of full");
+        d.paste(field, full.substr(1), PasteOver::AllOfTheText);
+        d.typeAtEnd(field, "5");
+        expectText(d, field, full.substr(1) + "5", m);
+        expectMessages(d, messagesBefore + 1, std::nullopt, m);
+    }
+
+    for (const LongNumber& n : longNumbers) {
+        m.in("the longest number: ", n.name);
+        startAtOpen(d);
+        const std::string number =
+            std::string(longestInput - n.end.size(), n.leading) + std::string(n.end);
+        const std::size_t messagesBefore = d.messages().size();
+        d.paste("Text1", number, PasteOver::AllOfTheText);
+        d.pick("Combo1", n.source);
+        d.pick("Combo2", n.target);
+        d.clickConvert();
+        expectText(d, "Text2", n.outputIsTheInput ? number : std::string(n.output), m);
+        expectMessages(d, messagesBefore, std::nullopt, m);
+    }
+    return m;
+}
+
+} // namespace tavrin::scenarios::form1

@@ -1,0 +1,50 @@
+// A link whose command cannot be started says so: a message box over the About window,
+// captioned with the program's title, names the address; the window stays open. The test makes
+// the launcher fail every start; the driver (see uberf_scenario_runs.h) offers besides:
+//   messages()   the message boxes shown since the test began (their texts and captions, and
+//                whether the About window owned each)
+#pragma once
+
+#include "form1_scenario_runs.h"
+#include "mismatches.h"
+#include "uberf_scenarios.h"
+
+#include <string_view>
+
+namespace tavrin::scenarios::uberf {
+
+struct UnopenedLink {
+    std::string_view control;
+    std::string_view message;
+};
+inline constexpr UnopenedLink unopenedLinks[] = {
+    {"Label5", "Die Adresse\nmailto:erika@example.org\nkonnte nicht geöffnet werden."},
+    {"Label9", "Die Adresse\nhttps://www.example.org/a,b c\nkonnte nicht geöffnet werden."},
+};
+inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
+
+template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
+    Mismatches m;
+    for (const UnopenedLink& link : unopenedLinks) {
+        m.in("a click on ", link.control);
+        const std::size_t commandsBefore = d.commands().size();
+        const std::size_t messagesBefore = d.messages().size();
+        d.click(link.control);
+        m.expectEqual(d.commands().size(), commandsBefore + 1, "commands tried");
+        const std::vector<form1::ShownMessage> shown = d.messages();
+        m.expectEqual(shown.size(), messagesBefore + 1, "messages shown");
+        if (shown.size() == messagesBefore + 1) {
+            m.expectEqual(shown.back().text, link.message, "the message");
+            m.expectEqual(shown.back().caption, messageCaption, "its caption");
+            m.expect(shown.back().ownedByTheWindow, "owned by the About window");
+        }
+        m.expect(d.isShown(), "the About window shown");
+    }
+    m.in("a click on a label that is no link");
+    const std::size_t messagesBefore = d.messages().size();
+    d.click("Label4");
+    m.expectEqual(d.messages().size(), messagesBefore, "messages shown");
+    return m;
+}
+
+} // namespace tavrin::scenarios::uberf

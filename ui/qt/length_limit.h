@@ -1,0 +1,31 @@
+// Keeps a line edit's text within longestInput characters: an edit that would make it longer,
+// typed, pasted, dropped or from an input method, is refused whole.
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+namespace tavrin {
+
+class LengthLimit final : public QValidator {
+    Q_OBJECT
+
+public:
+    // Put on the edit, which owns it from then on.
+    static LengthLimit* putOn(QLineEdit& edit);
+    // The limit put on the edit, or null.
+    static const LengthLimit* of(const QLineEdit& edit);
+
+    State validate(QString& text, int& cursor) const override;
+
+signals:
+    // An edit was refused. Sent while the edit is being undone: whoever tells the user waits
+    // for the event loop (a queued connection), when the field shows its text again.
+    void refused() const;
+
+private:
+    using QValidator::QValidator;
+};
+
+} // namespace tavrin
