@@ -2,6 +2,7 @@
 
 #include "centred_label.h"
 #include "pixel_layout.h"
+#include "self_drawn_label.h"
 #include "unit_catalogue.h"
 #include "wide_text.h"
 
@@ -92,8 +93,11 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     // there; zero lifts the limit to what Windows allows at all.
     if (control.kind == ControlKind::TextBox)
         SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
-    if (control.kind == ControlKind::Label && control.centred)
-        makeCentred(created);
+    if (control.kind == ControlKind::Label) {
+        makeSelfDrawn(created);
+        if (control.centred)
+            makeCentred(created);
+    }
     if (control.kind == ControlKind::ComboBox) {
         SendMessageW(created, CB_LIMITTEXT, 0, 0);
         for (const UnitRow& row : unitTable)
