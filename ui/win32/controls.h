@@ -6,10 +6,13 @@
 
 #include "about_settings.h"
 #include "accessibility.h"
+#include "centred_button_text.h"
 #include "form_description.h"
 #include "unit_list.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <functional>
 #include <memory>
@@ -35,6 +38,8 @@ public:
     virtual void onNotification(int) {}
     // labelMouseMoved from the control.
     virtual void onPointerMove() {}
+    // NM_CUSTOMDRAW from the control; none: as the window's default procedure answers it.
+    virtual std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW&) { return std::nullopt; }
 
 protected:
     Control(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -90,6 +95,7 @@ private:
     const HBRUSH* picture;
 };
 
+// A push button whose text stands in its middle, wherever the font's figures put it.
 class PushButton final : public Control {
 public:
     PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -97,6 +103,10 @@ public:
     std::function<void()> onClick;
 
     void onNotification(int code) override;
+    std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW& draw) override;
+
+private:
+    CentredButtonText text;
 };
 
 // The records of all of a window's controls.
@@ -117,8 +127,8 @@ public:
 
     // The window's message handed to the record of the control it is about: WM_COMMAND (Enter
     // from the dialog manager presses the focused button, and does nothing elsewhere, since no
-    // button is the default one), WM_CTLCOLORSTATIC and labelMouseMoved. None: another
-    // message, or one the window's default procedure answers.
+    // button is the default one), WM_CTLCOLORSTATIC, NM_CUSTOMDRAW and labelMouseMoved. None:
+    // another message, or one the window's default procedure answers.
     std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // The names, roles and descriptions the rows give, where a control has none of its own: a
