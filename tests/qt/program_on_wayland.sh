@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program beside a Wayland compositor (a headless weston) and an X server (Xvfb):
 # with both there it opens its windows on X11, where the About window stands where the program
-# puts it; with Wayland alone it shows its main window there; and QT_QPA_PLATFORM, where the
-# user sets it, wins. Whether a window is on Wayland shows in the protocol the program speaks
+# puts it; with Wayland alone, or beside a DISPLAY that names no X server, it shows its main
+# window there; and QT_QPA_PLATFORM, where the user sets it, wins. Whether a window is on Wayland shows in the protocol the program speaks
 # with the compositor (libwayland writes it out with WAYLAND_DEBUG).
 #   program_on_wayland.sh PROGRAM
 # Exits with 77 (skipped) where weston, Xvfb, Qt's Wayland platform or a tool is not there.
@@ -127,6 +127,32 @@ sleep 0.3
 kill -0 "$started" 2>/dev/null || fail "Wayland alone: the program ended"
 stop
 echo "PASS Wayland alone: the main window is shown by weston"
+
+# A DISPLAY that names no X server, beside the compositor: the windows open on Wayland, and all
+# the program says on standard error (beside libwayland's trace, whose lines begin with "[") is
+# one German line.
+dead=4711
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+start DISPLAY=":$dead"
+wait_until_shown_on_wayland || fail "a dead DISPLAY: the main window was not shown on Wayland"
+said=$(grep -v '^\[' "$trace" || true)
+expected="Einheitenumrechner: Keine Verbindung zur X-Anzeige „:$dead“; die Fenster öffnen sich unter Wayland."
+[ "$said" = "$expected" ] || fail "a dead DISPLAY: standard error is not the one German line but:
+$said"
+stop
+echo "PASS a dead DISPLAY: the main window is shown by weston, with one German line"
+
+# The other way round, as the user may ask for it: no compositor at WAYLAND_DISPLAY, and the
+# X server there.
+start QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=tavrin-nobody
+"$tools/wait-for-window" "Tavrin Einheitenumrechner" >/dev/null ||
+    fail "no compositor: no main window on X"
+said=$(grep -v '^\[' "$trace" || true)
+expected="Einheitenumrechner: Keine Verbindung zum Wayland-Compositor „tavrin-nobody“; die Fenster öffnen sich unter X11."
+[ "$said" = "$expected" ] || fail "no compositor: standard error is not the one German line but:
+$said"
+stop
+echo "PASS no compositor at WAYLAND_DISPLAY: the main window is on X, with one German line"
 
 # The user's platform wins: Wayland although X11 is there.
 start QT_QPA_PLATFORM=wayland

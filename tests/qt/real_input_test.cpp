@@ -33,6 +33,9 @@ class RealInputTest : public WindowTest {
     static bool underKWin() {
         return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("kwin_x11");
     }
+    static bool underOpenbox() {
+        return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("openbox");
+    }
 
     // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
     static void xdotool(const QList<QStringList>& commands) {
@@ -130,11 +133,15 @@ private slots:
         // What it asked for: to be closed, and neither moved, resized, minimized nor maximized.
         QCOMPARE(property(about, "_MOTIF_WM_HINTS"),
                  QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x20, 0x0, 0x0, 0x0"));
-        // What the window manager offers for it: neither moving nor resizing.
+        // What the window manager offers for it: neither moving nor resizing, nor minimizing
+        // from its window menu (Alt+Space), but under KWin, which offers that all the same.
         const QString actions = allowedActions(about);
         QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
         QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
         QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+        if (!underKWin())
+            QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")),
+                     qPrintable(actions));
 
         // The same drag moves the main window: the window manager took it.
         const QPoint formPlace = form->pos();
@@ -176,14 +183,16 @@ private slots:
     // Minimized all the same (as a task bar or a pager asks it), it has no task bar entry to
     // come back from: the button brings it back.
     void theButtonBringsBackAMinimizedAboutWindow() {
+        if (underOpenbox())
+            QSKIP("openbox minimizes no toolbar, which the About window is there");
         const QPointer<Uberf> about = openAbout();
         QVERIFY(about);
         xdotool({{QStringLiteral("windowminimize"), QString::number(about->winId())}});
         QTRY_VERIFY(about->windowState() & Qt::WindowMinimized);
         QTest::qWait(100);
         if (form->windowState() & Qt::WindowMinimized)
-            QSKIP("the window manager minimized the main window with it (openbox does): they "
-                  "come back together");
+            QSKIP("the window manager minimized the main window with it: they come back "
+                  "together");
         clickRepeatedly(formControl<QPushButton>("Command1"), 1);
         QTRY_VERIFY(about && !(about->windowState() & Qt::WindowMinimized));
         QCOMPARE(form->aboutWindow(), about.data());

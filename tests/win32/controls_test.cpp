@@ -1,12 +1,14 @@
 // The records of a window's controls, made from a description of its own: a label more is one
 // row, and the messages its window hands back reach the record of the control they are about.
 #include "control_builder.h"
+#include "control_fonts.h"
 #include "controls.h"
 #include "unit_catalogue.h"
 #include "window_procedure.h"
 #include "window_test_support.h"
 
 #include <optional>
+#include <vector>
 
 namespace tavrin::win32 {
 namespace {
@@ -199,6 +201,80 @@ TEST_F(ControlsTest, TheRecordsAreMadeInTabOrder) {
         made.push_back(child);
     EXPECT_EQ(made, (std::vector<HWND>{control(Units), control(Number), control(Ok), control(Note),
                                        control(Link)}));
+}
+
+// The busy blocks of the process's heap, where the controls keep what they allocate.
+std::size_t busyHeapBlocks() {
+    HANDLE heap = GetProcessHeap();
+    std::size_t busy = 0;
+    HeapLock(heap);
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            ++busy;
+    HeapUnlock(heap);
+    return busy;
+}
+
+// How many pixels of the label the ink of its text takes, drawn as the label draws itself.
+int inkOf(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const COLORREF background = GetPixel(dc, 0, 0);
+    int ink = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            ink += GetPixel(dc, x, y) != background;
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// A label keeps the font it is given to itself and draws its text in it; the static control
+// under it is never handed the font, which it would keep in memory of its own (Wine's never
+// frees that again).
+TEST_F(ControlsTest, ALabelDrawsInTheFontItKeepsItself) {
+    HWND note = control(Note);
+    const Font small(
+        withPointSize(messageFont(USER_DEFAULT_SCREEN_DPI), 7, USER_DEFAULT_SCREEN_DPI));
+    const Font large(
+        withPointSize(messageFont(USER_DEFAULT_SCREEN_DPI), 14, USER_DEFAULT_SCREEN_DPI));
+    SendMessageW(note, WM_SETFONT, reinterpret_cast<WPARAM>(small.get()), FALSE);
+    const int smallInk = inkOf(note);
+    SendMessageW(note, WM_SETFONT, reinterpret_cast<WPARAM>(large.get()), FALSE);
+    const int largeInk = inkOf(note);
+    EXPECT_EQ(SendMessageW(note, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(large.get()));
+    EXPECT_GT(smallInk, 0);
+    EXPECT_GT(largeInk, 2 * smallInk) << "small " << smallInk << ", large " << largeInk;
+
+    const auto staticProcedure = reinterpret_cast<WNDPROC>(GetClassLongPtrW(note, GCLP_WNDPROC));
+    EXPECT_EQ(CallWindowProcW(staticProcedure, note, WM_GETFONT, 0, 0), 0);
+}
+
+// Labels made with a font and destroyed again, as each About window's are, leave nothing behind
+// on the heap.
+TEST_F(ControlsTest, LabelsGivenAFontLeaveNothingBehind) {
+    const Font font(messageFont(USER_DEFAULT_SCREEN_DPI));
+    const auto makeAndDestroy = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            HWND label =
+                createControl(host.hwnd, tavrin::control(description, "Note"), AboutSettings{});
+            SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+            DestroyWindow(label);
+        }
+    };
+    makeAndDestroy(10); // what the first ones make once
+    const std::size_t before = busyHeapBlocks();
+    makeAndDestroy(200);
+    const std::size_t after = busyHeapBlocks();
+    EXPECT_LT(after, before + 20) << before << " busy blocks before, " << after << " after";
 }
 
 } // namespace

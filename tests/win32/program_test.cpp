@@ -744,20 +744,19 @@ TEST_P(ProgramAtDpiTest, TheMessageBoxShowsItsWholeCaption) {
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
 }
 
-// "Umwandeln in" stands in the middle of its grey box, with air between it and the border on
-// both sides: the dark pixels inside the border, column by column.
-TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
-    HWND label = control(label1);
-    RECT inside{};
-    GetClientRect(label, &inside);
-    MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+// The text of the control inside `inside` (on the screen): how far its dark pixels stay off
+// the left and the right edge, read column by column once it is drawn.
+struct Margins {
+    int left = -1, right = -1;
+};
+Margins textMargins(RECT inside) {
     int first = -1, last = -1;
     EXPECT_TRUE(waitUntil([&] {
-        HDC screen = GetDC(nullptr);
+        const DrawnPixels shown = screenPixels(inside);
         first = last = -1;
-        for (int x = inside.left; x < inside.right; ++x)
-            for (int y = inside.top; y < inside.bottom; ++y) {
-                const COLORREF c = GetPixel(screen, x, y);
+        for (int x = 0; x < shown.width; ++x)
+            for (int y = 0; y < shown.height; ++y) {
+                const COLORREF c = shown.at(x, y);
                 if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
                     if (first < 0)
                         first = x;
@@ -765,13 +764,38 @@ TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
                     break;
                 }
             }
-        ReleaseDC(nullptr, screen);
         return first >= 0;
     })) << "no text drawn";
-    const int left = first - inside.left, right = inside.right - 1 - last;
-    EXPECT_GE(left, 1);
-    EXPECT_GE(right, 1);
-    EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
+    return {first, inside.right - inside.left - 1 - last};
+}
+
+RECT clientOnScreen(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// "Umwandeln in" stands in the middle of its grey box, with air between it and the border on
+// both sides: the dark pixels inside the border, column by column.
+TEST_P(ProgramAtDpiTest, TheConvertLabelsTextIsCentred) {
+    const Margins margins = textMargins(clientOnScreen(control(label1)));
+    EXPECT_GE(margins.left, 1);
+    EXPECT_GE(margins.right, 1);
+    EXPECT_LE(std::abs(margins.left - margins.right), 1)
+        << "left " << margins.left << ", right " << margins.right;
+}
+
+// "Über dieses Programm" stands in the middle of its button: the dark pixels inside the
+// button's edges, column by column.
+TEST_P(ProgramAtDpiTest, TheAboutButtonsTextIsCentred) {
+    RECT inside = clientOnScreen(control(command1));
+    const int edge = 2 * GetSystemMetricsForDpi(SM_CXEDGE, UINT(dpi()));
+    InflateRect(&inside, -edge, -edge);
+    const Margins margins = textMargins(inside);
+    std::printf("%d DPI: %d px left, %d px right\n", dpi(), margins.left, margins.right);
+    EXPECT_LE(std::abs(margins.left - margins.right), 1)
+        << "left " << margins.left << ", right " << margins.right;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192),

@@ -3,9 +3,11 @@
 #include "platform_choice.h"
 
 #include <QByteArrayList>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -42,26 +44,49 @@ struct Watched {
 };
 Watched watched;
 
+// The platforms in the order Qt tries them, without their arguments; Qt skips empty names.
+std::vector<std::string> platformNames(const std::string& platforms) {
+    std::vector<std::string> names;
+    for (const QByteArray& entry : QByteArray::fromStdString(platforms).split(';'))
+        if (const QByteArray name = entry.split(':').first(); !name.isEmpty())
+            names.push_back(name.toStdString());
+    return names;
+}
+
 // Qt reports a platform it has no plug-in for as a warning of this category, naming it in
 // quotes; for one it has but cannot start (no display), the same category says less urgently
 // that it could not load it.
-bool qtHasNo(const std::string& platform) {
+bool qtHasNo(const std::vector<HeldMessage>& held, const std::string& platform) {
     const QByteArray quoted = '"' + QByteArray::fromStdString(platform).toLower() + '"';
-    for (const HeldMessage& message : watched.held)
-        if (message.type == QtWarningMsg && message.category == "qt.qpa.plugin" &&
-            message.text.toUtf8().contains(quoted))
-            return true;
-    return false;
+    return std::any_of(held.begin(), held.end(), [&](const HeldMessage& message) {
+        return message.type == QtWarningMsg && message.category == "qt.qpa.plugin" &&
+               message.text.toUtf8().contains(quoted);
+    });
 }
 
 // Why Qt could start none of the platforms: the first it does not have, if any, else no display.
 std::string failure() {
-    for (const QByteArray& entry : QByteArray::fromStdString(watched.platforms).split(';')) {
-        const std::string platform = entry.split(':').first().toStdString();
-        if (!platform.empty() && qtHasNo(platform))
+    for (const std::string& platform : platformNames(watched.platforms))
+        if (qtHasNo(watched.held, platform))
             return unknownPlatformMessage(platform);
-    }
     return noDisplayMessage;
+}
+
+// Whether the platform is of the kind the name begins: Qt reads its names without regard to
+// case, and all of its Wayland platforms ("wayland", "wayland-egl", ...) are Wayland.
+bool isPlatform(std::string_view platform, std::string_view name) {
+    return QByteArray(platform.data(), qsizetype(platform.size()))
+        .toLower()
+        .startsWith(QByteArray(name.data(), qsizetype(name.size())));
+}
+
+// Qt says that it could not load a platform once it has given up on it: all it said before the
+// last such line it said while it tried the platforms it then gave up on.
+void dropWhatWasSaidOfFailedPlatforms(std::vector<HeldMessage>& held) {
+    const auto last = std::find_if(held.rbegin(), held.rend(), [](const HeldMessage& message) {
+        return message.category == "qt.qpa.plugin";
+    });
+    held.erase(held.begin(), last.base());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -92,10 +117,25 @@ void PlatformStartWatch::end() {
         return;
     watching = false;
     std::vector<HeldMessage> held;
+    std::string platforms;
     {
         const std::lock_guard lock(watched.mutex);
         qInstallMessageHandler(watched.previous);
         held.swap(watched.held);
+        platforms.swap(watched.platforms);
+    }
+    // The platforms before the one Qt started are those it could not: what Qt said of them, in
+    // English, gives way to one line of the program's.
+    const std::vector<std::string> names = platformNames(platforms);
+    const std::string started = QGuiApplication::platformName().toStdString();
+    const auto startedAt = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+        return QByteArray::fromStdString(name).compare(started, Qt::CaseInsensitive) == 0;
+    });
+    if (startedAt != names.begin() && startedAt != names.end()) {
+        const std::string& failed = names.front();
+        std::fprintf(stderr, "%s\n",
+                     fallbackMessage(failed, started, qtHasNo(held, failed)).c_str());
+        dropWhatWasSaidOfFailedPlatforms(held);
     }
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(pointer(message.file), message.line,
@@ -106,6 +146,25 @@ void PlatformStartWatch::end() {
 
 std::string unknownPlatformMessage(std::string_view platform) {
     return "Einheitenumrechner: Unbekannte grafische Plattform „" + std::string(platform) + "“.";
+}
+
+std::string fallbackMessage(std::string_view failed, std::string_view started, bool unknown) {
+    std::string reason;
+    if (unknown)
+        reason = "Unbekannte grafische Plattform „" + std::string(failed) + "“";
+    else if (isPlatform(failed, "xcb"))
+        reason = "Keine Verbindung zur X-Anzeige „" + qgetenv("DISPLAY").toStdString() + "“";
+    else if (isPlatform(failed, "wayland"))
+        reason = "Keine Verbindung zum Wayland-Compositor „" +
+                 qgetenv("WAYLAND_DISPLAY").toStdString() + "“";
+    else
+        reason = "Die grafische Plattform „" + std::string(failed) + "“ startet nicht";
+    std::string shownOn = "„" + std::string(started) + "“";
+    if (isPlatform(started, "xcb"))
+        shownOn = "X11";
+    else if (isPlatform(started, "wayland"))
+        shownOn = "Wayland";
+    return "Einheitenumrechner: " + reason + "; die Fenster öffnen sich unter " + shownOn + ".";
 }
 
 } // namespace tavrin

@@ -1,7 +1,9 @@
 // What Qt says while it starts its platform, held back until it has started one. Where it can
 // start none, Qt says so in English, advises reinstalling the program and aborts; the program
 // says instead in one German line on standard error why it cannot open its windows, and ends
-// with status 1.
+// with status 1. Where Qt starts another platform than the first it was given (a DISPLAY that
+// names no running X server beside a Wayland compositor), what it said in English of those
+// before gives way to one German line too.
 #pragma once
 
 #include <string>
@@ -28,5 +30,10 @@ private:
 
 // The line for a platform Qt does not have.
 std::string unknownPlatformMessage(std::string_view platform);
+
+// The line for a platform Qt could not start (`unknown`: has no plug-in for), where it then
+// started another of those it was given: "Keine Verbindung zur X-Anzeige „:1“; die Fenster
+// öffnen sich unter Wayland."
+std::string fallbackMessage(std::string_view failed, std::string_view started, bool unknown);
 
 } // namespace tavrin

@@ -47,21 +47,21 @@ std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom
             std::size_t(xcb_get_property_value_length(reply.get()))};
 }
 
-// Whether the running window manager is KWin, by the name it gives itself on the window that
-// the root window's _NET_SUPPORTING_WM_CHECK names.
-bool underKWin(xcb_connection_t* connection, xcb_window_t window) {
+// The name the running window manager gives itself on the window that the root window's
+// _NET_SUPPORTING_WM_CHECK names ("KWin", "Openbox", ...); empty where it names none.
+std::string windowManagerName(xcb_connection_t* connection, xcb_window_t window) {
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry)
-        return false;
+        return {};
     const std::string check = property(
         connection, geometry->root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() != sizeof(xcb_window_t))
-        return false;
+        return {};
     xcb_window_t manager;
     check.copy(reinterpret_cast<char*>(&manager), sizeof manager);
     return property(connection, manager, atom(connection, "_NET_WM_NAME"),
-                    atom(connection, "UTF8_STRING")) == "KWin";
+                    atom(connection, "UTF8_STRING"));
 }
 
 } // namespace
@@ -91,9 +91,19 @@ void askForFixedPlace(QWidget& window) {
     // KWin reads the Motif functions only of a window that names no window type: there the
     // window names none and is a dialog of its main window. That it stays out of the task bar
     // and the pager, which its type (a tool window's) says too, it says itself; Qt adds its own
-    // states to these before it maps the window.
-    if (underKWin(connection, id))
+    // states to these before it maps the window. Openbox ignores the Motif functions' minimize
+    // on purpose and lets the user minimize every window from its window menu but a menu's or
+    // a toolbar's: there the window is a toolbar, which Openbox treats as it treats a tool
+    // window otherwise (kept above its main window, focused when shown and when clicked).
+    const std::string manager = windowManagerName(connection, id);
+    if (manager == "KWin") {
         xcb_delete_property(connection, id, windowType);
+    } else if (manager == "Openbox") {
+        const xcb_atom_t toolbar = atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+        if (toolbar != XCB_ATOM_NONE)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, windowType, XCB_ATOM_ATOM,
+                                32, 1, &toolbar);
+    }
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
                         skipped.size(), skipped.data());
     xcb_flush(connection);

@@ -1,10 +1,11 @@
 #include "centred_label.h"
 
+#include "text_ink.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tavrin::win32 {
@@ -17,44 +18,17 @@ struct Ink {
     int width; // to the last column with ink
 };
 
-// Where the line's ink falls, found by drawing it: the fonts' own figures for their glyphs'
-// boxes need not be those of the glyphs drawn (Wine's bitmap sizes are narrower).
+// Where the line's ink falls when it is drawn at the advances.
 Ink inkOf(HDC dc, const std::wstring& text, const std::vector<int>& advances, SIZE size) {
     const int pad = size.cy; // room for ink that stands out before and after the advances
-    const int width = size.cx + 2 * pad;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap)
+    const std::optional<InkColumns> ink =
+        inkColumns(dc, {size.cx + 2 * pad, size.cy}, [&](HDC memory) {
+            ExtTextOutW(memory, pad, 0, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()),
+                        advances.data());
+        });
+    if (!ink)
         return {0, size.cx};
-    HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    const HGDIOBJ previousFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
-    const auto pixels = static_cast<DWORD*>(bits);
-    std::fill(pixels, pixels + std::size_t(width) * std::size_t(size.cy), 0x00FFFFFF);
-    SetTextColor(memory, RGB(0, 0, 0));
-    SetBkMode(memory, TRANSPARENT);
-    ExtTextOutW(memory, pad, 0, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()),
-                advances.data());
-    GdiFlush();
-    int first = -1, last = -1;
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < size.cy; ++y)
-            if ((pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] & 0x00FFFFFF) !=
-                0x00FFFFFF) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-    SelectObject(memory, previousFont);
-    SelectObject(memory, previousBitmap);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    if (first < 0)
-        return {0, size.cx};
-    return {first - pad, last - first + 1};
+    return {ink->first - pad, ink->last - ink->first + 1};
 }
 
 void paint(HWND label, HDC dc) {

@@ -3,6 +3,7 @@
 #include "centred_label.h"
 #include "length_limit.h"
 #include "pixel_layout.h"
+#include "self_drawn_label.h"
 #include "unit_catalogue.h"
 #include "wide_text.h"
 
@@ -98,8 +99,11 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
         else
             SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
     }
-    if (control.kind == ControlKind::Label && control.centred)
-        makeCentred(created);
+    if (control.kind == ControlKind::Label) {
+        makeSelfDrawn(created);
+        if (control.centred)
+            makeCentred(created);
+    }
     if (control.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;

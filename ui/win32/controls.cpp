@@ -173,6 +173,10 @@ void PushButton::click() {
         onClick();
 }
 
+std::optional<LRESULT> PushButton::onCustomDraw(const NMCUSTOMDRAW& draw) {
+    return text.onCustomDraw(draw);
+}
+
 Controls::Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
                    const HBRUSH* picture)
     : description(description) {
@@ -242,6 +246,13 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             return from->onCtlColorStatic(reinterpret_cast<HDC>(wParam));
         return std::nullopt;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == NM_CUSTOMDRAW)
+            if (Control* from = recordOf(header->hwndFrom))
+                return from->onCustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+        return std::nullopt;
+    }
     case labelMouseMoved:
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             from->onPointerMove();

@@ -4,6 +4,7 @@
 #include "dialog_template.h"
 #include "message_box_description.h"
 #include "pixel_layout.h"
+#include "self_drawn_label.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrW(box, DWLP_USER, lParam);
+        makeSelfDrawn(GetDlgItem(box, textId));
         layOut(box, *reinterpret_cast<Box*>(lParam), static_cast<int>(GetDpiForWindow(box)),
                nullptr);
         // Windows' message box sounds as it opens: the default sound, for a box without icon.
