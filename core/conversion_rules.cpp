@@ -88,18 +88,70 @@ constexpr auto ruleTable = std::to_array<RuleRow>({
     {Pound, Kg, rule(times(0.454))},
 });
 
-// Every ordered pair of different units of one category: as many rows as the table must have.
-constexpr std::size_t pairsWithinCategories() {
-    std::size_t pairs = 0;
-    for (std::size_t s = 0; s < unitCount; ++s)
-        for (std::size_t t = 0; t < unitCount; ++t)
-            pairs += s != t && unitTable[s].category == unitTable[t].category;
-    return pairs;
-}
-static_assert(ruleTable.size() == pairsWithinCategories(),
-              "one rule for every ordered pair of different units of one category");
 static_assert(ruleTable.size() <= std::numeric_limits<std::int8_t>::max(),
               "a row's position has to fit the pair index");
+
+// What can be wrong with the table, each named with the two units of the first pair it is
+// wrong for: every ordered pair of different units of one category has exactly one rule, and
+// no other pair has any.
+template <typename Source, typename Target> struct RuleMissing {
+    static_assert(namedInTheError<Source, Target>, "ruleTable has no rule for this pair of units");
+};
+template <typename Source, typename Target> struct RuleDoubled {
+    static_assert(namedInTheError<Source, Target>,
+                  "ruleTable has more than one rule for this pair");
+};
+template <typename Source, typename Target> struct RuleAcrossCategories {
+    static_assert(namedInTheError<Source, Target>, "ruleTable has a rule between two categories");
+};
+template <typename Source, typename Target> struct RuleFromAUnitToItself {
+    static_assert(namedInTheError<Source, Target>, "ruleTable has a rule from a unit to itself");
+};
+
+enum class Fault : std::uint8_t { None, Missing, Doubled, AcrossCategories, ToItself };
+
+struct PairFault {
+    Fault fault = Fault::None;
+    std::size_t source = 0;
+    std::size_t target = 0;
+};
+
+constexpr PairFault firstFault() {
+    for (const RuleRow& r : ruleTable) {
+        const std::size_t s = r.source, t = r.target;
+        if (s == t)
+            return {Fault::ToItself, s, t};
+        if (unitTable[s].category != unitTable[t].category)
+            return {Fault::AcrossCategories, s, t};
+    }
+    for (std::size_t s = 0; s < unitCount; ++s)
+        for (std::size_t t = 0; t < unitCount; ++t) {
+            if (s == t || unitTable[s].category != unitTable[t].category)
+                continue;
+            std::size_t rules = 0;
+            for (const RuleRow& r : ruleTable)
+                rules += std::size_t(r.source) == s && std::size_t(r.target) == t;
+            if (rules != 1)
+                return {rules == 0 ? Fault::Missing : Fault::Doubled, s, t};
+        }
+    return {};
+}
+
+template <Fault fault, std::size_t source, std::size_t target> struct PairCheck {};
+template <std::size_t s, std::size_t t>
+struct PairCheck<Fault::Missing, s, t> : RuleMissing<ListTextOf<s>, ListTextOf<t>> {};
+template <std::size_t s, std::size_t t>
+struct PairCheck<Fault::Doubled, s, t> : RuleDoubled<ListTextOf<s>, ListTextOf<t>> {};
+template <std::size_t s, std::size_t t>
+struct PairCheck<Fault::AcrossCategories, s, t>
+    : RuleAcrossCategories<ListTextOf<s>, ListTextOf<t>> {};
+template <std::size_t s, std::size_t t>
+struct PairCheck<Fault::ToItself, s, t> : RuleFromAUnitToItself<ListTextOf<s>, ListTextOf<t>> {};
+
+// Instantiated for its check alone, so that a mistyped row fails the build with its units:
+// "RuleMissing<ListText<'K', 'm'>, ListText<'c', 'm'> >".
+constexpr PairFault fault = firstFault();
+static_assert(sizeof(PairCheck<fault.fault, fault.source, fault.target>) > 0);
 
 // The table as a square, so that findRule is a lookup: the row of each pair, or -1.
 using PairIndex = std::array<std::array<std::int8_t, unitCount>, unitCount>;
@@ -114,26 +166,6 @@ constexpr PairIndex makePairIndex() {
 }
 
 constexpr PairIndex pairIndex = makePairIndex();
-
-// Every ordered pair of different units of one category has exactly one rule, and no other
-// pair has any: checked here so that a mistyped row fails the build.
-constexpr bool tableCoversEachPairOnce() {
-    for (std::size_t i = 0; i < ruleTable.size(); ++i) {
-        const auto& r = ruleTable[i];
-        if (r.source == r.target || unitTable[r.source].category != unitTable[r.target].category)
-            return false;
-        if (pairIndex[r.source][r.target] != static_cast<std::int8_t>(i))
-            return false; // the pair appears twice
-    }
-    for (std::size_t s = 0; s < unitCount; ++s)
-        for (std::size_t t = 0; t < unitCount; ++t) {
-            const bool wanted = s != t && unitTable[s].category == unitTable[t].category;
-            if (wanted != (pairIndex[s][t] >= 0))
-                return false;
-        }
-    return true;
-}
-static_assert(tableCoversEachPairOnce());
 
 } // namespace
 
