@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace tavrin {
 namespace {
@@ -91,9 +92,8 @@ constexpr auto ruleTable = std::to_array<RuleRow>({
 static_assert(ruleTable.size() <= std::numeric_limits<std::int8_t>::max(),
               "a row's position has to fit the pair index");
 
-// What can be wrong with the table, each named with the two units of the first pair it is
-// wrong for: every ordered pair of different units of one category has exactly one rule, and
-// no other pair has any.
+// Every ordered pair of different units of one category has exactly one rule, and no other pair
+// has any. What can be wrong instead, each instantiated with the two units it is wrong for.
 template <typename Source, typename Target> struct RuleMissing {
     static_assert(namedInTheError<Source, Target>, "ruleTable has no rule for this pair of units");
 };
@@ -116,13 +116,25 @@ struct PairFault {
     std::size_t target = 0;
 };
 
-constexpr PairFault firstFault() {
+// Every fault of the table: its rows between two categories or from a unit to itself, in their
+// order, then the pairs with no rule or more than one, in the catalogue's order.
+struct Faults {
+    std::array<PairFault, ruleTable.size() + unitCount * unitCount> found{};
+    std::size_t count = 0;
+
+    constexpr void add(Fault fault, std::size_t source, std::size_t target) {
+        found[count++] = {fault, source, target};
+    }
+};
+
+constexpr Faults findFaults() {
+    Faults faults;
     for (const RuleRow& r : ruleTable) {
         const std::size_t s = r.source, t = r.target;
         if (s == t)
-            return {Fault::ToItself, s, t};
-        if (unitTable[s].category != unitTable[t].category)
-            return {Fault::AcrossCategories, s, t};
+            faults.add(Fault::ToItself, s, t);
+        else if (unitTable[s].category != unitTable[t].category)
+            faults.add(Fault::AcrossCategories, s, t);
     }
     for (std::size_t s = 0; s < unitCount; ++s)
         for (std::size_t t = 0; t < unitCount; ++t) {
@@ -132,9 +144,9 @@ constexpr PairFault firstFault() {
             for (const RuleRow& r : ruleTable)
                 rules += std::size_t(r.source) == s && std::size_t(r.target) == t;
             if (rules != 1)
-                return {rules == 0 ? Fault::Missing : Fault::Doubled, s, t};
+                faults.add(rules == 0 ? Fault::Missing : Fault::Doubled, s, t);
         }
-    return {};
+    return faults;
 }
 
 template <Fault fault, std::size_t source, std::size_t target> struct PairCheck {};
@@ -148,10 +160,16 @@ struct PairCheck<Fault::AcrossCategories, s, t>
 template <std::size_t s, std::size_t t>
 struct PairCheck<Fault::ToItself, s, t> : RuleFromAUnitToItself<ListTextOf<s>, ListTextOf<t>> {};
 
-// Instantiated for its check alone, so that a mistyped row fails the build with its units:
-// "RuleMissing<ListText<'K', 'm'>, ListText<'c', 'm'> >".
-constexpr PairFault fault = firstFault();
-static_assert(sizeof(PairCheck<fault.fault, fault.source, fault.target>) > 0);
+constexpr Faults faults = findFaults();
+
+// One check instantiated for each fault, so that the build fails with one error for each,
+// naming its units: "RuleMissing<ListText<'K', 'm'>, ListText<'c', 'm'> >".
+template <std::size_t i>
+struct FaultCheck
+    : PairCheck<faults.found[i].fault, faults.found[i].source, faults.found[i].target> {};
+template <typename> struct EachFaultCheck;
+template <std::size_t... i> struct EachFaultCheck<std::index_sequence<i...>> : FaultCheck<i>... {};
+static_assert(sizeof(EachFaultCheck<std::make_index_sequence<faults.count>>) > 0);
 
 // The table as a square, so that findRule is a lookup: the row of each pair, or -1.
 using PairIndex = std::array<std::array<std::int8_t, unitCount>, unitCount>;
