@@ -119,7 +119,7 @@ endif()
 list(GET german_numbers ${unit_count} german_count)
 list(GET english_numbers ${unit_count} english_count)
 
-# Any count of units the text gives, "zwischen vierzehn Maßeinheiten", "between fourteen units",
+# Any count of units the text gives, "zwischen <Zahl> Maßeinheiten", "between <number> units",
 # in words or digits, is the catalogue's.
 function(check_count name text)
     string(TOLOWER "${text}" text)
@@ -181,8 +181,9 @@ if(DEFINED CPACK_CONFIG)
     if(NOT DEFINED CPACK_DEBIAN_PACKAGE_DESCRIPTION)
         fail("${CPACK_CONFIG} gives the Debian package no description")
     endif()
-    check_listing("the Debian package's description" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
-    check_count("the Debian package's description" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+    set(debian "the Debian package's description (CPACK_DEBIAN_PACKAGE_DESCRIPTION in packaging/)")
+    check_listing("${debian}" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+    check_count("${debian}" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 endif()
 
 set(metainfo packaging/linux/einheitenumrechner.metainfo.xml.in)
