@@ -22,6 +22,9 @@ struct UnitRow {
 };
 
 // The position of a row is its UnitIndex; both unit lists are filled from this table alone.
+// A row put in anywhere needs its rules with every unit of its category (the build names each
+// pair without one), two worked cases for each (EveryRuleHasWorkedOutCases names them), and
+// its place in the texts that list the units for people (texts_list_the_catalogue says how).
 inline constexpr auto unitTable = std::to_array<UnitRow>({
     // list text      category
     {"Km", UnitCategory::Length},
