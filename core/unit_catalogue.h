@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 namespace tavrin {
 
@@ -20,6 +22,9 @@ struct UnitRow {
 };
 
 // The position of a row is its UnitIndex; both unit lists are filled from this table alone.
+// A row put in anywhere needs its rules with every unit of its category (the build names each
+// pair without one), two worked cases for each (EveryRuleHasWorkedOutCases names them), and
+// its place in the texts that list the units for people (texts_list_the_catalogue says how).
 inline constexpr auto unitTable = std::to_array<UnitRow>({
     // list text      category
     {"Km", UnitCategory::Length},
@@ -40,39 +45,75 @@ inline constexpr auto unitTable = std::to_array<UnitRow>({
 
 inline constexpr std::size_t unitCount = std::size(unitTable);
 
-// Names for the positions, so that tables elsewhere read as units rather than numbers. Each is
-// held to its row, so that a row put in or taken out cannot shift a name onto another unit.
+static_assert(unitCount <= std::size_t(std::numeric_limits<UnitIndex>::max()),
+              "every position has to fit a UnitIndex");
+
+// The position of the row with this list text, found when compiling, so that a row put in
+// anywhere moves every name with its unit. A text that no row has does not compile.
+consteval UnitIndex unitIndexOf(std::string_view listText) {
+    for (std::size_t i = 0; i < unitCount; ++i)
+        if (unitTable[i].listText == listText)
+            return static_cast<UnitIndex>(i);
+    throw "no row of unitTable has this list text";
+}
+
+// Names for the positions, so that tables elsewhere read as units rather than numbers.
 namespace unit {
-inline constexpr UnitIndex Km = 0;
-static_assert(unitTable[Km].listText == "Km");
-inline constexpr UnitIndex Meilen = 1;
-static_assert(unitTable[Meilen].listText == "Meilen");
-inline constexpr UnitIndex Inch = 2;
-static_assert(unitTable[Inch].listText == "Inch");
-inline constexpr UnitIndex Feet = 3;
-static_assert(unitTable[Feet].listText == "Feet");
-inline constexpr UnitIndex Cm = 4;
-static_assert(unitTable[Cm].listText == "cm");
-inline constexpr UnitIndex Yard = 5;
-static_assert(unitTable[Yard].listText == "yard");
-inline constexpr UnitIndex Fahrenheit = 6;
-static_assert(unitTable[Fahrenheit].listText == "°F");
-inline constexpr UnitIndex Celsius = 7;
-static_assert(unitTable[Celsius].listText == "°C");
-inline constexpr UnitIndex Reaumur = 8;
-static_assert(unitTable[Reaumur].listText == "°Réaumur");
-inline constexpr UnitIndex Kelvin = 9;
-static_assert(unitTable[Kelvin].listText == "°Kelvin");
-inline constexpr UnitIndex Gallonen = 10;
-static_assert(unitTable[Gallonen].listText == "Gallonen");
-inline constexpr UnitIndex Liter = 11;
-static_assert(unitTable[Liter].listText == "Liter");
-inline constexpr UnitIndex Kg = 12;
-static_assert(unitTable[Kg].listText == "Kg");
-inline constexpr UnitIndex Pound = 13;
-static_assert(unitTable[Pound].listText == "Pound(Lbs)");
-static_assert(static_cast<std::size_t>(Pound) == unitCount - 1, "the last row has a name");
+inline constexpr UnitIndex Km = unitIndexOf("Km");
+inline constexpr UnitIndex Meilen = unitIndexOf("Meilen");
+inline constexpr UnitIndex Inch = unitIndexOf("Inch");
+inline constexpr UnitIndex Feet = unitIndexOf("Feet");
+inline constexpr UnitIndex Cm = unitIndexOf("cm");
+inline constexpr UnitIndex Yard = unitIndexOf("yard");
+inline constexpr UnitIndex Fahrenheit = unitIndexOf("°F");
+inline constexpr UnitIndex Celsius = unitIndexOf("°C");
+inline constexpr UnitIndex Reaumur = unitIndexOf("°Réaumur");
+inline constexpr UnitIndex Kelvin = unitIndexOf("°Kelvin");
+inline constexpr UnitIndex Gallonen = unitIndexOf("Gallonen");
+inline constexpr UnitIndex Liter = unitIndexOf("Liter");
+inline constexpr UnitIndex Kg = unitIndexOf("Kg");
+inline constexpr UnitIndex Pound = unitIndexOf("Pound(Lbs)");
 } // namespace unit
+
+// A unit's list text as a type, ListText<'K', 'm'>, for compile errors that name a unit: every
+// compiler prints the template arguments of a type it names, not every one a string's value.
+template <char... characters> struct ListText {};
+
+namespace detail {
+template <std::size_t unit, std::size_t... at>
+ListText<unitTable[unit].listText[at]...> listTextOf(std::index_sequence<at...>);
+} // namespace detail
+
+template <std::size_t unit>
+using ListTextOf =
+    decltype(detail::listTextOf<unit>(std::make_index_sequence<unitTable[unit].listText.size()>{}));
+
+// False for every type, but only once instantiated: a static_assert on it fails in the template
+// that names the unit, and only when that template is used.
+template <typename...> inline constexpr bool namedInTheError = false;
+
+// Two rows with one list text would show the same entry twice, and unitIndexOf would find only
+// the first.
+template <typename Text> struct ListTextDoubled {
+    static_assert(namedInTheError<Text>, "two rows of unitTable have this list text");
+};
+
+namespace detail {
+// The position of the first row whose list text an earlier row has too, or unitCount.
+constexpr std::size_t firstDoubledListText() {
+    for (std::size_t i = 0; i < unitCount; ++i)
+        for (std::size_t earlier = 0; earlier < i; ++earlier)
+            if (unitTable[earlier].listText == unitTable[i].listText)
+                return i;
+    return unitCount;
+}
+
+template <std::size_t doubled> struct ListTextsDiffer : ListTextDoubled<ListTextOf<doubled>> {};
+template <> struct ListTextsDiffer<unitCount> {};
+} // namespace detail
+
+// Instantiated for its check alone.
+static_assert(sizeof(detail::ListTextsDiffer<detail::firstDoubledListText()>) > 0);
 
 constexpr bool isUnit(UnitIndex index) {
     return index >= 0 && static_cast<std::size_t>(index) < unitCount;

@@ -37,8 +37,9 @@ struct ListEntry {
     std::string_view text;
 };
 // The first, one with letters beyond ASCII, and the last.
-inline constexpr ListEntry someEntries[] = {
-    {unit::Km, "Km"}, {unit::Reaumur, "°Réaumur"}, {UnitIndex(unitCount - 1), "Pound(Lbs)"}};
+inline constexpr ListEntry someEntries[] = {{0, unitTable.front().listText},
+                                            {unit::Reaumur, "°Réaumur"},
+                                            {UnitIndex(unitCount - 1), unitTable.back().listText}};
 
 // The box that refuses an input which is no number, over the main window.
 struct Message {

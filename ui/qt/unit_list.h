@@ -1,4 +1,4 @@
-// A drop-down list of the fourteen units with an edit field, as both unit lists are.
+// A drop-down list of the catalogue's units with an edit field, as both unit lists are.
 #pragma once
 
 #include "unit_catalogue.h"

@@ -1,4 +1,4 @@
-// A unit list: a drop-down combo box of the fourteen units with an edit field, and its
+// A unit list: a drop-down combo box of the catalogue's units with an edit field, and its
 // selection, the ListIndex. A drop-down combo box keeps no selection for a typed text, even
 // one that is exactly an entry's, and selecting nothing would empty its edit field; so the
 // selection is kept here, in step with what the user types and picks.

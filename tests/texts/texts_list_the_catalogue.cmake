@@ -1,0 +1,200 @@
+# The texts that tell people which units the program converts between name every unit of the
+# catalogue, in its order, and a count of them, where they give one, is the catalogue's:
+#   cmake -DCATALOGUE=<print_unit_catalogue> -DSOURCE_DIR=... [-DCPACK_CONFIG=...]
+#         -P texts_list_the_catalogue.cmake
+# The README, the manual page, the Windows LIESMICH.txt and the Debian package's description
+# list the list texts grouped by category, "Längen (Km, Meilen, ...), Temperaturen (...) und
+# ..."; the metainfo names the units in English and in German words, from the table below.
+cmake_minimum_required(VERSION 3.25)
+
+# Each failed check is reported and the others still run; the script then ends in error.
+function(fail)
+    string(JOIN "" text ${ARGN})
+    message(SEND_ERROR "${text}")
+endfunction()
+
+# How the metainfo names each unit, by its list text: in English, and in German.
+set(metainfo_words
+    "Km|kilometres|Kilometer"
+    "Meilen|miles|Meilen"
+    "Inch|inches|Inch"
+    "Feet|feet|Feet"
+    "cm|centimetres|Zentimeter"
+    "yard|yards|Yard"
+    "°F|Fahrenheit|Fahrenheit"
+    "°C|Celsius|Celsius"
+    "°Réaumur|Réaumur|Réaumur"
+    "°Kelvin|kelvin|Kelvin"
+    "Gallonen|gallons|Gallonen"
+    "Liter|litres|Liter"
+    "Kg|kilograms|Kilogramm"
+    "Pound(Lbs)|pounds|Pfund")
+
+# The German word for the units of each category, as the lists of units group them.
+set(group_Length Längen)
+set(group_Temperature Temperaturen)
+set(group_Volume Volumen)
+set(group_Mass Gewichte)
+
+# Number words, from zero: how many units a text says there are, after "zwischen" or "between".
+set(german_numbers null eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn
+    vierzehn fünfzehn sechzehn siebzehn achtzehn neunzehn zwanzig)
+set(english_numbers zero one two three four five six seven eight nine ten eleven twelve thirteen
+    fourteen fifteen sixteen seventeen eighteen nineteen twenty)
+
+execute_process(COMMAND ${CATALOGUE} RESULT_VARIABLE result OUTPUT_VARIABLE printed)
+if(NOT result EQUAL 0 OR printed STREQUAL "")
+    message(FATAL_ERROR "${CATALOGUE} printed no catalogue (status ${result})")
+endif()
+string(REGEX REPLACE "\n$" "" printed "${printed}")
+string(REPLACE "\n" ";" rows "${printed}")
+
+# The catalogue's list as the texts write it, and the metainfo's words in the catalogue's order.
+set(groups "")
+set(group "")
+set(previous_category "")
+set(english_words "")
+set(german_words "")
+set(texts "")
+foreach(row IN LISTS rows)
+    if(NOT row MATCHES "^([A-Za-z]+)\t(.+)$")
+        message(FATAL_ERROR "not a row of the catalogue: '${row}'")
+    endif()
+    set(category ${CMAKE_MATCH_1})
+    set(text "${CMAKE_MATCH_2}")
+    list(APPEND texts "${text}")
+    if(NOT category STREQUAL previous_category)
+        if(NOT group STREQUAL "")
+            list(APPEND groups "${group})")
+        endif()
+        if(NOT DEFINED group_${category})
+            message(FATAL_ERROR "no German word for the category ${category}: add group_${category}"
+                                " to ${CMAKE_CURRENT_LIST_FILE}")
+        endif()
+        set(group "${group_${category}} (${text}")
+        set(previous_category ${category})
+    else()
+        string(APPEND group ", ${text}")
+    endif()
+    set(found OFF)
+    foreach(words IN LISTS metainfo_words)
+        string(REPLACE "|" ";" words "${words}")
+        list(GET words 0 listed)
+        if(listed STREQUAL text)
+            list(GET words 1 english_word)
+            list(GET words 2 german_word)
+            list(APPEND english_words "${english_word}")
+            list(APPEND german_words "${german_word}")
+            set(found ON)
+        endif()
+    endforeach()
+    if(NOT found)
+        fail("the metainfo's words for the unit \"${text}\" are not known: add them to "
+             "metainfo_words in ${CMAKE_CURRENT_LIST_FILE}, and to the metainfo")
+    endif()
+endforeach()
+list(APPEND groups "${group})")
+list(POP_BACK groups last_group)
+if(groups)
+    list(JOIN groups ", " listing)
+    set(listing "${listing} und ${last_group}")
+else()
+    set(listing "${last_group}")
+endif()
+foreach(words IN LISTS metainfo_words)
+    string(REPLACE "|" ";" words "${words}")
+    list(GET words 0 listed)
+    if(NOT listed IN_LIST texts)
+        fail("metainfo_words in ${CMAKE_CURRENT_LIST_FILE} has \"${listed}\", a unit the "
+             "catalogue does not have")
+    endif()
+endforeach()
+
+list(LENGTH texts unit_count)
+list(LENGTH german_numbers known_numbers)
+if(unit_count GREATER_EQUAL known_numbers)
+    message(FATAL_ERROR "no number word for ${unit_count} units: add it to german_numbers and "
+                        "english_numbers in ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+list(GET german_numbers ${unit_count} german_count)
+list(GET english_numbers ${unit_count} english_count)
+
+# Any count of units the text gives, "zwischen <Zahl> Maßeinheiten", "between <number> units",
+# in words or digits, is the catalogue's.
+function(check_count name text)
+    string(TOLOWER "${text}" text)
+    foreach(language german english)
+        if(language STREQUAL "german")
+            set(before zwischen)
+        else()
+            set(before between)
+        endif()
+        string(REGEX MATCHALL "${before} [^ ;,.:]+" counts "${text}")
+        foreach(count IN LISTS counts)
+            string(REPLACE "${before} " "" word "${count}")
+            if(word MATCHES "^[0-9]+$" AND NOT word EQUAL unit_count)
+                fail("${name} says \"${count}\": the catalogue has ${unit_count} units")
+            elseif(word IN_LIST ${language}_numbers AND NOT word STREQUAL ${language}_count)
+                fail("${name} says \"${count}\": the catalogue has ${unit_count} units, "
+                     "\"${${language}_count}\"")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# The list texts, grouped by category as in the catalogue, whatever the lines' breaks.
+function(check_listing name text)
+    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+    string(FIND "${text}" "${listing}" at)
+    if(at EQUAL -1)
+        fail("${name} does not list the units as the catalogue has them, it should say:\n"
+             "  ${listing}")
+    endif()
+endfunction()
+
+# Each word in the text, in the catalogue's order.
+function(check_words name text)
+    set(rest "${text}")
+    set(after "")
+    foreach(word IN LISTS ARGN)
+        string(FIND "${rest}" "${word}" at)
+        if(at EQUAL -1)
+            fail("${name} does not name \"${word}\"${after}, as the catalogue orders the units")
+            return()
+        endif()
+        string(LENGTH "${word}" length)
+        math(EXPR at "${at} + ${length}")
+        string(SUBSTRING "${rest}" ${at} -1 rest)
+        set(after " after \"${word}\"")
+    endforeach()
+endfunction()
+
+foreach(file README.md packaging/linux/einheitenumrechner.1.in packaging/windows/LIESMICH.txt.in)
+    file(READ ${SOURCE_DIR}/${file} text)
+    string(REPLACE "\\-" "-" text "${text}") # a manual page's minus sign
+    check_listing(${file} "${text}")
+    check_count(${file} "${text}")
+endforeach()
+
+if(DEFINED CPACK_CONFIG)
+    include(${CPACK_CONFIG})
+    if(NOT DEFINED CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+        fail("${CPACK_CONFIG} gives the Debian package no description")
+    endif()
+    set(debian "the Debian package's description (CPACK_DEBIAN_PACKAGE_DESCRIPTION in packaging/)")
+    check_listing("${debian}" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+    check_count("${debian}" "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+endif()
+
+set(metainfo packaging/linux/einheitenumrechner.metainfo.xml.in)
+file(READ ${SOURCE_DIR}/${metainfo} text)
+string(REGEX MATCH "<description>.*</description>" description "${text}")
+string(REGEX MATCHALL "<p>[^<]*</p>" english_text "${description}")
+string(REGEX MATCHALL "<p xml:lang=\"de\">[^<]*</p>" german_text "${description}")
+if(english_text STREQUAL "" OR german_text STREQUAL "")
+    fail("${metainfo} has no description in English and in German")
+endif()
+check_words("${metainfo} (English)" "${english_text}" ${english_words})
+check_words("${metainfo} (German)" "${german_text}" ${german_words})
+check_count("${metainfo} (English)" "${english_text}")
+check_count("${metainfo} (German)" "${german_text}")
