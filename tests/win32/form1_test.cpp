@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace tavrin::win32 {
 namespace {
@@ -60,6 +61,63 @@ TEST_F(Form1Test, IsAFixedWindowWithTheCloseBoxOnlyAndItsIcon) {
         EXPECT_EQ(iconSize(icon).cx, size);
         EXPECT_EQ(iconSize(icon).cy, size);
     }
+}
+
+// The columns that hold ink, in pixels drawn on a light background.
+std::vector<bool> inkedColumns(const DrawnPixels& drawn) {
+    std::vector<bool> inked(std::size_t(drawn.width), false);
+    for (int x = 0; x < drawn.width; ++x)
+        for (int y = 0; y < drawn.height; ++y) {
+            const COLORREF c = drawn.at(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128)
+                inked[std::size_t(x)] = true;
+        }
+    return inked;
+}
+
+// The widths of the runs of empty columns between the first column with ink and the last.
+std::vector<int> gapsBetweenInk(const std::vector<bool>& inked) {
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    std::vector<int> gaps;
+    int run = 0;
+    for (auto column = first; column < last; ++column) {
+        if (!*column) {
+            ++run;
+        } else if (run > 0) {
+            gaps.push_back(run);
+            run = 0;
+        }
+    }
+    return gaps;
+}
+
+// "Umwandeln in" is drawn as its font spaces it: the label's letters stand where the font puts
+// them on its own, with the word space the only wide gap. (Wine measures some letters of its
+// bitmap faces wider than it draws them: drawn at the measured widths, "Umwandeln" would fall
+// apart after its "m".)
+TEST_F(Form1Test, Label1DrawsItsTextAsTheFontSpacesIt) {
+    HWND label = control(Label1);
+    RECT client{};
+    GetClientRect(label, &client);
+    const DrawnPixels shown = drawnPixels(client.right, client.bottom, [&](HDC dc, HDC) {
+        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    const std::wstring text = textOf(label);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    const DrawnPixels alone = drawnPixels(client.right, client.bottom, [&](HDC dc, HDC) {
+        RECT all = client;
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const HGDIOBJ previous = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        ExtTextOutW(dc, 0, 0, 0, nullptr, text.c_str(), UINT(text.size()), nullptr);
+        SelectObject(dc, previous);
+    });
+    const std::vector<int> drawnGaps = gapsBetweenInk(inkedColumns(shown));
+    const std::vector<int> fontGaps = gapsBetweenInk(inkedColumns(alone));
+    ASSERT_FALSE(fontGaps.empty());
+    EXPECT_EQ(drawnGaps, fontGaps);
 }
 
 TEST_F(Form1Test, Label1HasASingleBorderOnLightGrey) {

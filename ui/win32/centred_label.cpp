@@ -6,7 +6,6 @@
 #include <commctrl.h>
 
 #include <optional>
-#include <vector>
 
 namespace tavrin::win32 {
 namespace {
@@ -18,13 +17,16 @@ struct Ink {
     int width; // to the last column with ink
 };
 
-// Where the line's ink falls when it is drawn at the advances.
-Ink inkOf(HDC dc, const std::wstring& text, const std::vector<int>& advances, SIZE size) {
-    const int pad = size.cy; // room for ink that stands out before and after the advances
+// Where the line's ink falls when the font draws it at its own advances. Wine's bitmap faces
+// draw some letters narrower than they measure: drawn at the measured advances, such a letter
+// would leave a gap after it ("Um wandeln"), so the line is drawn as the font spaces it and
+// centred by the ink that then stands.
+Ink inkOf(HDC dc, const std::wstring& text, SIZE size) {
+    const int pad = size.cy; // room for ink that stands out before and after the measured line
     const std::optional<InkColumns> ink =
         inkColumns(dc, {size.cx + 2 * pad, size.cy}, [&](HDC memory) {
             ExtTextOutW(memory, pad, 0, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()),
-                        advances.data());
+                        nullptr);
         });
     if (!ink)
         return {0, size.cx};
@@ -47,19 +49,14 @@ void paint(HWND label, HDC dc) {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
     const HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
     const int count = static_cast<int>(text.size());
-    // Where each character ends, from the line's start; its advance is the step to it.
-    std::vector<int> advances(text.size());
     SIZE size{};
-    GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &size);
-    for (std::size_t i = advances.size() - 1; i > 0; --i)
-        advances[i] -= advances[i - 1];
-    const Ink ink = inkOf(dc, text, advances, size);
+    GetTextExtentPoint32W(dc, text.c_str(), count, &size);
+    const Ink ink = inkOf(dc, text, size);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int x = (client.right - ink.width) / 2 - ink.left;
     const int y = (client.bottom - metrics.tmHeight) / 2;
-    ExtTextOutW(dc, x, y, ETO_CLIPPED, &client, text.c_str(), static_cast<UINT>(count),
-                advances.data());
+    ExtTextOutW(dc, x, y, ETO_CLIPPED, &client, text.c_str(), static_cast<UINT>(count), nullptr);
     SelectObject(dc, previous);
 }
 
