@@ -6,16 +6,19 @@ include_guard(GLOBAL)
 include(GoogleTest)
 
 # tavrin_add_gtest(TARGET SOURCES file ... LIBRARIES library ... LABELS label ...
-#                  [INCLUDES folder ...] [OWN_MAIN] [RUN_SERIAL] [NO_PRETTY_VALUES])
+#                  [INCLUDES folder ...] [OWN_MAIN] [ALONE] [RUN_SERIAL] [NO_PRETTY_VALUES])
 # A GoogleTest program, each of its cases a CTest test of its own, so that a failure names it and
-# one case runs alone (ctest -R). GoogleTest's main unless OWN_MAIN; RUN_SERIAL for cases that
-# must not run beside other tests; NO_PRETTY_VALUES keeps a parameterised case's name as its
-# program names it instead of the printed value.
+# one case runs alone (ctest -R). GoogleTest's main unless OWN_MAIN; NO_PRETTY_VALUES keeps a
+# parameterised case's name as its program names it instead of the printed value.
+# ALONE, for programs with windows: in a cross build each case runs under Wine on a display and
+# with a Wine server of its own (tools/wine-run-alone), so that cases run side by side (ctest -j)
+# share no focus, foreground window, input, screen, clipboard or registry. RUN_SERIAL only for
+# cases that need the whole machine.
 # The cases are listed when ctest runs rather than after the build (PRE_TEST): in a cross build
 # only then is the emulator (Wine, with its prefix and a display) there to run the lister. Its
 # first start in a prefix can take Wine a while, hence the generous time allowed for the listing.
 function(tavrin_add_gtest target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN;RUN_SERIAL;NO_PRETTY_VALUES" ""
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN;ALONE;RUN_SERIAL;NO_PRETTY_VALUES" ""
                           "SOURCES;LIBRARIES;LABELS;INCLUDES")
     if(NOT arg_SOURCES OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tavrin_add_gtest(${target}): SOURCES and LABELS are needed "
@@ -29,6 +32,10 @@ function(tavrin_add_gtest target)
         target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest)
     else()
         target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+    endif()
+    if(arg_ALONE AND WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+        set_target_properties(${target} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/wine-run-alone)
     endif()
     set(options "")
     if(arg_NO_PRETTY_VALUES)

@@ -82,8 +82,14 @@ protected:
         for (const wchar_t* suffix : {L"", L".done"})
             DeleteFileW((record + suffix).c_str());
         SetEnvironmentVariableW(L"TAVRIN_RECORD_FILE", record.c_str());
-        release = CreateEventW(nullptr, TRUE, FALSE, L"TavrinLauncherTestRelease");
+        // Named for this process: tests beside it run in the same Wine server, where one name
+        // would be one event, released by whichever test ends first.
+        const std::wstring releaseName =
+            L"TavrinLauncherTestRelease-" + std::to_wstring(GetCurrentProcessId());
+        SetEnvironmentVariableW(L"TAVRIN_RELEASE_EVENT", releaseName.c_str());
+        release = CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str());
         ASSERT_NE(release, nullptr);
+        ASSERT_NE(GetLastError(), DWORD(ERROR_ALREADY_EXISTS)) << "the event was there already";
     }
     void TearDown() override {
         SetEvent(release);

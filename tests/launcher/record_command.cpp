@@ -1,6 +1,7 @@
 // Stands in for explorer.exe in the launcher's test: writes down the command line and the
 // window style it was started with, into the file named by TAVRIN_RECORD_FILE, and then waits
-// until the test releases it, so that the test sees the launcher return while it still runs.
+// until the test releases it (the event named by TAVRIN_RELEASE_EVENT), so that the test sees
+// the launcher return while it still runs.
 #include <windows.h>
 
 #include <cstdio>
@@ -8,7 +9,9 @@
 
 int main() {
     wchar_t record[MAX_PATH];
-    if (!GetEnvironmentVariableW(L"TAVRIN_RECORD_FILE", record, MAX_PATH))
+    wchar_t releaseName[MAX_PATH];
+    if (!GetEnvironmentVariableW(L"TAVRIN_RECORD_FILE", record, MAX_PATH) ||
+        !GetEnvironmentVariableW(L"TAVRIN_RELEASE_EVENT", releaseName, MAX_PATH))
         return 2;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -26,7 +29,7 @@ int main() {
     std::fclose(file);
     MoveFileExW(partial.c_str(), record, MOVEFILE_REPLACE_EXISTING);
 
-    if (HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, L"TavrinLauncherTestRelease")) {
+    if (HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, releaseName)) {
         WaitForSingleObject(release, 30000);
         CloseHandle(release);
     }

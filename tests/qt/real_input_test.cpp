@@ -71,25 +71,36 @@ class RealInputTest : public WindowTest {
         QTest::qWait(100);
     }
 
-    // KWin's window menu (Alt+F3), "More Actions", "Move", then four steps to the right with
-    // the arrow key and Return: KWin's way to move the active window with the keyboard. Where
-    // moving is not offered the keys do nothing to the window's place; the menus close after.
-    static void keyboardMove() {
-        QList<QStringList> commands{{QStringLiteral("key"), QStringLiteral("alt+F3")},
-                                    {QStringLiteral("sleep"), QStringLiteral("0.3")},
-                                    {QStringLiteral("key"), QStringLiteral("m")},
-                                    {QStringLiteral("sleep"), QStringLiteral("0.2")},
-                                    {QStringLiteral("key"), QStringLiteral("m")}};
-        for (int step = 0; step < 4; ++step)
-            commands << QStringList{QStringLiteral("key"), QStringLiteral("Right")};
-        commands << QStringList{QStringLiteral("key"), QStringLiteral("Return")};
-        xdotool(commands);
-        QTest::qWait(200);
+    static void press(const QString& key) { xdotool({{QStringLiteral("key"), key}}); }
+
+    // How many of KWin's menus are open: its window menu, and a submenu of it.
+    static int kwinMenusOpen() {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--classname"), QStringLiteral("kwin_x11")});
+        if (!search.waitForFinished())
+            return -1;
+        return int(search.readAllStandardOutput().count('\n'));
     }
 
-    static void closeMenus() {
-        xdotool({{QStringLiteral("key"), QStringLiteral("Escape")},
-                 {QStringLiteral("key"), QStringLiteral("Escape")}});
+    // Whether KWin comes to show that many menus. The keys for the menus wait for it: one
+    // pressed before KWin has opened the menu it is meant for goes to the window instead.
+    static bool menusOpen(int count) {
+        return QTest::qWaitFor([count] { return kwinMenusOpen() == count; }, 10000);
+    }
+
+    // KWin's window menu (Alt+F3) and "More Actions" in it (M), on the active window; then M
+    // takes "Move" there where it is offered: the menus close and the arrow keys move the
+    // window until Return, KWin's way to move a window with the keyboard.
+    static bool openMoreActions() {
+        if (!menusOpen(0))
+            return false;
+        press(QStringLiteral("alt+F3"));
+        if (!menusOpen(1))
+            return false;
+        press(QStringLiteral("m"));
+        return menusOpen(2);
     }
 
     static void clickRepeatedly(const QWidget* target, int times) {
@@ -208,16 +219,29 @@ private slots:
         QVERIFY(about);
         QTRY_VERIFY(about->isActiveWindow());
         const QPoint place = about->pos();
-        keyboardMove();
-        closeMenus();
+        QVERIFY(openMoreActions());
+        // No "Move": M leaves the menus open, and Escape, once KWin has had the M, closes the
+        // submenu. Had KWin taken "Move", the menus would be closed and the window moving.
+        press(QStringLiteral("m"));
+        press(QStringLiteral("Escape"));
+        QVERIFY2(menusOpen(1), "KWin took \"Move\" for the About window");
+        press(QStringLiteral("Escape"));
+        QVERIFY(menusOpen(0));
         QVERIFY(about);
         QCOMPARE(about->pos(), place);
 
-        // The same keys move the main window.
+        // The same keys move the main window: four steps to the right.
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());
         const QPoint formPlace = form->pos();
-        keyboardMove();
+        QVERIFY(openMoreActions());
+        press(QStringLiteral("m"));
+        QVERIFY2(menusOpen(0), "KWin did not take \"Move\" for the main window");
+        xdotool({{QStringLiteral("key"), QStringLiteral("Right")},
+                 {QStringLiteral("key"), QStringLiteral("Right")},
+                 {QStringLiteral("key"), QStringLiteral("Right")},
+                 {QStringLiteral("key"), QStringLiteral("Right")},
+                 {QStringLiteral("key"), QStringLiteral("Return")}});
         QTRY_VERIFY(form->pos().x() > formPlace.x());
         QCOMPARE(form->pos().y(), formPlace.y());
         QCOMPARE(about->pos(), place);

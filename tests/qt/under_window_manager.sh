@@ -57,25 +57,35 @@ kwin_x11) env "${environment[@]}" setsid dbus-run-session -- kwin_x11 --replace 
 *) env "${environment[@]}" setsid "$manager" >/dev/null 2>&1 & ;;
 esac
 wm=$!
-# The window manager is ready once it manages a window: it takes a probe window (xmessage, of
-# x11-utils) and marks it as shown. A window mapped before that might never be managed.
+# waits_for COMMAND ...: whether the command, tried again and again, succeeds within 20 seconds.
+waits_for() {
+    for _ in $(seq 400); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+says_it_manages_the_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+manages_the_probe() { xprop -name window-manager-probe WM_STATE 2>/dev/null | grep -q Normal; }
+kwin_menu_shown() { xdotool search --onlyvisible --classname kwin_x11 >/dev/null 2>&1; }
+
+# The window manager is ready once it has taken over the screen (and says so on the root window,
+# _NET_SUPPORTING_WM_CHECK) and then manages a window: it takes a probe window (xmessage, of
+# x11-utils) and marks it as shown. A window mapped while the window manager is still starting
+# may never be managed: the probe comes only after.
+waits_for says_it_manages_the_screen || { echo "$manager did not take over the screen" >&2; exit 1; }
 xmessage -title window-manager-probe probe >/dev/null 2>&1 &
 probe=$!
-for _ in $(seq 200); do
-    xprop -name window-manager-probe WM_STATE 2>/dev/null | grep -q Normal && break
-    sleep 0.05
-done
+waits_for manages_the_probe || { echo "$manager did not manage a window" >&2; exit 1; }
 # KWin's keys come through KDE's global shortcut service, which starts with it: it is ready
 # once its window menu opens on the probe.
 if [ "$manager" = kwin_x11 ]; then
     xdotool search --name window-manager-probe windowactivate --sync >/dev/null 2>&1 || true
-    for _ in $(seq 100); do
-        xdotool key alt+F3 sleep 0.1
-        if xdotool search --onlyvisible --classname kwin_x11 >/dev/null 2>&1; then
-            xdotool key Escape
-            break
-        fi
-    done
+    opens_the_window_menu() { xdotool key alt+F3 sleep 0.1 && kwin_menu_shown; }
+    no_kwin_menu_shown() { ! kwin_menu_shown; }
+    waits_for opens_the_window_menu || { echo "KWin's window menu did not open" >&2; exit 1; }
+    xdotool key Escape
+    waits_for no_kwin_menu_shown || { echo "KWin's window menu did not close" >&2; exit 1; }
 fi
 kill "$probe" 2>/dev/null || true
 wait "$probe" 2>/dev/null || true

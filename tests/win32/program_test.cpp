@@ -167,6 +167,7 @@ protected:
             return form != nullptr;
         })) << "no main window";
         ASSERT_TRUE(waitUntil([this] { return textOf(control(combo1)) == L"Km"; }));
+        ASSERT_TRUE(restsOnTheScreen(form)) << "the main window's pixels kept changing";
     }
 
     void TearDown() override {
@@ -227,10 +228,11 @@ protected:
         GetClientRect(label, &place);
         MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&place), 2);
         const std::wstring text = textOf(label);
+        EXPECT_TRUE(restsOnTheScreen(label)) << "the label's pixels kept changing";
         const DrawnPixels shown = screenPixels(place);
         SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         UpdateWindow(label);
-        settle();
+        EXPECT_TRUE(restsOnTheScreen(label)) << "the label's pixels kept changing";
         const DrawnPixels behind = screenPixels(place);
         SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         UpdateWindow(label);
@@ -246,6 +248,25 @@ protected:
     void settle() {
         WaitForInputIdle(process.hProcess, 1000);
         std::this_thread::sleep_for(50ms);
+    }
+    // Whether the screen comes to show the window as the program last drew it: the program
+    // waits for input again (it has drawn everything and handed it on to the X server), and two
+    // looks at the window's place one after the other find the same pixels. Before, the screen
+    // may still show a window just mapped without its picture (black), or an older picture.
+    bool restsOnTheScreen(HWND window) {
+        if (WaitForInputIdle(process.hProcess, 10000) != 0)
+            return false;
+        std::vector<COLORREF> before;
+        return waitUntil(
+            [&] {
+                RECT place{};
+                GetWindowRect(window, &place);
+                std::vector<COLORREF> now = screenPixels(place).pixels;
+                const bool same = now == before;
+                before = std::move(now);
+                return same;
+            },
+            10s);
     }
     // An invalid number converted: the message box it opens, or null when none opened.
     HWND openMessageBox() {

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with the desktop colours of Windows' high-contrast black
-# scheme, in a Wine prefix of its own, so that every other test keeps the standard colours:
-#   under_high_contrast.sh PREFIX_FOLDER PROGRAM [ARGUMENT ...]
+# scheme, alone (tools/wine-run-alone: a display, a Wine server and a copy of the prefix of its
+# own), so that every other test keeps the standard colours:
+#   under_high_contrast.sh PROGRAM [ARGUMENT ...]
 # The program is told by TAVRIN_EXPECT_HIGH_CONTRAST=1 that it runs so.
 set -euo pipefail
 tools=$(dirname "$0")/../../tools
-
-if [ -z "${INSIDE_HIGH_CONTRAST:-}" ]; then
-    INSIDE_HIGH_CONTRAST=1 exec "$tools/with-wine" "$1" "$0" "$@"
-fi
-shift
 
 colours=$(mktemp --suffix=.reg)
 trap 'rm -f "$colours"' EXIT
@@ -50,6 +46,7 @@ Windows Registry Editor Version 5.00
 "WindowFrame"="255 255 255"
 "WindowText"="255 255 255"
 COLOURS
-# Written before the program starts: a Windows program reads the colours as it starts.
-"$tools/wine-run" reg import "Z:${colours//\//\\}" >/dev/null 2>&1
-TAVRIN_EXPECT_HIGH_CONTRAST=1 exec "$tools/wine-run" "$@"
+# Written before the program starts: a Windows program reads the colours as it starts. In the
+# background, so that a signal to stop reaches this script while it waits.
+TAVRIN_EXPECT_HIGH_CONTRAST=1 "$tools/wine-run-alone" --registry "$colours" "$@" <&0 &
+wait $!
