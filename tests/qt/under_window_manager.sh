@@ -81,9 +81,23 @@ waits_for manages_the_probe || { echo "$manager did not manage a window" >&2; ex
 # once its window menu opens on the probe.
 if [ "$manager" = kwin_x11 ]; then
     xdotool search --name window-manager-probe windowactivate --sync >/dev/null 2>&1 || true
-    opens_the_window_menu() { xdotool key alt+F3 sleep 0.1 && kwin_menu_shown; }
+    # Alt+F3 opens the menu and, pressed again, closes it: each press is given three seconds to
+    # show the menu before the next, so that a menu slow to come on a busy machine is not closed
+    # again by the press after it.
+    opens_the_window_menu() {
+        xdotool key alt+F3
+        for _ in $(seq 60); do
+            kwin_menu_shown && return 0
+            sleep 0.05
+        done
+        return 1
+    }
     no_kwin_menu_shown() { ! kwin_menu_shown; }
-    waits_for opens_the_window_menu || { echo "KWin's window menu did not open" >&2; exit 1; }
+    opened=no
+    for _ in $(seq 20); do
+        if opens_the_window_menu; then opened=yes && break; fi
+    done
+    [ $opened = yes ] || { echo "KWin's window menu did not open" >&2; exit 1; }
     xdotool key Escape
     waits_for no_kwin_menu_shown || { echo "KWin's window menu did not close" >&2; exit 1; }
 fi
