@@ -84,4 +84,8 @@ inline constexpr WindowDescription window{
 // The caption of the program's message boxes.
 inline constexpr std::string_view applicationTitle = "Tavrin Einheitenumrechner Beta";
 
+// What the program says where the system gives it no window to open.
+inline constexpr std::string_view windowNotOpened =
+    "Das Fenster von Tavrin Einheitenumrechner konnte nicht geöffnet werden.";
+
 } // namespace tavrin::form1

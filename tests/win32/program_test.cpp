@@ -865,7 +865,8 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
 // The program started where explorer.exe cannot be started: run as
 // win32_program_test_without_explorer, under Wine with Wine's own explorer.exe turned off
 // (WINEDLLOVERRIDES=explorer.exe=d) for the test and the program it starts, as if it were
-// missing.
+// missing. Wine's desktop, an explorer.exe too, was started before (tools/wine-run-alone
+// --desktop-first).
 class ProgramWithoutExplorerTest : public ProgramTest {
 protected:
     void SetUp() override {

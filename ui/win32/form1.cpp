@@ -49,6 +49,8 @@ Form1::~Form1() {
 }
 
 void Form1::show(int showCommand) {
+    if (!hwnd)
+        return;
     showing = true;
     ShowWindow(hwnd, showCommand);
     UpdateWindow(hwnd);

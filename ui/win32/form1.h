@@ -31,7 +31,8 @@ public:
     // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
     // window's links, the message box shows refusals and links that could not be opened, and
     // both windows tell assistive technology of their controls through the annotations; all
-    // must outlive the window.
+    // must outlive the window. Where the system makes no window, handle() is null and show()
+    // does nothing.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
           AccessibleAnnotations& annotations);
     ~Form1();

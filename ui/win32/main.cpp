@@ -1,9 +1,11 @@
 #include "about_settings.h"
 #include "dynamic_annotations.h"
 #include "form1.h"
+#include "form1_description.h"
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
+#include "wide_text.h"
 
 #include <windows.h>
 
@@ -22,6 +24,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     {
         tavrin::win32::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox,
                                    annotations);
+        // Without a desktop to open it on (no window station, or none that takes windows) the
+        // program has nothing to show: it says so, where a box can still be shown, and ends.
+        if (!form1.handle()) {
+            MessageBoxW(nullptr, tavrin::wideFromUtf8(tavrin::form1::windowNotOpened).c_str(),
+                        tavrin::wideFromUtf8(tavrin::form1::applicationTitle).c_str(),
+                        MB_OK | MB_ICONERROR);
+            return 1;
+        }
         form1.onDestroyed = [] { PostQuitMessage(0); };
         form1.show(showCommand);
         exitCode = tavrin::win32::runMessageLoop();
