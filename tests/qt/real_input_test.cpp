@@ -1,6 +1,7 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
+#include "form1_scenario_runs.h"
 #include "input_limit.h"
 #include "launcher.h"
 #include "message_box.h"
@@ -287,17 +288,20 @@ private slots:
         retype(QStringLiteral("Meilen"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("1,609"));
-        press(QStringLiteral("Tab"));
-        press(QStringLiteral("Tab"));
+        // As many Tabs as the tab order has stops from the source list to the input box.
+        for (int tab = scenarios::form1::tabsBetween("Combo1", "Text1"); tab > 0; --tab)
+            press(QStringLiteral("Tab"));
         retype(QStringLiteral("5"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("8,045"));
         QVERIFY(formControl<QLineEdit>("Text1")->hasFocus());
 
-        press(QStringLiteral("shift+Tab"));
+        for (int tab = scenarios::form1::tabsBetween("Combo2", "Text1"); tab > 0; --tab)
+            press(QStringLiteral("shift+Tab"));
         press(QStringLiteral("alt+Down"));
         QTRY_VERIFY(combo2->view()->isVisible());
-        press(QStringLiteral("Down")); // from Km to Meilen
+        for (int down = unit::Km; down < unit::Meilen; ++down) // from Km down to Meilen
+            press(QStringLiteral("Down"));
         press(QStringLiteral("Return"));
         QTRY_VERIFY(!combo2->view()->isVisible());
         QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
