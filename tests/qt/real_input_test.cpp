@@ -8,6 +8,7 @@
 #include "no_unit_mark.h"
 #include "uberf.h"
 #include "unit_list.h"
+#include "unopened_link_scenarios.h"
 #include "window_test.h"
 
 #include <QAbstractItemView>
@@ -409,10 +410,9 @@ private slots:
         if (told) {
             QTRY_COMPARE(messageBoxes.shown.size(), std::size_t(1));
             QCOMPARE(toQString(messageBoxes.shown[0].text),
-                     QStringLiteral("Die Adresse\n%1\nkonnte nicht geöffnet werden.")
-                         .arg(toQString(aboutSettings.homepageAddress)));
+                     toQString(scenarios::uberf::unopenedMessage(aboutSettings.homepageAddress)));
             QCOMPARE(toQString(messageBoxes.shown[0].caption),
-                     QStringLiteral("Tavrin Einheitenumrechner Beta"));
+                     toQString(scenarios::uberf::messageCaption));
             QCOMPARE(messageBoxes.shown[0].owner, about);
         } else {
             QFile address(folder.filePath(QStringLiteral("xdg-open.address")));
