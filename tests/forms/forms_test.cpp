@@ -125,7 +125,9 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
 }
 
 TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     EXPECT_EQ(shownText(control(uberf::window, "Label5"), settings), "Erika");
     EXPECT_EQ(shownText(control(uberf::window, "Label9"), settings), "https://www.example.org/");
     EXPECT_EQ(shownText(control(uberf::window, "Label8"), settings), "Homepage:");
@@ -170,7 +172,9 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
 // What the front ends can honour of a row or a window; a row that asks for more would be
 // shown otherwise by one of them.
 TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanShow) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
         // The window opens with the focus on a control that can take it.
         const ControlDescription& first = control(*window, window->firstFocus);
@@ -256,7 +260,9 @@ TEST(NoUnitWarning, AssistiveTechnologyHearsTheWarningFirst) {
 }
 
 TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     EXPECT_EQ(accessibleName(control(uberf::window, "Label5"), settings), "Erika");
     EXPECT_EQ(accessibleDescription(control(uberf::window, "Label5"), settings),
               "Schreibt eine E-Mail an erika@example.org");

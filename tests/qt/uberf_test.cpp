@@ -81,8 +81,10 @@ private slots:
 
     // The settings are texts: markup in them is shown, not obeyed.
     void settingsWithMarkupShowAsTheyStand() {
-        const AboutSettings markup{"<b>Erika</b> <font color=\"red\">M</font>", "e@example.org",
-                                   "<a href=\"https://other.example\">Start</a>"};
+        const AboutSettings markup = aboutSettingsWith(
+            {{&AboutSettings::authorName, "<b>Erika</b> <font color=\"red\">M</font>"},
+             {&AboutSettings::emailAddress, "e@example.org"},
+             {&AboutSettings::homepageAddress, "<a href=\"https://other.example\">Start</a>"}});
         Form1 window(markup, launcher, messageBoxes);
         window.show();
         QTest::mouseClick(control<QPushButton>(&window, "Command1"), Qt::LeftButton);

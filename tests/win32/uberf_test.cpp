@@ -244,9 +244,9 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
         int shrunk;
     };
     const Case cases[] = {
-        {{longName, "erika@example.org", "https://www.example.org/a,b c"}, Label5},
-        {{"Erika Mustermann", "erika@example.org", longName}, Label9},
-        {{"Erika Mustermann", "erika@example.org", longAddress}, Label9},
+        {aboutSettingsWith({{&AboutSettings::authorName, longName}}), Label5},
+        {aboutSettingsWith({{&AboutSettings::homepageAddress, longName}}), Label9},
+        {aboutSettingsWith({{&AboutSettings::homepageAddress, longAddress}}), Label9},
     };
     for (const Case& c : cases) {
         Uberf shown(c.settings, launcher, messageBox, annotations, form->handle());
