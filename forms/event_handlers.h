@@ -7,6 +7,7 @@
 
 #include "form_description.h"
 
+#include <ranges>
 #include <string_view>
 
 namespace tavrin {
@@ -35,10 +36,20 @@ constexpr bool raises(const ControlDescription& control, Event event) {
     return false;
 }
 
+// How many rows the control's (or the window's) event has.
+template <typename Handlers>
+constexpr int rowsFor(const Handlers& handlers, std::string_view control, Event event) {
+    int rows = 0;
+    for (const auto& handler : handlers)
+        if (handler.control == control && handler.event == event)
+            ++rows;
+    return rows;
+}
+
 // The row of the control's (or the window's) event; none where the event is not handled.
 template <typename Handlers>
-constexpr const typename Handlers::value_type* handlerOf(const Handlers& handlers,
-                                                         std::string_view control, Event event) {
+const std::ranges::range_value_t<Handlers>* handlerOf(const Handlers& handlers,
+                                                      std::string_view control, Event event) {
     for (const auto& handler : handlers)
         if (handler.control == control && handler.event == event)
             return &handler;
@@ -60,15 +71,15 @@ constexpr bool handlersFit(const WindowDescription& window, const Handlers& hand
             throw "the control does not raise the event: Click is a button's or a clickable "
                   "label's, MouseMove a clickable label's";
         }
-        if (handlerOf(handlers, handler.control, handler.event) != &handler)
+        if (rowsFor(handlers, handler.control, handler.event) > 1)
             throw "two rows for one event: each handled event has one handler";
     }
     for (const ControlDescription& c : window.controls) {
-        if (c.clickable && !handlerOf(handlers, c.name, Event::Click))
+        if (c.clickable && rowsFor(handlers, c.name, Event::Click) == 0)
             throw "a clickable label without a Click row: a click on it would do nothing";
         if (c.link && !(c.clickable && c.textColour))
             throw "a link is a clickable label with a text colour of its own";
-        if (c.link && !handlerOf(handlers, c.name, Event::MouseMove))
+        if (c.link && rowsFor(handlers, c.name, Event::MouseMove) == 0)
             throw "a link without a MouseMove row: it would never show the pointer on it";
     }
     return true;
