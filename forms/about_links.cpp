@@ -2,12 +2,9 @@
 
 namespace tavrin {
 
-ShellCommand authorLinkCommand(const AboutSettings& settings) {
-    return {"explorer.exe", "mailto:" + settings.emailAddress, minimizedWithFocus};
-}
-
-ShellCommand homepageLinkCommand(const AboutSettings& settings) {
-    return {"explorer.exe", settings.homepageAddress, minimizedWithFocus};
+ShellCommand linkCommand(const LinkDescription& link, const AboutSettings& settings) {
+    return {std::string(link.program), std::string(link.addressBefore) + settings.*link.address,
+            minimizedWithFocus};
 }
 
 std::string linkNotOpenedMessage(const ShellCommand& command) {

@@ -3,6 +3,7 @@
 // by: assistive technology has their names from here.
 #pragma once
 
+#include "event_handlers.h"
 #include "form_description.h"
 
 #include <array>
@@ -80,6 +81,20 @@ inline constexpr WindowDescription window{
     // list's field converts, so that the program's one job needs no mouse.
     .enterClicks = "Label1",
 };
+
+// What the window's handlers do.
+enum class Action {
+    SelectStartUnits, // both lists on Km: the window opens showing one kilometre as one
+    Convert,          // ConvertRequest with the boxes and lists as they are, and its outcome shown
+    ShowAboutWindow,  // the About window shown, not modal; the open one again while it is open
+};
+
+inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
+    {"Form1", Event::Load, Action::SelectStartUnits},
+    {"Label1", Event::Click, Action::Convert},
+    {"Command1", Event::Click, Action::ShowAboutWindow},
+});
+static_assert(handlersFit(window, handlers));
 
 // The caption of the program's message boxes.
 inline constexpr std::string_view applicationTitle = "Tavrin Einheitenumrechner Beta";

@@ -17,22 +17,8 @@ std::vector<const ControlDescription*> inTabOrder(const WindowDescription& windo
     return ordered;
 }
 
-namespace {
-
-std::string_view setting(TextFrom from, const AboutSettings& settings) {
-    switch (from) {
-    case TextFrom::Table: return {};
-    case TextFrom::AuthorName: return settings.authorName;
-    case TextFrom::EmailAddress: return settings.emailAddress;
-    case TextFrom::HomepageAddress: return settings.homepageAddress;
-    }
-    return {};
-}
-
-} // namespace
-
 std::string_view shownText(const ControlDescription& control, const AboutSettings& settings) {
-    return showsSetting(control) ? setting(control.textFrom, settings) : control.text;
+    return showsSetting(control) ? std::string_view(settings.*control.textFrom) : control.text;
 }
 
 std::string_view accessibleName(const ControlDescription& control, const AboutSettings& settings) {
@@ -46,7 +32,8 @@ std::string_view accessibleName(const ControlDescription& control, const AboutSe
 std::string accessibleDescription(const ControlDescription& control,
                                   const AboutSettings& settings) {
     std::string description(control.accessibleDescription);
-    description += setting(control.descriptionEndsWith, settings);
+    if (control.descriptionEndsWith)
+        description += settings.*control.descriptionEndsWith;
     return description;
 }
 

@@ -22,8 +22,8 @@ enum class ControlKind {
     Button,
 };
 
-// Where a control's text comes from: the table, or one of the About window's settings.
-enum class TextFrom { Table, AuthorName, EmailAddress, HomepageAddress };
+// One of the About window's settings, named by its member: `&AboutSettings::homepageAddress`.
+using Setting = std::string AboutSettings::*;
 
 // The pointer's shape over a control.
 enum class Cursor { Arrow, Hand };
@@ -38,14 +38,26 @@ struct FontDescription {
     bool italic;
 };
 
+// What a link starts when it is clicked: a program given an address, which is a setting after a
+// fixed beginning (an e-mail address after "mailto:"), shown minimized and given the focus
+// (about_links.h). A link shows its row's text colour at open, the colour under the pointer
+// while the pointer is on it, and its own again once the pointer reaches the window's background
+// (link_colours.h); the window's handler rows say which moves do that (event_handlers.h).
+struct LinkDescription {
+    std::string_view program; // UTF-8
+    std::string_view addressBefore;
+    Setting address;
+    Colour underPointer = colour::black;
+};
+
 struct ControlDescription {
     std::string_view name; // objectName in Qt, and what tests and assistive tools find
     int id;                // the Windows control ID
     ControlKind kind;
     TwipsRect place;            // in the window's client area
     std::string_view text = {}; // UTF-8
-    TextFrom textFrom = TextFrom::Table;
-    int tabIndex = -1; // the place in the tab order; -1 takes no focus
+    Setting textFrom = nullptr; // the setting shown instead of the text
+    int tabIndex = -1;          // the place in the tab order; -1 takes no focus
     std::optional<Colour> textColour = {};
     std::optional<Colour> background = {}; // none: transparent for labels, the platform's else
     std::optional<FontDescription> font = {};
@@ -65,7 +77,9 @@ struct ControlDescription {
     std::string_view accessibleName = {};
     // What the control does, in a sentence; the setting it names is added at its end.
     std::string_view accessibleDescription = {};
-    TextFrom descriptionEndsWith = TextFrom::Table;
+    Setting descriptionEndsWith = nullptr;
+    // What a click on the control starts, where it is a link.
+    std::optional<LinkDescription> link = {};
 };
 
 enum class WindowBorder {
@@ -159,7 +173,13 @@ constexpr std::string_view accessibleName(const WindowDescription& window) {
 // Whether the control shows one of the About window's settings: a text of any length, which
 // gets a font size of its own where it does not fit, so that it shrinks no other text.
 constexpr bool showsSetting(const ControlDescription& control) {
-    return control.textFrom != TextFrom::Table;
+    return control.textFrom != nullptr;
+}
+
+// Whether the control is a stop of the tab order: Tab and Shift+Tab bring the focus to it. A
+// label takes no focus, nor does a disabled control.
+constexpr bool takesFocus(const ControlDescription& control) {
+    return control.tabIndex >= 0 && control.enabled && control.kind != ControlKind::Label;
 }
 
 } // namespace tavrin

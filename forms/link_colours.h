@@ -1,35 +1,38 @@
-// The About window's two links change colour under the pointer: a link turns black while the
-// pointer is on it, and both turn blue again only when the pointer reaches the window's
-// background. Moves over any other control change nothing, since no other control handles them.
+// The colours of a window's links: each shows its row's text colour at open, turns to its
+// colour under the pointer while the pointer is on it, and to its own again only when the
+// pointer reaches the window's background; moves over any other control change nothing, since
+// no other control handles them. Which moves these are, the window's handler rows say.
 #pragma once
 
 #include "colour.h"
-#include "uberf_description.h"
+#include "form_description.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace tavrin {
 
-enum class PointerOver { Background, AuthorLink, HomepageLink, OtherControl };
-
-struct LinkColours {
-    Colour author;   // Label5
-    Colour homepage; // Label9
-    friend constexpr bool operator==(LinkColours, LinkColours) = default;
+struct LinkColour {
+    const ControlDescription* link;
+    Colour colour;
 };
 
-// The colours the table gives the links.
-inline constexpr LinkColours linkColoursAtOpen{
-    *control(uberf::window, "Label5").textColour,
-    *control(uberf::window, "Label9").textColour,
-};
+class LinkColours {
+public:
+    // As the window opens: every link in its row's text colour.
+    explicit LinkColours(const WindowDescription& window);
 
-constexpr LinkColours linkColoursAfterMove(LinkColours now, PointerOver where) {
-    switch (where) {
-    case PointerOver::Background: return linkColoursAtOpen;
-    case PointerOver::AuthorLink: return {colour::black, now.homepage};
-    case PointerOver::HomepageLink: return {now.author, colour::black};
-    case PointerOver::OtherControl: return now;
-    }
-    return now;
-}
+    // The pointer on the link: the link in its colour under the pointer.
+    void pointerOn(std::string_view link);
+    // The pointer on the window's background: every link in its own colour again.
+    void pointerOnBackground();
+
+    // The window's links in the order of their rows, each with its colour now.
+    std::span<const LinkColour> links() const { return colours; }
+
+private:
+    std::vector<LinkColour> colours;
+};
 
 } // namespace tavrin

@@ -1,7 +1,8 @@
 // The About window: borderless, at a fixed place, over a veneer picture; the author's name and
-// the homepage are links.
+// the homepage are links. A link more is its row, with its ID, and its two handler rows.
 #pragma once
 
+#include "event_handlers.h"
 #include "form_description.h"
 
 #include <array>
@@ -24,6 +25,12 @@ enum : int {
 inline constexpr std::string_view rightsNotice = "Copyright © 2026 Tavrin\n"
                                                  "Alle Rechte vorbehalten.\n"
                                                  "Alle Angaben ohne Gewähr.";
+
+// The links hand their addresses to the system's file browser, which opens each with the program
+// registered for it.
+constexpr LinkDescription fileBrowserLink(std::string_view addressBefore, Setting address) {
+    return {.program = "explorer.exe", .addressBefore = addressBefore, .address = address};
+}
 
 inline constexpr auto controls = std::to_array<ControlDescription>({
     {.name = "Label1",
@@ -58,14 +65,15 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .id = Label5,
      .kind = ControlKind::Label,
      .place = {360, 1560, 1932, 252},
-     .textFrom = TextFrom::AuthorName,
+     .textFrom = &AboutSettings::authorName,
      .tabIndex = 4,
      .textColour = colour::blue,
      .clickable = true,
      .cursor = Cursor::Hand,
      .role = AccessibleRole::Link,
      .accessibleDescription = "Schreibt eine E-Mail an ",
-     .descriptionEndsWith = TextFrom::EmailAddress},
+     .descriptionEndsWith = &AboutSettings::emailAddress,
+     .link = fileBrowserLink("mailto:", &AboutSettings::emailAddress)},
     {.name = "Label8",
      .id = Label8,
      .kind = ControlKind::Label,
@@ -76,13 +84,14 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .id = Label9,
      .kind = ControlKind::Label,
      .place = {360, 2160, 2412, 252},
-     .textFrom = TextFrom::HomepageAddress,
+     .textFrom = &AboutSettings::homepageAddress,
      .tabIndex = 6,
      .textColour = colour::blue,
      .clickable = true,
      .cursor = Cursor::Hand,
      .role = AccessibleRole::Link,
-     .accessibleDescription = "Öffnet die Homepage"},
+     .accessibleDescription = "Öffnet die Homepage",
+     .link = fileBrowserLink({}, &AboutSettings::homepageAddress)},
     {.name = "Command1",
      .id = Command1,
      .kind = ControlKind::Button,
@@ -109,5 +118,39 @@ inline constexpr WindowDescription window{
     // Escape closes it as OK does, wherever the focus is.
     .escapeClicks = "Command1",
 };
+
+// What the window's handlers do.
+enum class Action {
+    ShowLinksAtRest,   // every link in its own colour again
+    ShowPointerOnLink, // the link in its colour under the pointer
+    OpenLink,          // the link's command started, and a message where it cannot be
+    Close,             // the window unloaded; the main window stays as it was
+};
+
+inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
+    {"Uberf", Event::MouseMove, Action::ShowLinksAtRest},
+    {"Label5", Event::MouseMove, Action::ShowPointerOnLink},
+    {"Label9", Event::MouseMove, Action::ShowPointerOnLink},
+    {"Label5", Event::Click, Action::OpenLink},
+    {"Label9", Event::Click, Action::OpenLink},
+    {"Command1", Event::Click, Action::Close},
+});
+static_assert(handlersFit(window, handlers));
+
+// A link opens on its click and shows the pointer on it as it moves there; nothing else does.
+constexpr bool linksHandledAsLinks() {
+    for (const EventHandler<Action>& handler : handlers) {
+        const bool onLink = handler.control != window.name && control(window, handler.control).link;
+        const bool linkAction =
+            handler.action == Action::OpenLink || handler.action == Action::ShowPointerOnLink;
+        if (onLink != linkAction)
+            throw "a link's rows open it (Click) and show the pointer on it (MouseMove); no other "
+                  "row does";
+        if (onLink && (handler.event == Event::Click) != (handler.action == Action::OpenLink))
+            throw "a link opens on its Click and shows the pointer on it on its MouseMove";
+    }
+    return true;
+}
+static_assert(linksHandledAsLinks());
 
 } // namespace tavrin::uberf

@@ -1,13 +1,15 @@
-// The shared description of the two windows: the link colours under pointer moves, twips at
-// several densities, the font sizes tried when texts do not fit, and the tables' consistency
-// that both front ends rely on.
+// The shared description of the two windows: twips at several densities, the font sizes tried
+// when texts do not fit, the checks of the handler rows, the links' commands, and the tables'
+// consistency that both front ends rely on.
 #include "about_links.h"
 #include "contrast.h"
+#include "event_handlers.h"
 #include "font_size_fit.h"
 #include "form1_description.h"
-#include "link_colours.h"
 #include "no_unit_warning.h"
+#include "test_about_settings.h"
 #include "uberf_description.h"
+#include "uberf_scenarios.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +24,6 @@ namespace {
 
 constexpr Colour blue = colour::blue;
 constexpr Colour black = colour::black;
-
-TEST(LinkColours, FollowThePointerAsTheWindowsHandleIt) {
-    struct Step {
-        PointerOver where;
-        LinkColours after;
-    };
-    // One walk over the window: each step starts from the colours the one before left.
-    const Step walk[] = {
-        {PointerOver::OtherControl, {blue, blue}},   {PointerOver::AuthorLink, {black, blue}},
-        {PointerOver::Background, {blue, blue}},     {PointerOver::HomepageLink, {blue, black}},
-        {PointerOver::OtherControl, {blue, black}}, // another label or the button: unchanged
-        {PointerOver::AuthorLink, {black, black}},  // the other link stays black
-        {PointerOver::OtherControl, {black, black}}, {PointerOver::Background, {blue, blue}},
-        {PointerOver::Background, {blue, blue}},
-    };
-    LinkColours colours = linkColoursAtOpen;
-    EXPECT_EQ(colours, (LinkColours{blue, blue}));
-    for (const Step& step : walk) {
-        colours = linkColoursAfterMove(colours, step.where);
-        EXPECT_EQ(colours, step.after) << int(step.where);
-    }
-}
 
 TEST(Colour, ReadsWindowsByteOrder) {
     EXPECT_EQ(blue.blue(), 255);
@@ -116,14 +96,6 @@ TEST(WindowDescriptions, NamesIdsAndTabOrderAreEachUsedOnce) {
     }
 }
 
-TEST(WindowDescriptions, TheMainWindowStartsOnTheSourceList) {
-    EXPECT_EQ(control(form1::window, "Combo1").tabIndex, 0);
-    EXPECT_EQ(control(form1::window, "Combo2").tabIndex, 1);
-    EXPECT_EQ(control(form1::window, "Text1").tabIndex, 3);
-    EXPECT_FALSE(control(form1::window, "Text2").enabled);
-    EXPECT_EQ(control(form1::window, "Label1").background, colour::lightGrey);
-}
-
 TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
     const auto names = [](const WindowDescription& window) {
         std::vector<std::string_view> ordered;
@@ -131,8 +103,16 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
             ordered.push_back(c->name);
         return ordered;
     };
-    EXPECT_EQ(names(form1::window), (std::vector<std::string_view>{"Combo1", "Combo2", "Label1",
-                                                                   "Text1", "Text2", "Command1"}));
+    // The windows' own: every control once, the tab indices rising, those without one last.
+    for (const WindowDescription* window : {&form1::window, &uberf::window}) {
+        const std::vector<const ControlDescription*> ordered = inTabOrder(*window);
+        ASSERT_EQ(ordered.size(), window->controls.size()) << window->name;
+        for (std::size_t i = 1; i < ordered.size(); ++i) {
+            const int before = ordered[i - 1]->tabIndex, here = ordered[i]->tabIndex;
+            EXPECT_TRUE(here < 0 ? true : before >= 0 && before < here)
+                << window->name << " " << ordered[i]->name;
+        }
+    }
     const ControlDescription controls[] = {
         {.name = "A", .id = 1, .kind = ControlKind::Label, .place = {}},
         {.name = "B", .id = 2, .kind = ControlKind::Button, .place = {}, .tabIndex = 1},
@@ -145,11 +125,12 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
 }
 
 TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     EXPECT_EQ(shownText(control(uberf::window, "Label5"), settings), "Erika");
     EXPECT_EQ(shownText(control(uberf::window, "Label9"), settings), "https://www.example.org/");
-    EXPECT_EQ(shownText(control(uberf::window, "Label4"), settings), "Progammiert von:");
-    EXPECT_EQ(shownText(control(form1::window, "Command1"), settings), "Über dieses Programm");
+    EXPECT_EQ(shownText(control(uberf::window, "Label8"), settings), "Homepage:");
 }
 
 // A dark or high-contrast theme's light text would vanish on the light grey and the light wood:
@@ -191,7 +172,9 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
 // What the front ends can honour of a row or a window; a row that asks for more would be
 // shown otherwise by one of them.
 TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanShow) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
         // The window opens with the focus on a control that can take it.
         const ControlDescription& first = control(*window, window->firstFocus);
@@ -277,7 +260,9 @@ TEST(NoUnitWarning, AssistiveTechnologyHearsTheWarningFirst) {
 }
 
 TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     EXPECT_EQ(accessibleName(control(uberf::window, "Label5"), settings), "Erika");
     EXPECT_EQ(accessibleDescription(control(uberf::window, "Label5"), settings),
               "Schreibt eine E-Mail an erika@example.org");
@@ -288,16 +273,89 @@ TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
     EXPECT_EQ(accessibleName(uberf::window), "Über Tavrin Einheitenumrechner");
 }
 
+// Each link's command as the About window's scenario expects it of both front ends.
 TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/a,b c"};
-    const ShellCommand mail = authorLinkCommand(settings);
-    EXPECT_EQ(mail.program, "explorer.exe");
-    EXPECT_EQ(mail.argument, "mailto:erika@example.org");
-    EXPECT_EQ(mail.windowStyle, 2);
-    const ShellCommand homepage = homepageLinkCommand(settings);
-    EXPECT_EQ(homepage.program, "explorer.exe");
-    EXPECT_EQ(homepage.argument, "https://www.example.org/a,b c");
-    EXPECT_EQ(homepage.windowStyle, 2);
+    namespace expected = scenarios::uberf;
+    for (const expected::Click& click : expected::clicks) {
+        const ControlDescription& row = control(uberf::window, click.control);
+        if (!click.argument || click.button != expected::Button::Left) {
+            continue;
+        }
+        ASSERT_TRUE(row.link) << row.name;
+        const ShellCommand command = linkCommand(*row.link, testAboutSettings);
+        EXPECT_EQ(command.program, expected::commandProgram) << row.name;
+        EXPECT_EQ(command.argument, *click.argument) << row.name;
+        EXPECT_EQ(command.windowStyle, expected::commandWindowStyle) << row.name;
+    }
+}
+
+// The checks a window's handler rows must pass to compile, run on rows that break them.
+TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
+    enum class Action { Do };
+    enum : int { Plain = 1, Clickable = 2, Link = 3, Button = 4 };
+    constexpr LinkDescription link{"explorer.exe", {}, &AboutSettings::homepageAddress};
+    const ControlDescription controls[] = {
+        {.name = "Plain", .id = Plain, .kind = ControlKind::Label, .place = {}},
+        {.name = "Clickable",
+         .id = Clickable,
+         .kind = ControlKind::Label,
+         .place = {},
+         .clickable = true},
+        {.name = "Link",
+         .id = Link,
+         .kind = ControlKind::Label,
+         .place = {},
+         .textColour = colour::blue,
+         .clickable = true,
+         .link = link},
+        {.name = "Button", .id = Button, .kind = ControlKind::Button, .place = {}},
+    };
+    const WindowDescription window{
+        .name = "W", .caption = {}, .clientSize = {}, .place = std::nullopt, .controls = controls};
+    using Rows = std::vector<EventHandler<Action>>;
+    const Rows fitting{
+        {"W", Event::Load, Action::Do},          {"W", Event::MouseMove, Action::Do},
+        {"Clickable", Event::Click, Action::Do}, {"Link", Event::Click, Action::Do},
+        {"Link", Event::MouseMove, Action::Do},  {"Button", Event::Click, Action::Do},
+    };
+    EXPECT_TRUE(handlersFit(window, fitting));
+    struct Case {
+        const char* fault;
+        Rows rows;
+    };
+    const auto with = [&](EventHandler<Action> extra) {
+        Rows rows = fitting;
+        rows.push_back(extra);
+        return rows;
+    };
+    const auto without = [&](std::string_view control, Event event) {
+        Rows rows = fitting;
+        std::erase_if(rows,
+                      [&](const auto& h) { return h.control == control && h.event == event; });
+        return rows;
+    };
+    const Case cases[] = {
+        {"a click of a plain label", with({"Plain", Event::Click, Action::Do})},
+        {"a pointer move over a button", with({"Button", Event::MouseMove, Action::Do})},
+        {"a click of the window", with({"W", Event::Click, Action::Do})},
+        {"a control of another window", with({"Other", Event::Click, Action::Do})},
+        {"two rows for one event", with({"Button", Event::Click, Action::Do})},
+        {"a clickable label that does nothing", without("Clickable", Event::Click)},
+        {"a link that never shows the pointer on it", without("Link", Event::MouseMove)},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(handlersFit(window, c.rows), const char*) << c.fault;
+
+    // A link is a clickable label of its own text colour.
+    ControlDescription uncoloured[std::size(controls)];
+    std::copy(std::begin(controls), std::end(controls), uncoloured);
+    uncoloured[2].textColour = std::nullopt;
+    const WindowDescription faulty{.name = "W",
+                                   .caption = {},
+                                   .clientSize = {},
+                                   .place = std::nullopt,
+                                   .controls = uncoloured};
+    EXPECT_THROW(handlersFit(faulty, fitting), const char*);
 }
 
 } // namespace

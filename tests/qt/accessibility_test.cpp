@@ -1,5 +1,6 @@
 // What assistive technology sees of both windows, through Qt's accessibility interfaces.
 #include "uberf.h"
+#include "uberf_scenario_runs.h"
 #include "unit_list.h"
 #include "window_test.h"
 
@@ -9,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -27,30 +31,39 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
-        QTest::newRow("Text1") << "Text1"
-                               << "Zahl" << int(QAccessible::EditableText);
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Text1")
+            << "Text1"
+            << "Zahl" << int(QAccessible::EditableText)
+            << "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen";
         QTest::newRow("Combo1") << "Combo1"
-                                << "Ausgangseinheit" << int(QAccessible::ComboBox);
+                                << "Ausgangseinheit" << int(QAccessible::ComboBox)
+                                << "Die Einheit der eingegebenen Zahl";
         QTest::newRow("Label1") << "Label1"
-                                << "Umwandeln in" << int(QAccessible::Button);
+                                << "Umwandeln in" << int(QAccessible::Button)
+                                << "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um";
         QTest::newRow("Text2") << "Text2"
-                               << "Ergebnis" << int(QAccessible::EditableText);
+                               << "Ergebnis" << int(QAccessible::EditableText)
+                               << "Die umgerechnete Zahl oder ein Hinweis";
         QTest::newRow("Combo2") << "Combo2"
-                                << "Zieleinheit" << int(QAccessible::ComboBox);
+                                << "Zieleinheit" << int(QAccessible::ComboBox)
+                                << "Die Einheit, in die umgerechnet wird";
         QTest::newRow("Command1") << "Command1"
-                                  << "Über dieses Programm" << int(QAccessible::Button);
+                                  << "Über dieses Programm" << int(QAccessible::Button)
+                                  << "Zeigt, wer das Programm gemacht hat";
     }
 
     void everyControlHasAGermanNameAndItsRole() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, role);
+        QFETCH(QString, description);
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY(widget);
         QAccessibleInterface* interface = accessible(widget);
         QCOMPARE(widget->accessibleName(), name);
         QCOMPARE(int(interface->role()), role);
-        QVERIFY(!interface->text(QAccessible::Description).isEmpty());
+        QCOMPARE(interface->text(QAccessible::Description), description);
         QCOMPARE(interface->text(QAccessible::Name), name);
     }
 
@@ -96,6 +109,8 @@ private slots:
     void theWindowsHaveNames() {
         QCOMPARE(accessible(form.get())->text(QAccessible::Name),
                  QStringLiteral("Tavrin Einheitenumrechner"));
+        QCOMPARE(accessible(form.get())->text(QAccessible::Description),
+                 QStringLiteral("Rechnet eine Zahl von einer Einheit in eine andere um"));
         Uberf* about = openAbout();
         QVERIFY(about);
         QCOMPARE(accessible(about)->text(QAccessible::Name),
@@ -141,8 +156,9 @@ private slots:
         QVERIFY(about);
         QAccessibleInterface* author = accessible(control<QLabel>(about, "Label5"));
         QAccessibleInterface* homepage = accessible(control<QLabel>(about, "Label9"));
-        QCOMPARE(author->role(), QAccessible::Link);
-        QCOMPARE(homepage->role(), QAccessible::Link);
+        for (std::string_view link : scenarios::uberf::links())
+            QCOMPARE(accessible(control<QLabel>(about, std::string(link).c_str()))->role(),
+                     QAccessible::Link);
         QCOMPARE(author->text(QAccessible::Name), QStringLiteral("Erika Mustermann"));
         QCOMPARE(homepage->text(QAccessible::Name),
                  QStringLiteral("https://www.example.org/a,b c"));
@@ -155,12 +171,19 @@ private slots:
             accessible(control<QPushButton>(about, "Command1"))->text(QAccessible::Description),
             QStringLiteral("Schließt dieses Fenster"));
 
-        author->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        homepage->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(launcher.commands.size(), std::size_t(2));
-        QCOMPARE(launcher.commands[0], (ShellCommand{"explorer.exe", "mailto:erika@example.org"}));
-        QCOMPARE(launcher.commands[1],
-                 (ShellCommand{"explorer.exe", "https://www.example.org/a,b c"}));
+        // Pressed as the scenario clicks them, each starts its command.
+        for (const scenarios::uberf::Click& click : scenarios::uberf::clicks) {
+            if (!click.argument || click.button != scenarios::uberf::Button::Left)
+                continue;
+            const std::size_t before = launcher.commands.size();
+            accessible(control<QLabel>(about, std::string(click.control).c_str()))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(launcher.commands.size(), before + 1);
+            QCOMPARE(launcher.commands.back(),
+                     (ShellCommand{std::string(scenarios::uberf::commandProgram),
+                                   std::string(*click.argument)}));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "clickable_label.h"
 #include "command_button.h"
 #include "form_builder.h"
+#include "test_about_settings.h"
 #include "unit_list.h"
 
 #include <QAccessible>
@@ -38,12 +39,12 @@ constexpr ControlDescription rows[] = {
      .id = 4,
      .kind = ControlKind::Label,
      .place = {120, 1300, 1500, 252},
-     .textFrom = TextFrom::HomepageAddress,
+     .textFrom = &AboutSettings::homepageAddress,
      .clickable = true,
      .cursor = Cursor::Hand,
      .role = AccessibleRole::Link,
      .accessibleDescription = "Öffnet ",
-     .descriptionEndsWith = TextFrom::HomepageAddress},
+     .descriptionEndsWith = &AboutSettings::homepageAddress},
     {.name = "Ok",
      .id = 5,
      .kind = ControlKind::Button,
@@ -66,7 +67,9 @@ constexpr WindowDescription window{
 class FormBuilderTest : public QObject {
     Q_OBJECT
 
-    const AboutSettings settings{"Erika", "erika@example.org", "https://www.example.org/"};
+    const AboutSettings settings =
+        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
 
 private slots:
     void initTestCase() { installClickableLabelAccessibility(); }

@@ -1,12 +1,14 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
+#include "form1_scenario_runs.h"
 #include "input_limit.h"
 #include "launcher.h"
 #include "message_box.h"
 #include "no_unit_mark.h"
 #include "uberf.h"
 #include "unit_list.h"
+#include "unopened_link_scenarios.h"
 #include "window_test.h"
 
 #include <QAbstractItemView>
@@ -310,17 +312,20 @@ private slots:
         retype(QStringLiteral("Meilen"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("1,609"));
-        press(QStringLiteral("Tab"));
-        press(QStringLiteral("Tab"));
+        // As many Tabs as the tab order has stops from the source list to the input box.
+        for (int tab = scenarios::form1::tabsBetween("Combo1", "Text1"); tab > 0; --tab)
+            press(QStringLiteral("Tab"));
         retype(QStringLiteral("5"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("8,045"));
         QVERIFY(formControl<QLineEdit>("Text1")->hasFocus());
 
-        press(QStringLiteral("shift+Tab"));
+        for (int tab = scenarios::form1::tabsBetween("Combo2", "Text1"); tab > 0; --tab)
+            press(QStringLiteral("shift+Tab"));
         press(QStringLiteral("alt+Down"));
         QTRY_VERIFY(combo2->view()->isVisible());
-        press(QStringLiteral("Down")); // from Km to Meilen
+        for (int down = unit::Km; down < unit::Meilen; ++down) // from Km down to Meilen
+            press(QStringLiteral("Down"));
         press(QStringLiteral("Return"));
         QTRY_VERIFY(!combo2->view()->isVisible());
         QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
@@ -428,10 +433,9 @@ private slots:
         if (told) {
             QTRY_COMPARE(messageBoxes.shown.size(), std::size_t(1));
             QCOMPARE(toQString(messageBoxes.shown[0].text),
-                     QStringLiteral("Die Adresse\n%1\nkonnte nicht geöffnet werden.")
-                         .arg(toQString(aboutSettings.homepageAddress)));
+                     toQString(scenarios::uberf::unopenedMessage(aboutSettings.homepageAddress)));
             QCOMPARE(toQString(messageBoxes.shown[0].caption),
-                     QStringLiteral("Tavrin Einheitenumrechner Beta"));
+                     toQString(scenarios::uberf::messageCaption));
             QCOMPARE(messageBoxes.shown[0].owner, about);
         } else {
             QFile address(folder.filePath(QStringLiteral("xdg-open.address")));

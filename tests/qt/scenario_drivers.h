@@ -159,6 +159,13 @@ public:
     }
     int aboutWindows() const { return int(form.findChildren<Uberf*>().size()); }
     bool isEnabled(std::string_view name) const { return widget(name)->isEnabled(); }
+    std::optional<Colour> background(std::string_view name) const {
+        const QWidget* w = widget(name);
+        if (!w->autoFillBackground())
+            return std::nullopt;
+        const QColor c = w->palette().color(w->backgroundRole());
+        return Colour{std::uint32_t(c.red() | c.green() << 8 | c.blue() << 16)};
+    }
     std::string selectedText(std::string_view name) const {
         return toUtf8(list(name)->lineEdit()->selectedText());
     }

@@ -112,8 +112,9 @@ private slots:
         const Uberf* usual = openAbout();
         QVERIFY(usual);
         const std::unique_ptr<Uberf> withLong = std::make_unique<Uberf>(
-            AboutSettings{toUtf8(author), "erika@example.org", toUtf8(homepage)}, launcher,
-            messageBoxes, form.get());
+            aboutSettingsWith({{&AboutSettings::authorName, toUtf8(author)},
+                               {&AboutSettings::homepageAddress, toUtf8(homepage)}}),
+            launcher, messageBoxes, form.get());
         withLong->show();
         QVERIFY(QTest::qWaitForWindowExposed(withLong.get()));
 

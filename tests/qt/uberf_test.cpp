@@ -81,8 +81,10 @@ private slots:
 
     // The settings are texts: markup in them is shown, not obeyed.
     void settingsWithMarkupShowAsTheyStand() {
-        const AboutSettings markup{"<b>Erika</b> <font color=\"red\">M</font>", "e@example.org",
-                                   "<a href=\"https://other.example\">Start</a>"};
+        const AboutSettings markup = aboutSettingsWith(
+            {{&AboutSettings::authorName, "<b>Erika</b> <font color=\"red\">M</font>"},
+             {&AboutSettings::emailAddress, "e@example.org"},
+             {&AboutSettings::homepageAddress, "<a href=\"https://other.example\">Start</a>"}});
         Form1 window(markup, launcher, messageBoxes);
         window.show();
         QTest::mouseClick(control<QPushButton>(&window, "Command1"), Qt::LeftButton);
@@ -182,7 +184,7 @@ private slots:
         auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("vorher"));
         moveTo(label5);
-        QCOMPARE(textColour(label5), QColor(0, 0, 0));
+        QCOMPARE(textColour(label5), toQColor(scenarios::uberf::black));
 
         QPointer<Uberf> closed = about;
         QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
@@ -193,8 +195,9 @@ private slots:
 
         about = openAbout();
         QVERIFY(about);
-        QCOMPARE(textColour(control<QLabel>(about, "Label5")), QColor(0, 0, 255));
-        QCOMPARE(textColour(control<QLabel>(about, "Label9")), QColor(0, 0, 255));
+        for (std::string_view link : scenarios::uberf::links())
+            QCOMPARE(textColour(control<QLabel>(about, std::string(link).c_str())),
+                     toQColor(scenarios::uberf::blue));
     }
 };
 

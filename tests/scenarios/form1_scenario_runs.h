@@ -18,6 +18,7 @@
 //                           or null
 //   aboutWindows()          how many About windows there are
 //   text(name), isEnabled(name)  (Form1: the window's caption, whether it takes input)
+//   background(name)        the colour a label fills its background with; none: the window's
 //   selectedText(list), textBeforeCaret(list), listIndex(list), entryCount(list), entry(list,
 //   index) messages()              the message boxes shown since the test began (Message texts, and
 //                           whether the main window owned each)
@@ -33,7 +34,10 @@
 #include "no_unit_warning.h"
 #include "pixel_places.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrin::scenarios::form1 {
 
@@ -67,6 +71,8 @@ template <typename Driver> Mismatches opening(Driver& d) {
             m.expectEqual(d.entry(list, entry.index), entry.text, "an entry");
     }
     m.expect(!d.isEnabled("Text2"), "Text2 disabled");
+    m.expect(d.background(convertLabel) == std::optional(convertLabelBackground),
+             "the convert label on its light grey");
     d.clickConvert();
     m.expectEqual(d.text("Text2"), "1", "Km to Km");
     m.expectEqual(d.messages().size(), std::size_t(0), "messages shown");
@@ -269,19 +275,48 @@ template <typename Driver> Mismatches aListThatNamesNoUnitSaysSo(Driver& d) {
     return m;
 }
 
+// The stops of the tab order, as the description gives them.
+inline std::vector<std::string_view> focusCycle() {
+    std::vector<std::string_view> stops;
+    for (const ControlDescription* c : inTabOrder(tavrin::form1::window))
+        if (takesFocus(*c))
+            stops.push_back(c->name);
+    return stops;
+}
+
+// How many presses of Tab take the focus from one stop to another.
+inline int tabsBetween(std::string_view from, std::string_view to) {
+    const std::vector<std::string_view> stops = focusCycle();
+    const auto place = [&](std::string_view name) {
+        return int(std::find(stops.begin(), stops.end(), name) - stops.begin());
+    };
+    const int n = int(stops.size());
+    return ((place(to) - place(from)) % n + n) % n;
+}
+
 template <typename Driver> Mismatches focusGoesRound(Driver& d) {
     Mismatches m;
+    const std::vector<std::string_view> cycle = focusCycle();
+    const std::size_t n = cycle.size();
+    m.in("at open");
+    m.expectEqual(d.focused(), focusOrder[0], "the focus");
     m.in("Tab");
-    const std::size_t n = std::size(focusCycle);
-    m.expectEqual(d.focused(), focusCycle[0], "the focus at open");
+    std::vector<std::string> visited{d.focused()};
     for (std::size_t i = 1; i <= n; ++i) {
         d.pressTab(false);
-        m.expectEqual(d.focused(), focusCycle[i % n], "the focus");
+        m.expectEqual(d.focused(), cycle[i % n], "the focus");
+        visited.push_back(d.focused());
     }
     m.in("Shift+Tab");
     for (std::size_t i = 1; i <= n; ++i) {
         d.pressTab(true);
-        m.expectEqual(d.focused(), focusCycle[(n - i) % n], "the focus");
+        m.expectEqual(d.focused(), cycle[(n - i) % n], "the focus");
+    }
+    m.in("the order of the stops");
+    auto next = visited.begin();
+    for (std::string_view stop : focusOrder) {
+        next = std::find(next, visited.end(), stop);
+        m.expect(next != visited.end(), std::string(stop) + " after the stops before it");
     }
     return m;
 }

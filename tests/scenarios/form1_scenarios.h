@@ -3,6 +3,7 @@
 // the focus goes. Texts are UTF-8, controls named as the description names them.
 #pragma once
 
+#include "colour.h"
 #include "unit_catalogue.h"
 
 #include <optional>
@@ -31,6 +32,9 @@ inline constexpr ShownText textsAtOpen[] = {
     {"Command1", "Über dieses Programm"},
 };
 inline constexpr UnitIndex selectedAtOpen = unit::Km;
+// The convert label stands out from the window on its own light grey.
+inline constexpr std::string_view convertLabel = "Label1";
+inline constexpr Colour convertLabelBackground = colour::lightGrey;
 
 struct ListEntry {
     UnitIndex index;
@@ -213,9 +217,11 @@ inline constexpr NoUnitStep noUnitSteps[] = {
     {"Combo2", Edit::Type, "km", "Km", false, "5", "8,045"},
 };
 
-// Where Tab takes the focus from the source list, which has it at open, round to it again;
-// Shift+Tab goes the same way back.
-inline constexpr std::string_view focusCycle[] = {"Combo1", "Combo2", "Text1", "Command1"};
+// Tab takes the focus from one stop of the description's tab order to the next, round to the
+// first again, and Shift+Tab goes the same way back. The focus starts on the source list; the
+// target list, the input box and the About button come after it in this order (with any other
+// stop between them).
+inline constexpr std::string_view focusOrder[] = {"Combo1", "Combo2", "Text1", "Command1"};
 
 // With the About window open the main window goes on converting.
 inline constexpr Conversion whileAboutIsOpen{"while the About window is open", "2", unit::Km,

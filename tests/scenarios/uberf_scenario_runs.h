@@ -16,6 +16,9 @@
 #include "uberf_description.h"
 #include "uberf_scenarios.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,21 +84,55 @@ template <typename Driver> Mismatches itsTexts(Driver& d) {
     return m;
 }
 
+// The window's links: the rows with a link.
+inline std::vector<std::string_view> links() {
+    std::vector<std::string_view> found;
+    for (const ControlDescription& c : tavrin::uberf::window.controls)
+        if (c.link)
+            found.push_back(c.name);
+    return found;
+}
+
+// Every link in the colour expected of it: black where it is one of `blackLinks`, else blue.
+template <typename Driver>
+void expectLinkColours(Driver& d, std::span<const std::string_view> blackLinks, Mismatches& m) {
+    for (std::string_view link : links()) {
+        const bool isBlack =
+            std::find(blackLinks.begin(), blackLinks.end(), link) != blackLinks.end();
+        m.expectEqual(d.textColour(link), isBlack ? black : blue, link);
+    }
+}
+
+template <typename Driver> void moveAs(Driver& d, const Move& move) {
+    if (move.over == Over::Background)
+        d.moveToBackground();
+    else
+        d.moveOver(move.control);
+}
+
+// The walk, and then each link in turn with the pointer on it and on the background.
 template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d) {
     Mismatches m;
     m.in("at open");
-    m.expectEqual(d.textColour("Label5"), blue, "Label5");
-    m.expectEqual(d.textColour("Label9"), blue, "Label9");
+    expectLinkColours(d, {}, m);
     int step = 0;
     for (const Move& move : walk) {
         m.in("move ", ++step, " over ",
              move.over == Over::Background ? "the background" : move.control);
-        if (move.over == Over::Background)
-            d.moveToBackground();
-        else
-            d.moveOver(move.control);
-        m.expectEqual(d.textColour("Label5"), move.author, "Label5");
-        m.expectEqual(d.textColour("Label9"), move.homepage, "Label9");
+        moveAs(d, move);
+        std::vector<std::string_view> black;
+        for (std::string_view link : move.black)
+            if (!link.empty())
+                black.push_back(link);
+        expectLinkColours(d, black, m);
+    }
+    for (std::string_view link : links()) {
+        m.in("the pointer on ", link);
+        d.moveOver(link);
+        expectLinkColours(d, std::span(&link, 1), m);
+        m.in("the pointer on the background after ", link);
+        d.moveToBackground();
+        expectLinkColours(d, {}, m);
     }
     return m;
 }
@@ -119,6 +156,14 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
             m.expectEqual(commands.back().windowStyle, commandWindowStyle, "the window style");
         }
         m.expect(d.isShown(), "the About window shown");
+    }
+    m.in("the links");
+    for (std::string_view link : links()) {
+        const bool clicked = std::any_of(std::begin(clicks), std::end(clicks), [&](const Click& c) {
+            return c.control == link && c.button == Button::Left && c.argument;
+        });
+        m.expect(clicked,
+                 std::string(link) + " clicked by the scenario, with the address it opens");
     }
     return m;
 }

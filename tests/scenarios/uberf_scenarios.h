@@ -3,8 +3,8 @@
 #pragma once
 
 #include "colour.h"
-#include "link_colours.h"
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -32,6 +32,7 @@ struct ShownText {
 inline constexpr ShownText texts[] = {
     {"Label1", "Tavrin Einheitenumrechner"},
     {"Label3", "®"},
+    // Misspelt as the window has always shown it, on purpose: not to be mended.
     {"Label4", "Progammiert von:"},
     {"Label5", authorName},
     {"Label8", "Homepage:"},
@@ -60,29 +61,33 @@ inline constexpr std::string_view title = "Label1";
 inline constexpr Font titleFont{"Arial", 12, true, true};
 
 // One walk of the pointer over the window: each step starts from the colours the one before
-// left. A link turns black under the pointer and both turn blue again only on the background.
+// left. A link turns black under the pointer, and every link turns blue again only on the
+// background; moves over other controls change nothing. After each step the links named are
+// black and every other link of the window is blue, as they all are at open.
 enum class Over { Background, Control };
 struct Move {
     Over over;
     std::string_view control; // for Over::Control
-    Colour author;            // Label5 after the move
-    Colour homepage;          // Label9
+    std::array<std::string_view, 2> black;
 };
 inline constexpr Colour blue = colour::blue;
 inline constexpr Colour black = colour::black;
 inline constexpr Move walk[] = {
-    {Over::Control, "Label5", black, blue},
-    {Over::Background, {}, blue, blue},
-    {Over::Control, "Label9", blue, black},
-    {Over::Control, "Label8", blue, black},   // another label: nothing changes
-    {Over::Control, "Command1", blue, black}, // nor the button
-    {Over::Control, "Label5", black, black},
-    {Over::Background, {}, blue, blue},
+    {Over::Control, "Label4", {}}, // another label at open: nothing changes
+    {Over::Control, "Label5", {"Label5"}},
+    {Over::Background, {}, {}},
+    {Over::Control, "Label9", {"Label9"}},
+    {Over::Control, "Label8", {"Label9"}},           // another label: nothing changes
+    {Over::Control, "Command1", {"Label9"}},         // nor the button
+    {Over::Control, "Label5", {"Label5", "Label9"}}, // the other link stays black
+    {Over::Control, "Label1", {"Label5", "Label9"}},
+    {Over::Background, {}, {}},
+    {Over::Background, {}, {}},
 };
-static_assert(linkColoursAtOpen == LinkColours{blue, blue});
 
 // The clicks on the window, one after another, and the command each starts (through
-// explorer.exe, in a normal window) or none.
+// explorer.exe, shown minimized and given the focus) or none. Every link of the window is
+// clicked here, with the address it opens.
 enum class Button { Left, Right };
 struct Click {
     std::string_view control;
@@ -98,5 +103,13 @@ inline constexpr Click clicks[] = {
     {"Label4", Button::Left, std::nullopt}, // a label that is no link
     {"Label5", Button::Right, std::nullopt},
 };
+
+// How many of the clicks start a command.
+constexpr std::size_t commandsStarted() {
+    std::size_t started = 0;
+    for (const Click& click : clicks)
+        started += click.argument ? 1 : 0;
+    return started;
+}
 
 } // namespace tavrin::scenarios::uberf

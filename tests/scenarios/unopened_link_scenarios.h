@@ -9,23 +9,23 @@
 #include "mismatches.h"
 #include "uberf_scenarios.h"
 
+#include <string>
 #include <string_view>
 
 namespace tavrin::scenarios::uberf {
 
-struct UnopenedLink {
-    std::string_view control;
-    std::string_view message;
-};
-inline constexpr UnopenedLink unopenedLinks[] = {
-    {"Label5", "Die Adresse\nmailto:erika@example.org\nkonnte nicht geöffnet werden."},
-    {"Label9", "Die Adresse\nhttps://www.example.org/a,b c\nkonnte nicht geöffnet werden."},
-};
+// What the message says of the address that could not be opened.
+inline std::string unopenedMessage(std::string_view address) {
+    return "Die Adresse\n" + std::string(address) + "\nkonnte nicht geöffnet werden.";
+}
 inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
 
 template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
-    for (const UnopenedLink& link : unopenedLinks) {
+    // Each link as the clicks that start commands click it.
+    for (const Click& link : clicks) {
+        if (!link.argument)
+            continue;
         m.in("a click on ", link.control);
         const std::size_t commandsBefore = d.commands().size();
         const std::size_t messagesBefore = d.messages().size();
@@ -34,7 +34,7 @@ template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
         const std::vector<form1::ShownMessage> shown = d.messages();
         m.expectEqual(shown.size(), messagesBefore + 1, "messages shown");
         if (shown.size() == messagesBefore + 1) {
-            m.expectEqual(shown.back().text, link.message, "the message");
+            m.expectEqual(shown.back().text, unopenedMessage(*link.argument), "the message");
             m.expectEqual(shown.back().caption, messageCaption, "its caption");
             m.expect(shown.back().ownedByTheWindow, "owned by the About window");
         }

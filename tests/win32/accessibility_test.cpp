@@ -4,9 +4,13 @@
 #include "form1_description.h"
 #include "uberf.h"
 #include "uberf_description.h"
+#include "uberf_scenario_runs.h"
 #include "window_test_support.h"
 
 #include <oleacc.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace tavrin::win32 {
 namespace {
@@ -82,46 +86,65 @@ protected:
     }
 };
 
-// Names where a control has no caption of its own (a label's or a button's text is its
-// name), roles where it is not what its kind is, and what each does.
-struct Expected {
-    int id;
-    std::string name;
-    long role;
-    std::string description;
-};
-
-void expectAnnotations(const RecordingAnnotations& annotations, HWND window,
-                       const std::vector<Expected>& expected) {
-    for (const Expected& e : expected) {
-        const RecordingAnnotations::Annotation* annotation =
-            annotations.of(GetDlgItem(window, e.id));
-        ASSERT_NE(annotation, nullptr) << e.id;
-        EXPECT_EQ(annotation->name, e.name) << e.id;
-        EXPECT_EQ(annotation->role, e.role) << e.id;
-        EXPECT_EQ(annotation->description, e.description) << e.id;
+// What the rows have the window tell assistive technology of a control: a name where it has no
+// caption of its own (a label's or a button's text is its name), a role where it is not what
+// its kind is, and what it does; a list is annotated with its value too. None where there is
+// nothing to tell.
+long msaaRole(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Default: return 0;
+    case AccessibleRole::Button: return ROLE_SYSTEM_PUSHBUTTON;
+    case AccessibleRole::Link: return ROLE_SYSTEM_LINK;
     }
+    return -1;
+}
+
+std::optional<RecordingAnnotations::Annotation> annotationOf(const ControlDescription& row,
+                                                             const AboutSettings& settings) {
+    RecordingAnnotations::Annotation expected;
+    expected.name = row.accessibleName;
+    expected.role = msaaRole(row.role);
+    expected.description = accessibleDescription(row, settings);
+    if (expected.name.empty() && expected.role == 0 && expected.description.empty() &&
+        row.kind != ControlKind::ComboBox)
+        return std::nullopt;
+    return expected;
+}
+
+// Each control of the window annotated as its row says, and nothing else of the window's but
+// the window itself.
+void expectAnnotations(const RecordingAnnotations& annotations, HWND window,
+                       const WindowDescription& description, const AboutSettings& settings) {
+    // The window itself, where it has a name other than its caption or a description.
+    std::size_t annotated =
+        description.accessibleName.empty() && description.accessibleDescription.empty() ? 0 : 1;
+    for (const ControlDescription& row : description.controls) {
+        const RecordingAnnotations::Annotation* given = annotations.of(GetDlgItem(window, row.id));
+        const std::optional<RecordingAnnotations::Annotation> expected =
+            annotationOf(row, settings);
+        if (!expected) {
+            EXPECT_EQ(given, nullptr) << row.name;
+            continue;
+        }
+        ++annotated;
+        ASSERT_NE(given, nullptr) << row.name;
+        EXPECT_EQ(given->name, expected->name) << row.name;
+        EXPECT_EQ(given->role, expected->role) << row.name;
+        EXPECT_EQ(given->description, expected->description) << row.name;
+    }
+    const std::size_t ofTheWindow = std::size_t(std::count_if(
+        annotations.annotated.begin(), annotations.annotated.end(),
+        [&](const auto& entry) { return entry.first == window || IsChild(window, entry.first); }));
+    EXPECT_EQ(ofTheWindow, annotated) << description.name;
 }
 
 TEST_F(AnnotationTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
-    expectAnnotations(
-        annotations, form->handle(),
-        {
-            {form1::Text1, "Zahl", 0,
-             "Die Zahl, die umgerechnet wird, mit Komma vor den Nachkommastellen"},
-            {form1::Combo1, "Ausgangseinheit", 0, "Die Einheit der eingegebenen Zahl"},
-            {form1::Label1, "", ROLE_SYSTEM_PUSHBUTTON,
-             "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
-            {form1::Text2, "Ergebnis", 0, "Die umgerechnete Zahl oder ein Hinweis"},
-            {form1::Combo2, "Zieleinheit", 0, "Die Einheit, in die umgerechnet wird"},
-            {form1::Command1, "", 0, "Zeigt, wer das Programm gemacht hat"},
-        });
+    expectAnnotations(annotations, form->handle(), form1::window, settings);
     // Its caption is the window's name.
     const RecordingAnnotations::Annotation* window = annotations.of(form->handle());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->name, "");
-    EXPECT_EQ(window->description, "Rechnet eine Zahl von einer Einheit in eine andere um");
-    EXPECT_EQ(annotations.annotated.size(), 7u);
+    EXPECT_EQ(window->description, form1::window.accessibleDescription);
     // A list's value is what it shows.
     EXPECT_EQ(annotations.of(control(form1::Combo1))->value, "Km");
     EXPECT_EQ(annotations.of(control(form1::Combo2))->value, "Km");
@@ -167,15 +190,7 @@ TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinks) {
     const RecordingAnnotations::Annotation* window = annotations.of(about->handle());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->name, "\u00DCber Tavrin Einheitenumrechner");
-    expectAnnotations(
-        annotations, about->handle(),
-        {
-            {uberf::Label5, "", ROLE_SYSTEM_LINK, "Schreibt eine E-Mail an erika@example.org"},
-            {uberf::Label9, "", ROLE_SYSTEM_LINK, "\u00D6ffnet die Homepage"},
-            {uberf::Command1, "", 0, "Schlie\u00DFt dieses Fenster"},
-        });
-    for (const int id : {uberf::Label1, uberf::Label2, uberf::Label3, uberf::Label4, uberf::Label8})
-        EXPECT_EQ(annotations.of(about->control(id)), nullptr) << id;
+    expectAnnotations(annotations, about->handle(), uberf::window, settings);
 }
 
 // An annotation outlives its control in the service unless it is cleared: each window clears
@@ -234,9 +249,10 @@ TEST_F(AccessibilityTest, TheAboutWindowsLinksAreLinksNamedByTheirTexts) {
     Uberf* about = form->aboutWindow();
     ASSERT_NE(about, nullptr);
     std::vector<std::wstring> unanswered;
-    for (const int id : {uberf::Label5, uberf::Label9}) {
+    for (std::string_view name : scenarios::uberf::links()) {
+        const int id = tavrin::control(uberf::window, name).id;
         const Accessible link(about->control(id));
-        ASSERT_NE(link.object, nullptr) << id;
+        ASSERT_NE(link.object, nullptr) << name;
         EXPECT_EQ(link.name(), windowText(about->control(id)));
         if (link.role() != ROLE_SYSTEM_LINK)
             unanswered.push_back(windowText(about->control(id)) + L"'s role");

@@ -3,6 +3,7 @@
 #include "control_builder.h"
 #include "control_fonts.h"
 #include "controls.h"
+#include "event_handlers.h"
 #include "unit_catalogue.h"
 #include "window_procedure.h"
 #include "window_test_support.h"
@@ -152,12 +153,26 @@ TEST_F(ControlsTest, EachLabelIsDrawnInTheColoursOfItsRow) {
     EXPECT_EQ(coloursOf(Note).text, colour::defaultText.bgr);
 }
 
+// The handler rows a window of these controls would have: each event known by its control.
+enum class Counted { LinkClick, LinkMove, OkClick };
+constexpr EventHandler<Counted> handlers[] = {
+    {"Probe", Event::MouseMove, Counted::LinkMove}, // the window's own: left to the window
+    {"Link", Event::Click, Counted::LinkClick},
+    {"Link", Event::MouseMove, Counted::LinkMove},
+    {"Ok", Event::Click, Counted::OkClick},
+};
+
 TEST_F(ControlsTest, ClicksAndMovesReachTheRecordOfTheirControlOnly) {
     int linkClicks = 0, linkMoves = 0, okClicks = 0;
-    Label& link = host.controls->get<Label>(Link);
-    link.onClick = [&] { ++linkClicks; };
-    link.onPointerMoved = [&] { ++linkMoves; };
-    host.controls->get<PushButton>(Ok).onClick = [&] { ++okClicks; };
+    host.controls->handle(handlers, [&](const EventHandler<Counted>& handler) {
+        switch (handler.action) {
+        case Counted::LinkClick: ++linkClicks; break;
+        case Counted::LinkMove: ++linkMoves; break;
+        case Counted::OkClick: ++okClicks; break;
+        }
+    });
+    SendMessageW(host.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(300, 10)); // the window's background
+    EXPECT_EQ(linkMoves, 0);
 
     click(control(Link));
     EXPECT_EQ(linkClicks, 1);

@@ -229,7 +229,8 @@ TEST_F(Form1Test, EnterInAnOpenListPicksItsEntry) {
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
     pump();
     ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
-    pressKey(VK_DOWN); // from Km to Meilen
+    for (int down = unit::Km; down < unit::Meilen; ++down) // from Km down to Meilen
+        pressKey(VK_DOWN);
     pressKey(VK_RETURN);
     EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(textOf(combo), L"Meilen");

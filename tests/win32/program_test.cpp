@@ -1,12 +1,15 @@
 // The real program, started as the user starts it and used from outside its process: real
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
+#include "about_links.h"
 #include "about_settings.h"
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "input_limit.h"
 #include "no_unit_warning.h"
 #include "uberf_description.h"
+#include "uberf_scenario_runs.h"
+#include "unit_catalogue.h"
 #include "utf16.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +24,9 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,8 +41,7 @@ using tavrin::win32::screenPixels;
 
 constexpr int text1 = form1::Text1, combo1 = form1::Combo1, label1 = form1::Label1,
               text2 = form1::Text2, combo2 = form1::Combo2, command1 = form1::Command1;
-constexpr int aboutLabel5 = uberf::Label5, aboutLabel8 = uberf::Label8, aboutLabel9 = uberf::Label9,
-              aboutCommand1 = uberf::Command1;
+constexpr int aboutCommand1 = uberf::Command1;
 
 std::wstring programPath() {
     wchar_t path[MAX_PATH];
@@ -202,6 +206,26 @@ protected:
         SendInput(2, inputs, sizeof(INPUT));
         settle();
     }
+    void shiftTab() {
+        INPUT inputs[] = {keyInput(VK_SHIFT, 0, false), keyInput(VK_TAB, 0, false),
+                          keyInput(VK_TAB, 0, true), keyInput(VK_SHIFT, 0, true)};
+        SendInput(UINT(std::size(inputs)), inputs, sizeof(INPUT));
+        settle();
+    }
+    // Tab, or Shift+Tab, pressed until the main window's control named so has the focus: at
+    // least once, and round the tab order at most once.
+    void tabTo(std::string_view name, bool backwards = false) {
+        HWND wanted = control(tavrin::control(form1::window, name).id);
+        for (std::size_t tab = 0; tab <= form1::window.controls.size(); ++tab) {
+            if (backwards)
+                shiftTab();
+            else
+                key(VK_TAB);
+            if (focusedControl() == wanted)
+                return;
+        }
+        ADD_FAILURE() << (backwards ? "Shift+Tab" : "Tab") << " does not reach " << name;
+    }
     // Replaces the focused edit field's text with typed characters.
     void retype(const std::wstring& text) {
         key(VK_END);
@@ -286,6 +310,13 @@ protected:
         GetGUIThreadInfo(process.dwThreadId, &info);
         return info.hwndFocus;
     }
+    // The main window's control that has the focus (a list, for its edit field), else null.
+    HWND focusedControl() const {
+        for (HWND w = focus(); w; w = GetParent(w))
+            if (GetParent(w) == form)
+                return w;
+        return nullptr;
+    }
 
     PROCESS_INFORMATION process{};
     HWND form = nullptr;
@@ -330,7 +361,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     retype(L"12");
     click(control(combo1)); // into its edit field
     retype(L"Feet");
-    key(VK_TAB); // on to the target list
+    tabTo("Combo2"); // on to the target list
     retype(L"Inch");
     EXPECT_EQ(textOf(control(combo1)), L"Feet");
     click(control(label1));
@@ -340,10 +371,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     // A name begun is completed as it is typed, the rest selected; one typed with other
     // capitals and spaces around it is its unit too; any other text is no unit, and the
     // target's message shows.
-    key(VK_TAB);
-    key(VK_TAB);
-    key(VK_TAB);
-    key(VK_TAB); // round to the target list again
+    tabTo("Combo2"); // round to the target list again
     HWND target = GetDlgItem(form, combo2);
     retype(L"ya");
     EXPECT_EQ(textOf(target), L"yard");
@@ -360,9 +388,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     key(VK_TAB); // leaving the field shows the unit as the list writes it
     EXPECT_EQ(textOf(target), L"Inch");
 
-    key(VK_TAB);
-    key(VK_TAB);
-    key(VK_TAB); // from the input box round to the target list
+    tabTo("Combo2"); // from the next stop round to the target list
     retype(L"Zoll");
     click(control(label1));
     EXPECT_TRUE(
@@ -378,22 +404,19 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
     retype(L"Meilen");
     key(VK_RETURN);
     EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"1,609"; }));
-    key(VK_TAB);
-    key(VK_TAB);
+    tabTo("Text1");
     ASSERT_EQ(focus(), control(text1));
     retype(L"5");
     key(VK_RETURN);
     EXPECT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"8,045"; }));
 
-    INPUT back[] = {keyInput(VK_SHIFT, 0, false), keyInput(VK_TAB, 0, false),
-                    keyInput(VK_TAB, 0, true), keyInput(VK_SHIFT, 0, true)};
-    SendInput(4, back, sizeof(INPUT));
-    settle();
+    tabTo("Combo2", true);
     HWND target = control(combo2);
     ASSERT_EQ(GetParent(focus()), target);
     key(VK_F4); // opens the list
     ASSERT_TRUE(waitUntil([&] { return SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
-    key(VK_DOWN); // from Km to Meilen
+    for (int down = unit::Km; down < unit::Meilen; ++down) // from Km down to Meilen
+        key(VK_DOWN);
     key(VK_RETURN);
     EXPECT_TRUE(waitUntil([&] { return SendMessageW(target, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
     EXPECT_EQ(textOf(target), L"Meilen");
@@ -430,7 +453,7 @@ std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTE
 TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
     click(control(combo1));
     retype(L"Feet");
-    key(VK_TAB);
+    tabTo("Combo2");
     retype(L"Inch");
     const auto paste = [&](const std::wstring& text) {
         ASSERT_TRUE(copyToClipboard(text));
@@ -822,7 +845,10 @@ TEST_P(ProgramAtDpiTest, TheAboutButtonsTextIsCentred) {
 INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192),
                          testing::PrintToStringParamName());
 
+// The shared walk of the pointer over the About window, with the real pointer: the screen
+// shows each link in the colour the walk expects of it once the program has drawn it.
 TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
+    namespace walked = scenarios::uberf;
     click(control(command1));
     HWND about = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -833,22 +859,36 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     GetWindowRect(about, &place);
     EXPECT_EQ(place.left, pixelsFromTwips(uberf::window.place->left));
     EXPECT_EQ(place.top, pixelsFromTwips(uberf::window.place->top));
-    HWND label5 = GetDlgItem(about, aboutLabel5), label9 = GetDlgItem(about, aboutLabel9);
-    EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
+    const auto label = [&](std::string_view name) {
+        return GetDlgItem(about, tavrin::control(uberf::window, name).id);
+    };
+    // Every link as the screen shows it: black where it is one of `black`, else blue.
+    const auto linksShown = [&](std::span<const std::string_view> black) {
+        return waitUntil([&] {
+            for (std::string_view link : walked::links()) {
+                const bool isBlack = std::find(black.begin(), black.end(), link) != black.end();
+                if (!(isBlack ? looksBlack(label(link)) : looksBlue(label(link))))
+                    return false;
+            }
+            return true;
+        });
+    };
+    EXPECT_TRUE(linksShown({})) << "at open";
 
-    moveTo(centreOnScreen(label5));
-    EXPECT_TRUE(waitUntil([&] { return looksBlack(label5); }));
-    EXPECT_TRUE(looksBlue(label9));
-    moveTo(centreOnScreen(GetDlgItem(about, aboutLabel8))); // another label: nothing changes
-    moveTo(centreOnScreen(label9));
-    EXPECT_TRUE(waitUntil([&] { return looksBlack(label9); }));
-    EXPECT_TRUE(looksBlack(label5));
-    moveTo({place.left + 5, place.top + 100}); // the background
-    EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
+    int step = 0;
+    for (const walked::Move& move : walked::walk) {
+        ++step;
+        if (move.over == walked::Over::Background)
+            moveTo({place.left + 5, place.top + 100});
+        else
+            moveTo(centreOnScreen(label(move.control)));
+        EXPECT_TRUE(linksShown(move.black)) << "move " << step;
+    }
 
-    // OK closes it; the next one is new, with both links blue.
-    moveTo(centreOnScreen(label5));
-    ASSERT_TRUE(waitUntil([&] { return looksBlack(label5); }));
+    // OK closes it; the next one is new, with its links blue.
+    const std::string_view first = walked::links().front();
+    moveTo(centreOnScreen(label(first)));
+    ASSERT_TRUE(waitUntil([&] { return looksBlack(label(first)); }));
     click(GetDlgItem(about, aboutCommand1));
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
     click(control(command1));
@@ -856,10 +896,7 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
         about = findWindow(process.dwThreadId, L"TavrinUberf", form);
         return about != nullptr;
     }));
-    EXPECT_TRUE(waitUntil([&] {
-        return looksBlue(GetDlgItem(about, aboutLabel5)) &&
-               looksBlue(GetDlgItem(about, aboutLabel9));
-    }));
+    EXPECT_TRUE(linksShown({})) << "the new window";
 }
 
 // The program started where explorer.exe cannot be started: run as
@@ -887,13 +924,13 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         about = findWindow(process.dwThreadId, L"TavrinUberf", form);
         return about != nullptr;
     }));
-    const AboutSettings settings = builtInAboutSettings();
-    const std::pair<int, std::string> links[] = {
-        {aboutLabel5, "mailto:" + settings.emailAddress},
-        {aboutLabel9, settings.homepageAddress},
-    };
-    for (const auto& [label, address] : links) {
-        click(GetDlgItem(about, label));
+    for (const ControlDescription& link : uberf::window.controls) {
+        if (!link.link)
+            continue;
+        // The message names the address as the program wrote it, its lines broken as the box
+        // breaks them.
+        const std::string address = linkCommand(*link.link, builtInAboutSettings()).argument;
+        click(GetDlgItem(about, link.id));
         HWND box = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             box = findWindow(process.dwThreadId, L"#32770", about);
@@ -905,8 +942,9 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
                 texts.push_back(textOf(child));
-        const std::wstring expected =
-            L"Die Adresse\r\n" + wideFromUtf8(address) + L"\r\nkonnte nicht ge\u00F6ffnet werden.";
+        std::wstring expected;
+        for (const wchar_t c : wideFromUtf8(linkNotOpenedMessage({"explorer.exe", address})))
+            expected += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << address;
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));

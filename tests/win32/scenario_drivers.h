@@ -159,6 +159,17 @@ public:
         return count;
     }
     bool isEnabled(std::string_view name) const { return IsWindowEnabled(window(name)); }
+    // As the window answers WM_CTLCOLORSTATIC for the label: a background of its own, or none.
+    std::optional<Colour> background(std::string_view name) const {
+        HWND label = window(name);
+        HDC dc = GetDC(label);
+        SendMessageW(form.handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(label));
+        const bool opaque = GetBkMode(dc) == OPAQUE;
+        const COLORREF colour = GetBkColor(dc);
+        ReleaseDC(label, dc);
+        return opaque ? std::optional(Colour{colour}) : std::nullopt;
+    }
     std::string selectedText(std::string_view name) const {
         const auto [start, end] = selection(name);
         return utf8FromWide(textOf(field(name)).substr(start, end - start));

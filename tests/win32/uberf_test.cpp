@@ -18,8 +18,6 @@ using uberf::Label5;
 using uberf::Label8;
 using uberf::Label9;
 
-constexpr LinkColours blueBoth{colour::blue, colour::blue};
-
 class UberfTest : public Form1Fixture {
 protected:
     void SetUp() override {
@@ -34,14 +32,11 @@ protected:
     }
     HWND label(int id) const { return about->control(id); }
     Win32UberfDriver driver() { return {*about, launcher, messageBox}; }
-    // The text colour the window gives the label to draw with.
-    COLORREF drawnColour(int id) {
-        HDC dc = GetDC(label(id));
-        SendMessageW(about->handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(label(id)));
-        const COLORREF colour = GetTextColor(dc);
-        ReleaseDC(label(id), dc);
-        return colour;
+    // Every link in the colour the window gives it to draw with.
+    void expectLinksBlue() {
+        auto d = driver();
+        for (std::string_view link : scenarios::uberf::links())
+            EXPECT_EQ(d.textColour(link), scenarios::uberf::blue) << link;
     }
 
     Uberf* about = nullptr;
@@ -112,10 +107,8 @@ TEST_F(UberfTest, LabelsLetTheVeneerShowThrough) {
 }
 
 TEST_F(UberfTest, LinksChangeColourUnderThePointer) {
-    EXPECT_EQ(about->linkColours(), blueBoth);
     auto d = driver();
     EXPECT_SCENARIO(scenarios::uberf::linksChangeColourUnderThePointer(d));
-    EXPECT_EQ(about->linkColours(), blueBoth);
 }
 
 TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
@@ -133,13 +126,20 @@ TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     auto d = driver();
     EXPECT_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
     EXPECT_TRUE(messageBox.shown.empty()); // a command that starts says nothing
-    ASSERT_EQ(launcher.commands.size(), 2u);
-    EXPECT_EQ(windowsCommandLine(launcher.commands[0]), "explorer.exe mailto:erika@example.org");
+    ASSERT_EQ(launcher.commands.size(), scenarios::uberf::commandsStarted());
+    const auto commandLineOf = [&](std::string_view argument) {
+        for (const ShellCommand& command : launcher.commands)
+            if (command.argument == argument)
+                return windowsCommandLine(command);
+        return std::string("none");
+    };
+    EXPECT_EQ(commandLineOf(scenarios::uberf::mailLink), "explorer.exe mailto:erika@example.org");
     // The comma and the space stay inside the one argument.
-    EXPECT_EQ(windowsCommandLine(launcher.commands[1]),
+    EXPECT_EQ(commandLineOf(scenarios::uberf::homepageAddress),
               R"(explorer.exe "https://www.example.org/a,b c")");
 
     // A double-click or a triple-click starts it once.
+    const std::size_t before = launcher.commands.size();
     mouseDown(label(Label9), centreOf(label(Label9)));
     mouseUp(label(Label9), centreOf(label(Label9)));
     mouseDown(label(Label9), centreOf(label(Label9)), true);
@@ -147,8 +147,8 @@ TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
     mouseDown(label(Label9), centreOf(label(Label9))); // a triple-click's third press
     mouseUp(label(Label9), centreOf(label(Label9)));
     pump();
-    ASSERT_EQ(launcher.commands.size(), 3u);
-    EXPECT_EQ(launcher.commands[2], launcher.commands[1]);
+    ASSERT_EQ(launcher.commands.size(), before + 1);
+    EXPECT_EQ(launcher.commands.back().argument, scenarios::uberf::homepageAddress);
 }
 
 TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
@@ -164,7 +164,7 @@ TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
 TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
     SetWindowTextW(form->control(form1::Text2), L"vorher");
     moveOver(label(Label5));
-    ASSERT_EQ(about->linkColours().author, colour::black);
+    ASSERT_EQ(driver().textColour("Label5"), scenarios::uberf::black);
 
     HWND closed = about->handle();
     click(label(Command1));
@@ -175,8 +175,7 @@ TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
 
     about = open();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->linkColours(), blueBoth);
-    EXPECT_EQ(drawnColour(Label5), RGB(0, 0, 255));
+    expectLinksBlue();
 
     // OK and at once the button again, with no message handled between them.
     moveOver(label(Label9));
@@ -185,7 +184,7 @@ TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
     about = form->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(IsWindowVisible(about->handle()));
-    EXPECT_EQ(about->linkColours(), blueBoth);
+    expectLinksBlue();
 }
 
 TEST_F(UberfTest, EscapeClosesIt) {
@@ -245,9 +244,9 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
         int shrunk;
     };
     const Case cases[] = {
-        {{longName, "erika@example.org", "https://www.example.org/a,b c"}, Label5},
-        {{"Erika Mustermann", "erika@example.org", longName}, Label9},
-        {{"Erika Mustermann", "erika@example.org", longAddress}, Label9},
+        {aboutSettingsWith({{&AboutSettings::authorName, longName}}), Label5},
+        {aboutSettingsWith({{&AboutSettings::homepageAddress, longName}}), Label9},
+        {aboutSettingsWith({{&AboutSettings::homepageAddress, longAddress}}), Label9},
     };
     for (const Case& c : cases) {
         Uberf shown(c.settings, launcher, messageBox, annotations, form->handle());

@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include "clickable_label.h"
-#include "command_button.h"
 #include "convert_request.h"
 #include "form1_description.h"
 #include "form_builder.h"
@@ -29,16 +27,12 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
     text2 = controlNamed<QLineEdit>(*this, "Text2");
     combo2 = controlNamed<UnitList>(*this, "Combo2");
 
-    connect(controlNamed<ClickableLabel>(*this, "Label1"), &ClickableLabel::clicked, this,
-            &Form1::onLabel1Click);
-    connect(controlNamed<CommandButton>(*this, "Command1"), &CommandButton::clicked, this,
-            &Form1::onCommand1Click);
+    const auto handle = [this](const EventHandler<form1::Action>& handler) { run(handler.action); };
+    connectHandlers(*this, form1::window, form1::handlers, handle);
     for (const QLineEdit* edit : {text1, combo1->lineEdit(), combo2->lineEdit()})
         connect(LengthLimit::of(*edit), &LengthLimit::refused, this, &Form1::onInputRefused);
 
-    // What the window shows when it opens: one kilometre as one kilometre.
-    combo1->setListIndex(unit::Km);
-    combo2->setListIndex(unit::Km);
+    raiseWindowEvent(form1::window, form1::handlers, Event::Load, handle);
     focusFirstControl(*this, form1::window);
 
     fitWindowFont(*this, form1::window);
@@ -52,7 +46,21 @@ void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void Form1::onLabel1Click() {
+void Form1::run(form1::Action action) {
+    switch (action) {
+    case form1::Action::SelectStartUnits: selectStartUnits(); break;
+    case form1::Action::Convert: convert(); break;
+    case form1::Action::ShowAboutWindow: showAboutWindow(); break;
+    }
+}
+
+// What the window shows when it opens: one kilometre as one kilometre.
+void Form1::selectStartUnits() {
+    combo1->setListIndex(unit::Km);
+    combo2->setListIndex(unit::Km);
+}
+
+void Form1::convert() {
     const ConvertOutcome outcome =
         convertRequest(toUtf8(text1->text()), combo1->listIndex(), combo2->listIndex());
     switch (outcome.kind) {
@@ -86,7 +94,7 @@ void Form1::onInputRefused() {
         Qt::QueuedConnection);
 }
 
-void Form1::onCommand1Click() {
+void Form1::showAboutWindow() {
     // A closed window is gone even while it waits to be deleted: a click queued behind OK
     // gets a new one.
     if (!uberf) {

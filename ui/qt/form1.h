@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about_settings.h"
+#include "form1_description.h"
 #include "message_box_shower.h"
 
 #include <QPointer>
@@ -33,10 +34,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void onLabel1Click();
+    // What the window does on an event its handler rows name.
+    void run(form1::Action action);
+    void selectStartUnits();
+    void convert();
     void showOutput(const QString& text);
     void onInputRefused();
-    void onCommand1Click();
+    void showAboutWindow();
 
     QLineEdit* text1;
     UnitList* combo1;

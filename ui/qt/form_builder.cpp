@@ -13,6 +13,8 @@
 #include <QLineEdit>
 
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace tavrin {
 namespace {
@@ -227,6 +229,27 @@ void buildControls(QWidget& window, const WindowDescription& description,
     chainTabOrder(window, description);
     if (!description.enterClicks.empty() || !description.escapeClicks.empty())
         new KeyClicks(window, description);
+}
+
+void connectEvent(QWidget& window, std::string_view name, Event event,
+                  std::function<void()> handler) {
+    QWidget* control = controlNamed<QWidget>(window, name);
+    if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+        if (event == Event::Click) {
+            QObject::connect(label, &ClickableLabel::clicked, &window, std::move(handler));
+            return;
+        }
+        if (event == Event::MouseMove) {
+            QObject::connect(label, &ClickableLabel::mouseMoved, &window, std::move(handler));
+            return;
+        }
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && event == Event::Click) {
+        QObject::connect(button, &QAbstractButton::clicked, &window, std::move(handler));
+        return;
+    }
+    qFatal("%s of %s raises no such event", std::string(name).c_str(),
+           qPrintable(window.objectName()));
 }
 
 void focusFirstControl(QWidget& window, const WindowDescription& description) {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "about_settings.h"
+#include "event_handlers.h"
 #include "form_description.h"
 #include "qt_conversions.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace tavrin {
 
@@ -34,6 +37,23 @@ void buildControls(QWidget& window, const WindowDescription& description,
 // The control of the row named so, as the class its kind is built of.
 template <typename Control> Control* controlNamed(QWidget& window, std::string_view name) {
     return window.findChild<Control*>(toQString(name), Qt::FindDirectChildrenOnly);
+}
+
+// Connects `handler` to the event of the control of the row named so, as its Qt class signals
+// it; a control that does not raise the event is a mistake that stops the program.
+void connectEvent(QWidget& window, std::string_view control, Event event,
+                  std::function<void()> handler);
+
+// Wires each of the handler rows of the window's controls to its control's event: `run` gets
+// the row whenever the control raises it. The rows are kept by reference, as the window's
+// constant table; those of the window's own events are the window's to raise
+// (raiseWindowEvent).
+template <typename Handlers, typename Run>
+void connectHandlers(QWidget& window, const WindowDescription& description,
+                     const Handlers& handlers, Run run) {
+    for (const auto& handler : handlers)
+        if (handler.control != description.name)
+            connectEvent(window, handler.control, handler.event, [run, &handler] { run(handler); });
 }
 
 // Gives the control the window opens with the focus.

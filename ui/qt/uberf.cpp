@@ -1,8 +1,6 @@
 #include "uberf.h"
 
 #include "about_links.h"
-#include "clickable_label.h"
-#include "command_button.h"
 #include "form1_description.h"
 #include "form_builder.h"
 #include "launcher.h"
@@ -37,14 +35,8 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher,
     setMouseTracking(true);
 
     buildControls(*this, uberf::window, settings);
-    label5 = controlNamed<ClickableLabel>(*this, "Label5");
-    label9 = controlNamed<ClickableLabel>(*this, "Label9");
-    connect(label5, &ClickableLabel::mouseMoved, this, &Uberf::onLabel5MouseMove);
-    connect(label9, &ClickableLabel::mouseMoved, this, &Uberf::onLabel9MouseMove);
-    connect(label5, &ClickableLabel::clicked, this, &Uberf::onLabel5Click);
-    connect(label9, &ClickableLabel::clicked, this, &Uberf::onLabel9Click);
-    connect(controlNamed<CommandButton>(*this, "Command1"), &CommandButton::clicked, this,
-            &Uberf::onCommand1Click);
+    connectHandlers(*this, uberf::window, uberf::handlers,
+                    [this](const EventHandler<uberf::Action>& handler) { run(handler); });
 
     focusFirstControl(*this, uberf::window);
     fitWindowFont(*this, uberf::window);
@@ -59,21 +51,32 @@ void Uberf::closeEvent(QCloseEvent* event) {
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.
 void Uberf::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, background); }
 
-void Uberf::mouseMoveEvent(QMouseEvent*) { showLinkColours(PointerOver::Background); }
-
-void Uberf::onLabel5MouseMove() { showLinkColours(PointerOver::AuthorLink); }
-
-void Uberf::onLabel9MouseMove() { showLinkColours(PointerOver::HomepageLink); }
-
-void Uberf::showLinkColours(PointerOver where) {
-    linkColours = linkColoursAfterMove(linkColours, where);
-    setTextColour(label5, linkColours.author);
-    setTextColour(label9, linkColours.homepage);
+void Uberf::mouseMoveEvent(QMouseEvent*) {
+    raiseWindowEvent(uberf::window, uberf::handlers, Event::MouseMove,
+                     [this](const EventHandler<uberf::Action>& handler) { run(handler); });
 }
 
-void Uberf::onLabel5Click() { open(authorLinkCommand(settings)); }
+void Uberf::run(const EventHandler<uberf::Action>& handler) {
+    switch (handler.action) {
+    case uberf::Action::ShowLinksAtRest:
+        linkColours.pointerOnBackground();
+        showLinkColours();
+        break;
+    case uberf::Action::ShowPointerOnLink:
+        linkColours.pointerOn(handler.control);
+        showLinkColours();
+        break;
+    case uberf::Action::OpenLink:
+        open(linkCommand(*control(uberf::window, handler.control).link, settings));
+        break;
+    case uberf::Action::Close: close(); break;
+    }
+}
 
-void Uberf::onLabel9Click() { open(homepageLinkCommand(settings)); }
+void Uberf::showLinkColours() {
+    for (const LinkColour& shown : linkColours.links())
+        setTextColour(controlNamed<QWidget>(*this, shown.link->name), shown.colour);
+}
 
 // Only a start that fails is told: the opener is not waited for, so what it does with the
 // address afterwards is its own to tell.
@@ -81,7 +84,5 @@ void Uberf::open(const ShellCommand& command) {
     if (!launcher.start(command))
         messageBox.show(this, form1::applicationTitle, linkNotOpenedMessage(command));
 }
-
-void Uberf::onCommand1Click() { close(); }
 
 } // namespace tavrin

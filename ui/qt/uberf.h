@@ -4,13 +4,13 @@
 #include "about_settings.h"
 #include "link_colours.h"
 #include "message_box_shower.h"
+#include "uberf_description.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 namespace tavrin {
 
-class ClickableLabel;
 class Launcher;
 struct ShellCommand;
 
@@ -35,21 +35,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void onLabel5MouseMove();
-    void onLabel9MouseMove();
-    void showLinkColours(PointerOver where);
-    void onLabel5Click();
-    void onLabel9Click();
+    // What the window does on the event of the handler row.
+    void run(const EventHandler<uberf::Action>& handler);
+    void showLinkColours();
     void open(const ShellCommand& command);
-    void onCommand1Click();
 
     AboutSettings settings;
     Launcher& launcher;
     MessageBoxShower<QWidget*>& messageBox;
     QPixmap background;
-    LinkColours linkColours = linkColoursAtOpen;
-    ClickableLabel* label5;
-    ClickableLabel* label9;
+    LinkColours linkColours{uberf::window};
 };
 
 } // namespace tavrin

@@ -19,12 +19,12 @@ struct WindowsClass {
 };
 
 WindowsClass windowsClassOf(const ControlDescription& control) {
-    const DWORD takesFocus = control.tabIndex >= 0 && control.enabled ? WS_TABSTOP : 0;
+    const DWORD tabStop = takesFocus(control) ? WS_TABSTOP : 0;
     switch (control.kind) {
     case ControlKind::TextBox:
-        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT | takesFocus, WS_EX_CLIENTEDGE};
+        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT | tabStop, WS_EX_CLIENTEDGE};
     case ControlKind::ComboBox:
-        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | takesFocus, 0};
+        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tabStop, 0};
     case ControlKind::Label: {
         // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
         // those over its background only. A centred label is centred both ways, on one line.
@@ -39,7 +39,7 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
             style |= WS_BORDER;
         return {L"STATIC", style, 0};
     }
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | takesFocus, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | tabStop, 0};
     }
     return {L"STATIC", 0, 0};
 }

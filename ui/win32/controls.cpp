@@ -7,6 +7,7 @@
 #include "wide_text.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavrin::win32 {
 namespace {
@@ -24,6 +25,15 @@ long msaaRole(AccessibleRole role) {
 
 Control::Control(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : description(row), hwnd(createControl(window, row, settings)) {}
+
+void Control::on(Event event, std::function<void()> handler) {
+    handlers[event] = std::move(handler);
+}
+
+void Control::raise(Event event) const {
+    if (const auto handler = handlers.find(event); handler != handlers.end())
+        handler->second();
+}
 
 void Control::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) {
     if (!description.accessibleName.empty())
@@ -150,27 +160,12 @@ void Label::onNotification(int code) {
         click();
 }
 
-void Label::click() {
-    if (onClick)
-        onClick();
-}
-
-void Label::onPointerMove() {
-    if (onPointerMoved)
-        onPointerMoved();
-}
-
 PushButton::PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : Control(window, row, settings) {}
 
 void PushButton::onNotification(int code) {
     if (code == BN_CLICKED)
         click();
-}
-
-void PushButton::click() {
-    if (onClick)
-        onClick();
 }
 
 std::optional<LRESULT> PushButton::onCustomDraw(const NMCUSTOMDRAW& draw) {
@@ -213,6 +208,12 @@ Control* Controls::named(std::string_view name) const {
         if (record->row().name == name)
             return record.get();
     return nullptr;
+}
+
+Control& Controls::record(std::string_view name) const {
+    if (Control* found = named(name))
+        return *found;
+    throw std::out_of_range("no control of this name");
 }
 
 // A list's edit field has the focus for its list.

@@ -1,12 +1,13 @@
 // A record for each control of a window, made from its row of the window's description: a type
 // for each kind of control. The window hands the messages that its controls send it (WM_COMMAND,
 // WM_CTLCOLORSTATIC, labelMouseMoved) back to the record of the control that sent them, which
-// answers from its own row: its colours, what a click does.
+// answers from its own row (its colours) and raises the events its handler rows give it.
 #pragma once
 
 #include "about_settings.h"
 #include "accessibility.h"
 #include "centred_button_text.h"
+#include "event_handlers.h"
 #include "form_description.h"
 #include "no_unit_mark.h"
 #include "unit_list.h"
@@ -16,6 +17,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,16 +36,21 @@ public:
     HWND handle() const { return hwnd; }
     const ControlDescription& row() const { return description; }
 
+    // What the control does from now on when it raises the event.
+    void on(Event event, std::function<void()> handler);
+    // The event's handler run, where the control has one.
+    void raise(Event event) const;
+
     // WM_CTLCOLORSTATIC: the colours set in the DC and the brush the control is filled with;
     // none: as the window's default procedure has them.
     virtual std::optional<LRESULT> onCtlColorStatic(HDC) { return std::nullopt; }
     // The notification code of a WM_COMMAND from the control.
     virtual void onNotification(int) {}
-    // labelMouseMoved from the control.
-    virtual void onPointerMove() {}
-    // What a click on the control does (a clickable label's, a button's); Enter and Escape run
+    // labelMouseMoved from the control: its MouseMove.
+    void onPointerMove() const { raise(Event::MouseMove); }
+    // A click on the control (a clickable label's, a button's): its Click. Enter and Escape run
     // it where the window's description says so.
-    virtual void click() {}
+    void click() const { raise(Event::Click); }
     // Tells assistive technology what the row says of the control: its name where it has no
     // caption, its role where that is not its kind's, and what it does. Kept to tell it of
     // changes from then on, where the control has any.
@@ -57,6 +64,7 @@ protected:
 private:
     const ControlDescription& description;
     HWND hwnd;
+    std::map<Event, std::function<void()>> handlers;
 };
 
 // A text box; a disabled one shows its text as clearly as an enabled one.
@@ -92,7 +100,8 @@ private:
 };
 
 // A label in its row's colours: its own background, or else the window's (its picture, where it
-// has one, while it has it). A clickable one reports whole clicks and pointer moves.
+// has one, while it has it). A clickable one raises Click on a whole click and MouseMove as the
+// pointer moves over it.
 class Label final : public Control {
 public:
     // `picture` is where the window keeps the brush it draws its picture with (null while it
@@ -101,16 +110,11 @@ public:
           const AboutSettings& settings, const HBRUSH* picture);
     ~Label() override;
 
-    std::function<void()> onClick;
-    std::function<void()> onPointerMoved;
-
     // The text drawn in another colour from now on.
     void setTextColour(Colour colour);
 
     std::optional<LRESULT> onCtlColorStatic(HDC dc) override;
     void onNotification(int code) override;
-    void onPointerMove() override;
-    void click() override;
 
 private:
     COLORREF textColour() const;
@@ -120,15 +124,13 @@ private:
     const HBRUSH* picture;
 };
 
-// A push button whose text stands in its middle, wherever the font's figures put it.
+// A push button whose text stands in its middle, wherever the font's figures put it; pressed, it
+// raises Click.
 class PushButton final : public Control {
 public:
     PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings);
 
-    std::function<void()> onClick;
-
     void onNotification(int code) override;
-    void click() override;
     std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW& draw) override;
 
 private:
@@ -151,6 +153,16 @@ public:
         throw std::out_of_range("no control with this ID");
     }
 
+    // Wires each of the handler rows of the window's controls to its control's event: `run`
+    // gets the row whenever the control raises it. The rows are kept by reference, as the
+    // window's constant table; those of the window's own events are the window's to raise
+    // (raiseWindowEvent).
+    template <typename Handlers, typename Run> void handle(const Handlers& handlers, Run run) {
+        for (const auto& handler : handlers)
+            if (handler.control != description.name)
+                record(handler.control).on(handler.event, [run, &handler] { run(handler); });
+    }
+
     // The window's message handed to the record of the control it is about: WM_COMMAND,
     // WM_CTLCOLORSTATIC, NM_CUSTOMDRAW and labelMouseMoved. Enter and Escape come from the
     // dialog manager as IDOK and IDCANCEL: Enter presses the focused button, and in a text box or
@@ -167,6 +179,8 @@ public:
 private:
     Control* recordOf(HWND control) const;
     Control* named(std::string_view name) const;
+    // The record of the row named so; a name of no row is a mistake in the description.
+    Control& record(std::string_view name) const;
     void onEnter() const;
 
     const WindowDescription& description;

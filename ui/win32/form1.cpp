@@ -2,7 +2,6 @@
 
 #include "control_builder.h"
 #include "convert_request.h"
-#include "form1_description.h"
 #include "input_limit.h"
 #include "length_limit.h"
 #include "message_box.h"
@@ -35,7 +34,8 @@ Form1::Form1(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>&
         return;
     buildControls();
     layOut(static_cast<int>(GetDpiForWindow(hwnd)), nullptr);
-    onLoad();
+    raiseWindowEvent(form1::window, form1::handlers, Event::Load,
+                     [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
 }
 
 Form1::~Form1() {
@@ -72,8 +72,8 @@ Uberf* Form1::aboutWindow() const { return uberf && uberf->handle() ? uberf.get(
 
 void Form1::buildControls() {
     controls.emplace(hwnd, form1::window, aboutSettings);
-    controls->get<Label>(form1::Label1).onClick = [this] { onLabel1Click(); };
-    controls->get<PushButton>(form1::Command1).onClick = [this] { onCommand1Click(); };
+    controls->handle(form1::handlers,
+                     [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
 }
 
 // What a screen reader says of the boxes and lists; the label is a button to it. Made once.
@@ -110,8 +110,16 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+void Form1::run(form1::Action action) {
+    switch (action) {
+    case form1::Action::SelectStartUnits: selectStartUnits(); break;
+    case form1::Action::Convert: convert(); break;
+    case form1::Action::ShowAboutWindow: showAboutWindow(); break;
+    }
+}
+
 // What the window shows when it opens: one kilometre as one kilometre.
-void Form1::onLoad() {
+void Form1::selectStartUnits() {
     controls->get<UnitListBox>(form1::Combo1).setListIndex(unit::Km);
     controls->get<UnitListBox>(form1::Combo2).setListIndex(unit::Km);
 }
@@ -163,7 +171,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Form1::onLabel1Click() {
+void Form1::convert() {
     const ConvertOutcome outcome =
         convertRequest(utf8FromWide(windowText(control(form1::Text1))), listIndex(form1::Combo1),
                        listIndex(form1::Combo2));
@@ -192,7 +200,7 @@ void Form1::onInputRefused() {
     messageBox.show(hwnd, form1::applicationTitle, inputTooLongMessage());
 }
 
-void Form1::onCommand1Click() {
+void Form1::showAboutWindow() {
     if (!aboutWindow())
         uberf = std::make_unique<Uberf>(aboutSettings, launcher, messageBox, annotations, hwnd);
     uberf->show();

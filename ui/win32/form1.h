@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "control_fonts.h"
 #include "controls.h"
+#include "form1_description.h"
 #include "message_box_shower.h"
 #include "unit_list.h"
 #include "window_procedure.h"
@@ -63,10 +64,12 @@ private:
     void buildControls();
     void describeForAssistiveTechnology();
     void layOut(int dpi, const POINT* topLeft);
-    void onLoad();
-    void onLabel1Click();
+    // What the window does on an event its handler rows name.
+    void run(form1::Action action);
+    void selectStartUnits();
+    void convert();
     void onInputRefused();
-    void onCommand1Click();
+    void showAboutWindow();
 
     HWND hwnd = nullptr;
     int currentDpi = USER_DEFAULT_SCREEN_DPI;

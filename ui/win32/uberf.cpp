@@ -5,7 +5,6 @@
 #include "form1_description.h"
 #include "launcher.h"
 #include "pixel_layout.h"
-#include "uberf_description.h"
 #include "veneer_picture.h"
 #include "wide_text.h"
 #include "window_frame.h"
@@ -53,13 +52,8 @@ void Uberf::show() {
 
 void Uberf::buildControls() {
     controls.emplace(hwnd, uberf::window, settings, &pictureBrush);
-    Label& label5 = controls->get<Label>(uberf::Label5);
-    Label& label9 = controls->get<Label>(uberf::Label9);
-    label5.onClick = [this] { onLabel5Click(); };
-    label9.onClick = [this] { onLabel9Click(); };
-    label5.onPointerMoved = [this] { onLabel5MouseMove(); };
-    label9.onPointerMoved = [this] { onLabel9MouseMove(); };
-    controls->get<PushButton>(uberf::Command1).onClick = [this] { onCommand1Click(); };
+    controls->handle(uberf::handlers,
+                     [this](const EventHandler<uberf::Action>& handler) { run(handler); });
 }
 
 // The window's name, which its hidden caption would not give, the links' role and what the
@@ -103,7 +97,11 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (const std::optional<LRESULT> answer = controls->reflect(message, wParam, lParam))
             return *answer;
     switch (message) {
-    case WM_MOUSEMOVE: onMouseMove(); return 0;
+    case WM_MOUSEMOVE:
+        // Only moves over the background arrive here: every label keeps its own.
+        raiseWindowEvent(uberf::window, uberf::handlers, Event::MouseMove,
+                         [this](const EventHandler<uberf::Action>& handler) { run(handler); });
+        return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: onPaint(); return 0;
     case WM_DPICHANGED: layOut(HIWORD(wParam)); return 0;
@@ -116,22 +114,27 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// Only moves over the background arrive here: every label keeps its own.
-void Uberf::onMouseMove() { showLinkColours(PointerOver::Background); }
-
-void Uberf::onLabel5MouseMove() { showLinkColours(PointerOver::AuthorLink); }
-
-void Uberf::onLabel9MouseMove() { showLinkColours(PointerOver::HomepageLink); }
-
-void Uberf::showLinkColours(PointerOver where) {
-    colours = linkColoursAfterMove(colours, where);
-    controls->get<Label>(uberf::Label5).setTextColour(colours.author);
-    controls->get<Label>(uberf::Label9).setTextColour(colours.homepage);
+void Uberf::run(const EventHandler<uberf::Action>& handler) {
+    switch (handler.action) {
+    case uberf::Action::ShowLinksAtRest:
+        linkColours.pointerOnBackground();
+        showLinkColours();
+        break;
+    case uberf::Action::ShowPointerOnLink:
+        linkColours.pointerOn(handler.control);
+        showLinkColours();
+        break;
+    case uberf::Action::OpenLink:
+        open(linkCommand(*tavrin::control(uberf::window, handler.control).link, settings));
+        break;
+    case uberf::Action::Close: DestroyWindow(hwnd); break;
+    }
 }
 
-void Uberf::onLabel5Click() { open(authorLinkCommand(settings)); }
-
-void Uberf::onLabel9Click() { open(homepageLinkCommand(settings)); }
+void Uberf::showLinkColours() {
+    for (const LinkColour& shown : linkColours.links())
+        controls->get<Label>(shown.link->id).setTextColour(shown.colour);
+}
 
 // Only a start that fails is told: the started program is not waited for, and explorer.exe's
 // exit status says nothing of whether it opened the address.
@@ -139,8 +142,6 @@ void Uberf::open(const ShellCommand& command) {
     if (!launcher.start(command))
         messageBox.show(hwnd, form1::applicationTitle, linkNotOpenedMessage(command));
 }
-
-void Uberf::onCommand1Click() { DestroyWindow(hwnd); }
 
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.
 void Uberf::onPaint() {

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "link_colours.h"
 #include "message_box_shower.h"
+#include "uberf_description.h"
 #include "window_procedure.h"
 
 #include <windows.h>
@@ -37,7 +38,6 @@ public:
     // Null once OK has closed it (or its owner has gone).
     HWND handle() const { return hwnd; }
     HWND control(int id) const { return GetDlgItem(hwnd, id); }
-    LinkColours linkColours() const { return colours; }
     // The picture as the window draws it, at the window's DPI.
     HBITMAP background() const { return picture; }
 
@@ -49,14 +49,10 @@ private:
 
     void buildControls();
     void describeForAssistiveTechnology();
-    void onMouseMove();
-    void onLabel5MouseMove();
-    void onLabel9MouseMove();
-    void showLinkColours(PointerOver where);
-    void onLabel5Click();
-    void onLabel9Click();
+    // What the window does on the event of the handler row.
+    void run(const EventHandler<uberf::Action>& handler);
+    void showLinkColours();
     void open(const ShellCommand& command);
-    void onCommand1Click();
     void onPaint();
     void releasePicture();
 
@@ -66,7 +62,7 @@ private:
     Launcher& launcher;
     MessageBoxShower<HWND>& messageBox;
     AccessibleAnnotations& annotations;
-    LinkColours colours = linkColoursAtOpen;
+    LinkColours linkColours{uberf::window};
     WindowFonts fonts;
     HBITMAP ownPicture = nullptr;
     HBITMAP picture = nullptr;
