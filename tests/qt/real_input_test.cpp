@@ -299,7 +299,6 @@ private slots:
         xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text}), 0);
     }
-    static void press(const QString& keys) { xdotool({{QStringLiteral("key"), keys}}); }
 
     // The program's one job without a mouse: the focus starts on the source list, Tab goes on
     // to the target list and the input box, and Enter converts in each; in an open list Enter
