@@ -194,7 +194,7 @@ TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterInTheInputBo
     SetFocus(control(Command1));
     pressKey(VK_RETURN);
     ASSERT_NE(form->aboutWindow(), nullptr);
-    SendMessageW(form->aboutWindow()->control(uberf::Command1), BM_CLICK, 0, 0);
+    SendMessageW(control(*form->aboutWindow(), uberf::Command1), BM_CLICK, 0, 0);
     pump();
     ASSERT_EQ(form->aboutWindow(), nullptr);
 

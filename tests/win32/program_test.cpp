@@ -2,6 +2,7 @@
 // clicks and keys through SendInput, and what its windows then show, read with window messages
 // and from the screen.
 #include "about_settings.h"
+#include "control_lookup.h"
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "input_limit.h"
@@ -46,6 +47,8 @@ std::wstring programPath() {
     folder = folder.substr(0, folder.find_last_of(L"\\/"));
     return folder + L"\\" TAVRIN_PROGRAM_FROM_TEST;
 }
+
+HWND aboutControl(HWND about, int id) { return win32::controlOf(about, uberf::window, id); }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -179,7 +182,7 @@ protected:
         CloseHandle(process.hProcess);
     }
 
-    HWND control(int id) const { return GetDlgItem(form, id); }
+    HWND control(int id) const { return win32::controlOf(form, form1::window, id); }
 
     // A click of the left button where the pointer is moved to, both events at that place. A
     // second click at the same place waits out the double-click time, so that it is a click.
@@ -344,7 +347,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     key(VK_TAB);
     key(VK_TAB);
     key(VK_TAB); // round to the target list again
-    HWND target = GetDlgItem(form, combo2);
+    HWND target = control(combo2);
     retype(L"ya");
     EXPECT_EQ(textOf(target), L"yard");
     const auto selection = static_cast<DWORD>(SendMessageW(target, CB_GETEDITSEL, 0, 0));
@@ -547,7 +550,7 @@ TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
             about = findWindow(process.dwThreadId, L"TavrinUberf", form);
             return about != nullptr;
         })) << c.name;
-        ASSERT_TRUE(waitUntil([&] { return focus() == GetDlgItem(about, aboutCommand1); }))
+        ASSERT_TRUE(waitUntil([&] { return focus() == aboutControl(about, aboutCommand1); }))
             << c.name;
         std::vector<INPUT> inputs;
         for (WORD k : c.keys)
@@ -833,13 +836,13 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     GetWindowRect(about, &place);
     EXPECT_EQ(place.left, pixelsFromTwips(uberf::window.place->left));
     EXPECT_EQ(place.top, pixelsFromTwips(uberf::window.place->top));
-    HWND label5 = GetDlgItem(about, aboutLabel5), label9 = GetDlgItem(about, aboutLabel9);
+    HWND label5 = aboutControl(about, aboutLabel5), label9 = aboutControl(about, aboutLabel9);
     EXPECT_TRUE(waitUntil([&] { return looksBlue(label5) && looksBlue(label9); }));
 
     moveTo(centreOnScreen(label5));
     EXPECT_TRUE(waitUntil([&] { return looksBlack(label5); }));
     EXPECT_TRUE(looksBlue(label9));
-    moveTo(centreOnScreen(GetDlgItem(about, aboutLabel8))); // another label: nothing changes
+    moveTo(centreOnScreen(aboutControl(about, aboutLabel8))); // another label: nothing changes
     moveTo(centreOnScreen(label9));
     EXPECT_TRUE(waitUntil([&] { return looksBlack(label9); }));
     EXPECT_TRUE(looksBlack(label5));
@@ -849,7 +852,7 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     // OK closes it; the next one is new, with both links blue.
     moveTo(centreOnScreen(label5));
     ASSERT_TRUE(waitUntil([&] { return looksBlack(label5); }));
-    click(GetDlgItem(about, aboutCommand1));
+    click(aboutControl(about, aboutCommand1));
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
     click(control(command1));
     ASSERT_TRUE(waitUntil([&] {
@@ -857,8 +860,8 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
         return about != nullptr;
     }));
     EXPECT_TRUE(waitUntil([&] {
-        return looksBlue(GetDlgItem(about, aboutLabel5)) &&
-               looksBlue(GetDlgItem(about, aboutLabel9));
+        return looksBlue(aboutControl(about, aboutLabel5)) &&
+               looksBlue(aboutControl(about, aboutLabel9));
     }));
 }
 
@@ -892,7 +895,7 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         {aboutLabel9, settings.homepageAddress},
     };
     for (const auto& [label, address] : links) {
-        click(GetDlgItem(about, label));
+        click(aboutControl(about, label));
         HWND box = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             box = findWindow(process.dwThreadId, L"#32770", about);
@@ -941,7 +944,7 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
     for (const ControlDescription& c : uberf::window.controls) {
         if (c.kind != ControlKind::Label)
             continue;
-        const double ratio = textContrast(GetDlgItem(about, c.id));
+        const double ratio = textContrast(aboutControl(about, c.id));
         EXPECT_GE(ratio, 4.5) << "Uberf " << c.name;
         std::printf("Uberf %s: %.1f : 1\n", std::string(c.name).c_str(), ratio);
     }

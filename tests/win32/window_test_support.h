@@ -2,7 +2,9 @@
 // mouse, the keyboard and the controls themselves send.
 #pragma once
 
+#include "control_lookup.h"
 #include "form1.h"
+#include "form1_description.h"
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
@@ -10,6 +12,8 @@
 #include "recording_launcher.h"
 #include "recording_message_box.h"
 #include "test_about_settings.h"
+#include "uberf.h"
+#include "uberf_description.h"
 #include "wide_text.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +194,13 @@ protected:
         form.reset();
         pump();
     }
-    HWND control(int id) const { return form->control(id); }
+    HWND control(int id) const { return control(*form, id); }
+    static HWND control(const Form1& window, int id) {
+        return controlOf(window.handle(), form1::window, id);
+    }
+    static HWND control(const Uberf& about, int id) {
+        return controlOf(about.handle(), uberf::window, id);
+    }
     // What the windows annotate their controls through: a test class may give Windows' own.
     virtual AccessibleAnnotations& givenAnnotations() { return annotations; }
 

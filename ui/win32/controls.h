@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,12 +142,14 @@ public:
     Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
              const HBRUSH* picture = nullptr);
 
-    // The record of the control with the ID, of its kind's type.
+    // The record of the control with the ID, of its kind's type. An ID of no control, or a type
+    // the record is not of, is a mistake that fails at once, naming the window and the control
+    // (throwNoSuchControl, throwOtherKindOfControl).
     template <typename Record> Record& get(int id) const {
-        for (const std::unique_ptr<Control>& record : records)
-            if (record->row().id == id)
-                return dynamic_cast<Record&>(*record);
-        throw std::out_of_range("no control with this ID");
+        Control& record = withId(id);
+        if (auto* asked = dynamic_cast<Record*>(&record))
+            return *asked;
+        throwOtherKind(record.row());
     }
 
     // The window's message handed to the record of the control it is about: WM_COMMAND,
@@ -165,12 +166,18 @@ public:
     void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
 
 private:
+    Control& withId(int id) const;
+    [[noreturn]] void throwOtherKind(const ControlDescription& row) const;
     Control* recordOf(HWND control) const;
+    // The record of the control named so; null for no name.
     Control* named(std::string_view name) const;
     void onEnter() const;
 
     const WindowDescription& description;
     std::vector<std::unique_ptr<Control>> records;
+    // Looked up as the window is built, so that a name of no control fails there.
+    Control* enterClicked = nullptr;
+    Control* escapeClicked = nullptr;
 };
 
 // The window's name where it is not its caption, and its description.
