@@ -68,7 +68,7 @@ private slots:
         QVERIFY(about->isWindow());
     }
 
-    // Run at 100 % and, as uberf_test_layout_200_percent, at 200 %.
+    // Run at 100 % and, as its test with _200_percent after its name, at 200 %.
     void controlsStandWhereTheDescriptionPutsThem() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::layout(d));
