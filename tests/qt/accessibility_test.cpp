@@ -23,7 +23,7 @@ class AccessibilityTest : public WindowTest {
     }
 
 private slots:
-    void everyControlHasAGermanNameAndItsRole_data() {
+    void theBoxesAndListsHaveGermanNamesAndTheLabelIsAButton_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
@@ -41,7 +41,7 @@ private slots:
                                   << "Über dieses Programm" << int(QAccessible::Button);
     }
 
-    void everyControlHasAGermanNameAndItsRole() {
+    void theBoxesAndListsHaveGermanNamesAndTheLabelIsAButton() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, role);

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void isAFramelessWindowAtItsPlace() {
+    void isABorderlessToolWindowAtItsPlace() {
         QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::placeOnTheScreen(d));
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(formControl<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     }
 
-    void closingTheMainWindowClosesIt() {
+    void closingTheMainWindowClosesTheAboutWindow() {
         QPointer<Uberf> closed = about;
         form->close();
         QTRY_VERIFY(closed.isNull());
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(form->findChildren<Uberf*>().size(), 1);
     }
 
-    void okClosesItAndTheNextOneIsNew() {
+    void okClosesItAndTheNextOneIsNewWithBothLinksBlue() {
         auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("vorher"));
         moveTo(label5);

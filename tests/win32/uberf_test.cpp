@@ -161,7 +161,7 @@ TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
     EXPECT_EQ(textOf(control(form1::Text2)), L"1");
 }
 
-TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
+TEST_F(UberfTest, OkClosesItAndTheNextOneIsNewWithBothLinksBlue) {
     SetWindowTextW(control(form1::Text2), L"vorher");
     moveOver(label(Label5));
     ASSERT_EQ(about->linkColours().author, colour::black);
