@@ -9,6 +9,7 @@
 #include "no_unit_warning.h"
 #include "uberf_description.h"
 #include "utf16.h"
+#include "windows_clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 
 using namespace tavrin;
 using tavrin::win32::contrast;
+using tavrin::win32::copyToClipboard;
 using tavrin::win32::DrawnPixels;
 using tavrin::win32::screenPixels;
 
@@ -203,6 +205,16 @@ protected:
     void key(WORD virtualKey) {
         INPUT inputs[] = {keyInput(virtualKey, 0, false), keyInput(virtualKey, 0, true)};
         SendInput(2, inputs, sizeof(INPUT));
+        settle();
+    }
+    // The keys pressed in order and released in reverse, as a chord such as Alt+F4 is.
+    void chord(const std::vector<WORD>& keys) {
+        std::vector<INPUT> inputs;
+        for (const WORD k : keys)
+            inputs.push_back(keyInput(k, 0, false));
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+            inputs.push_back(keyInput(*k, 0, true));
+        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
         settle();
     }
     // Replaces the focused edit field's text with typed characters.
@@ -406,25 +418,6 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
     EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
 }
 
-// The clipboard filled as a copy in another program fills it.
-bool copyToClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory) {
-        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!placed)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
-
 std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
 // A number as long as the input box takes, pasted with Ctrl+V over its text, converts whole: its
@@ -499,31 +492,28 @@ TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
     EXPECT_EQ(textOf(control(text2)), L"1");
 }
 
+// The keys that close Windows' message box, and the About window: the button's own, Escape, and
+// the window's close.
+struct ClosingKeys {
+    const char* name;
+    std::vector<WORD> keys; // pressed in order, released in reverse
+};
+const ClosingKeys closingKeys[] = {
+    {"Enter", {VK_RETURN}},
+    {"Escape", {VK_ESCAPE}},
+    {"Space", {VK_SPACE}},
+    {"Alt+F4", {VK_MENU, VK_F4}},
+};
+
 // Each key that closes Windows' message box closes this one, and the main window takes the
 // input again.
 TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
-    struct Case {
-        const char* name;
-        std::vector<WORD> keys; // pressed in order, released in reverse
-    };
-    const Case cases[] = {
-        {"Enter", {VK_RETURN}},
-        {"Escape", {VK_ESCAPE}},
-        {"Space", {VK_SPACE}},
-        {"Alt+F4", {VK_MENU, VK_F4}},
-    };
-    for (const Case& c : cases) {
+    for (const ClosingKeys& c : closingKeys) {
         HWND box = openMessageBox();
         ASSERT_NE(box, nullptr) << c.name;
         EXPECT_FALSE(IsWindowEnabled(form)) << c.name;
         EXPECT_EQ(GetWindow(focus(), GW_OWNER) ? focus() : GetParent(focus()), box) << c.name;
-        std::vector<INPUT> inputs;
-        for (WORD k : c.keys)
-            inputs.push_back(keyInput(k, 0, false));
-        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
-            inputs.push_back(keyInput(*k, 0, true));
-        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-        settle();
+        chord(c.keys);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); })) << c.name;
         EXPECT_TRUE(IsWindowEnabled(form)) << c.name;
         EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
@@ -533,17 +523,7 @@ TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
 
 // Each key that closes the About window: OK's own, Escape as OK does, and the window's close.
 TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
-    struct Case {
-        const char* name;
-        std::vector<WORD> keys; // pressed in order, released in reverse
-    };
-    const Case cases[] = {
-        {"Enter", {VK_RETURN}},
-        {"Escape", {VK_ESCAPE}},
-        {"Space", {VK_SPACE}},
-        {"Alt+F4", {VK_MENU, VK_F4}},
-    };
-    for (const Case& c : cases) {
+    for (const ClosingKeys& c : closingKeys) {
         click(control(command1));
         HWND about = nullptr;
         ASSERT_TRUE(waitUntil([&] {
@@ -552,13 +532,7 @@ TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
         })) << c.name;
         ASSERT_TRUE(waitUntil([&] { return focus() == aboutControl(about, aboutCommand1); }))
             << c.name;
-        std::vector<INPUT> inputs;
-        for (WORD k : c.keys)
-            inputs.push_back(keyInput(k, 0, false));
-        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
-            inputs.push_back(keyInput(*k, 0, true));
-        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-        settle();
+        chord(c.keys);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); })) << c.name;
         EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
     }

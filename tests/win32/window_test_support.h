@@ -15,6 +15,7 @@
 #include "uberf.h"
 #include "uberf_description.h"
 #include "wide_text.h"
+#include "windows_clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -98,26 +99,6 @@ public:
 private:
     HANDLE mutex;
 };
-
-// The text put on the clipboard, as a copy in another program puts it there; during a
-// ClipboardTurn.
-inline bool copyToClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!placed)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
 
 // An entry picked from the list, with the notification the combo box sends for it.
 inline void pick(HWND combo, int entry) {
