@@ -106,6 +106,15 @@ std::wstring classOf(HWND window) {
     return name;
 }
 
+// What a message box says: the texts of its static controls.
+std::vector<std::wstring> staticTextsOf(HWND box) {
+    std::vector<std::wstring> texts;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+            texts.push_back(textOf(child));
+    return texts;
+}
+
 struct Search {
     DWORD thread;
     std::wstring className;
@@ -454,10 +463,7 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
         })) << "no message box for "
             << length;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        std::vector<std::wstring> texts;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
-                texts.push_back(textOf(child));
+        const std::vector<std::wstring> texts = staticTextsOf(box);
         EXPECT_NE(std::find(texts.begin(), texts.end(),
                             L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
                             L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."),
@@ -877,10 +883,7 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         })) << "no message box for "
             << address;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        std::vector<std::wstring> texts;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
-                texts.push_back(textOf(child));
+        const std::vector<std::wstring> texts = staticTextsOf(box);
         const std::wstring expected =
             L"Die Adresse\r\n" + wideFromUtf8(address) + L"\r\nkonnte nicht ge\u00F6ffnet werden.";
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << address;
