@@ -32,7 +32,7 @@ struct ShownText {
 inline constexpr ShownText texts[] = {
     {"Label1", "Tavrin Einheitenumrechner"},
     {"Label3", "®"},
-    {"Label4", "Progammiert von:"},
+    {"Label4", "Progammiert von:"}, // spelt so on purpose, as the window has always shown it
     {"Label5", authorName},
     {"Label8", "Homepage:"},
     {"Label9", homepageAddress},
