@@ -13,9 +13,7 @@
 #include "form1.h"
 #include "input_limit.h"
 #include "message_box_shower.h"
-#include "paste_lengths.h"
-#include "shell_command.h"
-#include "summary.h"
+#include "paste_table.h"
 #include "unit_list.h"
 
 #include <QApplication>
@@ -35,18 +33,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class NoLauncher final : public tavrin::Launcher {
-public:
-    bool start(const tavrin::ShellCommand&) override { return false; }
-};
-
-// Counts the messages instead of waiting for an answer.
-class CountedMessages final : public tavrin::MessageBoxShower<QWidget*> {
-public:
-    void show(QWidget*, std::string_view, std::string_view) override { ++count; }
-    int count = 0;
-};
 
 // The peak of the resident memory since the last reset, in MiB (VmHWM; Linux 4.0 and later
 // reset it on writing 5 to clear_refs).
@@ -72,12 +58,6 @@ void drainEvents() {
     }
 }
 
-struct Paste {
-    double milliseconds;
-    double peakMiB; // beyond what the program held before
-    bool taken;     // the box holds the whole text
-};
-
 Paste pasteOnce(QLineEdit& edit, QWidget& window, const QString& text) {
     edit.clear();
     edit.setFocus();
@@ -101,12 +81,9 @@ Paste pasteOnce(QLineEdit& edit, QWidget& window, const QString& text) {
     return paste;
 }
 
-struct Box {
-    const char* name;
+struct Box : PasteColumn {
     QLineEdit* edit;
     QWidget* window;
-    double lastMilliseconds = 0;
-    std::size_t lastLength = 0;
 };
 
 } // namespace
@@ -129,67 +106,38 @@ int main(int argc, char* argv[]) {
     bare.show();
 
     NoLauncher launcher;
-    CountedMessages messages;
+    CountedMessages<QWidget*> messages;
     tavrin::Form1 form(tavrin::builtInAboutSettings(), launcher, messages);
     form.move(260, 0);
     form.show();
     drainEvents();
 
     std::vector<Box> boxes{
-        {"line edit, any length", anyLength, &bare},
-        {"unit list, any length", anyLengthList->lineEdit(), &bare},
-        {"Text1", form.findChild<QLineEdit*>(QStringLiteral("Text1")), &form},
-        {"Combo1", form.findChild<tavrin::UnitList*>(QStringLiteral("Combo1"))->lineEdit(), &form},
+        {{"line edit, any length"}, anyLength, &bare},
+        {{"unit list, any length"}, anyLengthList->lineEdit(), &bare},
+        {{"Text1"}, form.findChild<QLineEdit*>(QStringLiteral("Text1")), &form},
+        {{"Combo1"},
+         form.findChild<tavrin::UnitList*>(QStringLiteral("Combo1"))->lineEdit(),
+         &form},
     };
 
     std::printf("Qt: time from Ctrl+V until the window answers again, median of %d runs, and "
                 "the memory the paste took at its peak; Text1 and Combo1 refuse a text longer "
                 "than %d characters\n",
                 runs, tavrin::longestInput);
-    std::printf("%10s", "length");
-    for (const Box& box : boxes)
-        std::printf(" | %-33s", box.name);
-    std::printf("\n");
-
-    for (const std::size_t length : pasteLengths) {
-        const QString text(qsizetype(length), QLatin1Char('7'));
-        QGuiApplication::clipboard()->setText(text);
-        drainEvents();
-        std::printf("%10zu", length);
-        for (Box& box : boxes) {
-            if (!worthTrying(box.lastMilliseconds, box.lastLength, length)) {
-                std::printf(" | %-33s", "not tried");
-                continue;
-            }
-            const int refusedBefore = messages.count;
-            std::vector<double> times;
-            double peak = 0;
-            bool taken = true;
-            for (int run = 0; run < runs; ++run) {
-                const Paste paste = pasteOnce(*box.edit, *box.window, text);
-                times.push_back(paste.milliseconds);
-                peak = std::max(peak, paste.peakMiB);
-                taken = taken && paste.taken;
-                if (paste.milliseconds > timedOnceMilliseconds)
-                    break;
-            }
-            const double median = summarise(times).median;
-            const bool refused = !taken && messages.count > refusedBefore;
-            char figure[64];
-            std::snprintf(figure, sizeof figure, "%9.1f ms %7.1f MiB %s%s", median, peak,
-                          taken     ? "taken"
-                          : refused ? "refused"
-                                    : "CUT",
-                          median > noticeableMilliseconds ? " !" : "");
-            std::printf(" | %-33s", figure);
-            std::fflush(stdout);
-            box.lastMilliseconds = median;
-            box.lastLength = length;
-        }
-        std::printf("\n");
-    }
-    std::printf("! : longer than %.0f ms, which a user feels as a hang; not tried: would take "
-                "longer than %.0f s\n",
-                noticeableMilliseconds, longestTriedMilliseconds / 1000);
+    QString text;
+    printPasteTable(
+        boxes, 33, runs, messages.count,
+        [&](std::size_t length) {
+            text = QString(qsizetype(length), QLatin1Char('7'));
+            QGuiApplication::clipboard()->setText(text);
+            drainEvents();
+            return true;
+        },
+        [&](Box& box, std::size_t) { return pasteOnce(*box.edit, *box.window, text); },
+        [](const PasteCell& cell, char* figure, std::size_t size) {
+            std::snprintf(figure, size, "%9.1f ms %7.1f MiB %s%s", cell.median, cell.peakMiB,
+                          cell.outcome, cell.felt);
+        });
     return 0;
 }

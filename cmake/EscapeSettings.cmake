@@ -72,46 +72,47 @@ function(tavrin_require_reverse_dns variable)
     endif()
 endfunction()
 
-# tavrin_escape_cpp(OUT VALUE): for between the quotes of a C++ string literal. The source is
-# UTF-8 (MSVC is told so by /utf-8), so only the backslash and the quote need a backslash.
-function(tavrin_escape_cpp out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\\\"" value "${value}")
+# tavrin_escape(KIND OUT VALUE): the value as a file of the kind holds it, its characters that
+# are special there replaced in turn:
+#   cpp   between the quotes of a C++ string literal. The source is UTF-8 (MSVC is told so by
+#         /utf-8), so only the backslash and the quote need a backslash.
+#   json  between the double quotes of a JSON string, and of a YAML double-quoted scalar, which
+#         reads the same escapes as C++. (Control characters, which would need more, are refused.)
+#   xml   XML text and attribute values in either quotes; the ampersand first, before the others
+#         bring in their own.
+#   rc    between the quotes of a resource script's string. Both rc.exe and windres read
+#         backslash escapes there as C does, and take a doubled quote for a quote (rc.exe takes
+#         no \" at all).
+#   nsis  between the double quotes of an NSIS string. '$' starts a variable, a define or an
+#         escape there ("$$" is a dollar sign, "$\"" a quote); a backslash is a plain character.
+#   rpm   an RPM spec, where '%' starts a macro anywhere ("%%" is a percent sign).
+function(tavrin_escape kind out value)
+    if(kind STREQUAL "cpp" OR kind STREQUAL "json")
+        tavrin_replace_in_turn(value "${value}" "\\" "\\\\" "\"" "\\\"")
+    elseif(kind STREQUAL "xml")
+        tavrin_replace_in_turn(value "${value}" "&" "&amp;" "<" "&lt;" ">" "&gt;" "\"" "&quot;" "'"
+                               "&apos;")
+    elseif(kind STREQUAL "rc")
+        tavrin_replace_in_turn(value "${value}" "\\" "\\\\" "\"" "\"\"")
+    elseif(kind STREQUAL "nsis")
+        tavrin_replace_in_turn(value "${value}" "$" "$$" "\"" "$\\\"")
+    elseif(kind STREQUAL "rpm")
+        tavrin_replace_in_turn(value "${value}" "%" "%%")
+    else()
+        message(FATAL_ERROR "tavrin_escape: no such kind of file: ${kind}")
+    endif()
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_escape_xml(OUT VALUE): for XML text and for attribute values in either quotes.
-function(tavrin_escape_xml out value)
-    string(REPLACE "&" "&amp;" value "${value}") # first, before the others bring in their own
-    string(REPLACE "<" "&lt;" value "${value}")
-    string(REPLACE ">" "&gt;" value "${value}")
-    string(REPLACE "\"" "&quot;" value "${value}")
-    string(REPLACE "'" "&apos;" value "${value}")
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# tavrin_escape_rc(OUT VALUE): for between the quotes of a resource script's string. Both
-# rc.exe and windres read backslash escapes there as C does, and take a doubled quote for a
-# quote (rc.exe takes no \" at all).
-function(tavrin_escape_rc out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\"\"" value "${value}")
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# tavrin_escape_nsis(OUT VALUE): for between the double quotes of an NSIS string. '$' starts a
-# variable, a define or an escape there ("$$" is a dollar sign, "$\"" a quote); a backslash
-# is a plain character.
-function(tavrin_escape_nsis out value)
-    string(REPLACE "$" "$$" value "${value}")
-    string(REPLACE "\"" "$\\\"" value "${value}")
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# tavrin_escape_rpm(OUT VALUE): for an RPM spec, where '%' starts a macro anywhere ("%%" is a
-# percent sign).
-function(tavrin_escape_rpm out value)
-    string(REPLACE "%" "%%" value "${value}")
+# tavrin_replace_in_turn(OUT VALUE FROM TO [FROM TO ...]): the value with each FROM replaced by
+# its TO, pair after pair. Each is an argument of its own (ARGV2, ARGV3, ...), so that a ';' in
+# one stays in it.
+function(tavrin_replace_in_turn out value)
+    math(EXPR last "${ARGC} - 1")
+    foreach(from RANGE 2 ${last} 2)
+        math(EXPR to "${from} + 1")
+        string(REPLACE "${ARGV${from}}" "${ARGV${to}}" value "${value}")
+    endforeach()
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
@@ -120,15 +121,6 @@ endfunction()
 function(tavrin_quote_shell out value)
     string(REPLACE "'" "'\\''" value "${value}")
     set(${out} "'${value}'" PARENT_SCOPE)
-endfunction()
-
-# tavrin_escape_json(OUT VALUE): for between the double quotes of a JSON string, and of a YAML
-# double-quoted scalar, which reads the same escapes: a backslash before the backslash and the
-# quote. (Control characters, which would need more, are refused.)
-function(tavrin_escape_json out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\\\"" value "${value}")
-    set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
 # tavrin_cmake_literal(OUT VALUE): the value as a CMake bracket argument, [[...]] with as many

@@ -1,7 +1,8 @@
-# How a test of each kind is registered with CTest: a GoogleTest program, a Qt window test at
-# one or more screen scales (and further runs of it), and a script or other command. Every test gets one or more labels
-# (core, forms, launcher, windows, program, pictures, build, package), so that one kind runs
-# alone: ctest -L core.
+# How a test of each kind is registered with CTest: a GoogleTest program and a Qt window test,
+# each case or test function a test of its own (the Qt one at one or more screen scales, and
+# further runs of some of its functions), and a script or other command. Every test gets one or
+# more labels (core, forms, launcher, windows, program, pictures, build, package), so that one
+# kind runs alone: ctest -L core.
 include_guard(GLOBAL)
 include(GoogleTest)
 
@@ -52,8 +53,8 @@ endfunction()
 # tavrin_add_qt_window_test(NAME LIBRARIES library ... LABELS label ... [SOURCES file ...]
 #                           [SCALES percent ...])
 # A Qt test program (NAME.cpp unless SOURCES says otherwise) of the windows on Qt's offscreen
-# platform, which needs no display, run once at each screen scale (100 unless SCALES says
-# otherwise): the test at 100 % is NAME, the others NAME_<percent>_percent.
+# platform, which needs no display, each of its test functions a CTest test of its own at each
+# screen scale (100 unless SCALES says otherwise), as tavrin_add_qt_window_run registers them.
 function(tavrin_add_qt_window_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;SCALES")
     if(NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
@@ -69,25 +70,29 @@ function(tavrin_add_qt_window_test name)
     qt_add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
     foreach(percent IN LISTS arg_SCALES)
-        set(test ${name})
-        if(NOT percent EQUAL 100)
-            set(test ${name}_${percent}_percent)
-        endif()
-        tavrin_add_qt_window_run(${test} PROGRAM ${name} SCALE ${percent} LABELS ${arg_LABELS})
+        tavrin_add_qt_window_run(PROGRAM ${name} SCALE ${percent} LABELS ${arg_LABELS})
     endforeach()
 endfunction()
 
-# tavrin_add_qt_window_run(NAME PROGRAM program SCALE percent LABELS label ...
-#                          [ARGUMENTS argument ...])
-# One more run of a Qt window test's program, at a screen scale, with Qt scaling everything by
-# that factor as on such a screen; ARGUMENTS name the test functions to run, say.
-function(tavrin_add_qt_window_run name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCALE" "LABELS;ARGUMENTS")
+# tavrin_add_qt_window_run(PROGRAM program SCALE percent LABELS label ... [FUNCTIONS function ...])
+# The test functions of a Qt window test's program (all, or FUNCTIONS) at a screen scale, with
+# Qt scaling everything by that factor as on such a screen: each a test of its own, named as
+# GoogleTest names a case, <Class>.<Function> with the function's first letter in capitals,
+# and _<percent>_percent after it at another scale than 100
+# (TextFitTest.TheWindowsScaleWithTheScreen_200_percent). So a failure names its function, one
+# function runs alone, and one ctest -R runs one behaviour on both front ends (the Win32 tests'
+# cases are named alike).
+# The functions are listed when ctest runs rather than after the build, as tavrin_add_gtest's
+# cases are: in the environment the tests run in (the sanitize preset's sanitizer options
+# among it), so that no instrumented program runs during the build without them.
+function(tavrin_add_qt_window_run)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "PROGRAM;SCALE" "LABELS;FUNCTIONS")
     if(NOT arg_PROGRAM OR NOT arg_SCALE OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "tavrin_add_qt_window_run(${name}): PROGRAM, SCALE and LABELS are "
-                            "needed (and unknown: ${arg_UNPARSED_ARGUMENTS})")
+        message(FATAL_ERROR "tavrin_add_qt_window_run: PROGRAM, SCALE and LABELS are needed "
+                            "(and unknown: ${arg_UNPARSED_ARGUMENTS})")
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen")
+    set(suffix "")
     if(NOT arg_SCALE EQUAL 100)
         math(EXPR whole "${arg_SCALE} / 100")
         math(EXPR hundredths "${arg_SCALE} % 100")
@@ -100,9 +105,25 @@ function(tavrin_add_qt_window_run name)
             set(factor ${whole}.${hundredths})
         endif()
         list(APPEND environment "QT_SCALE_FACTOR=${factor}")
+        set(suffix _${arg_SCALE}_percent)
     endif()
-    add_test(NAME ${name} COMMAND ${arg_PROGRAM} ${arg_ARGUMENTS})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS "${arg_LABELS}")
+    get_property(runs TARGET ${arg_PROGRAM} PROPERTY TAVRIN_QT_WINDOW_RUNS)
+    math(EXPR runs "0${runs} + 1")
+    set_property(TARGET ${arg_PROGRAM} PROPERTY TAVRIN_QT_WINDOW_RUNS ${runs})
+    set(base "${CMAKE_CURRENT_BINARY_DIR}/${arg_PROGRAM}[${runs}]")
+    file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+         "include([==[${PROJECT_SOURCE_DIR}/cmake/QtTestFunctions.cmake]==])
+tavrin_add_qt_test_functions(
+    CMAKE [==[${CMAKE_COMMAND}]==]
+    PROGRAM [==[$<TARGET_FILE:${arg_PROGRAM}>]==]
+    TESTS_FILE [==[${base}_tests.cmake]==]
+    INCLUDE_FILE \"\${CMAKE_CURRENT_LIST_FILE}\"
+    SUFFIX [==[${suffix}]==]
+    ENVIRONMENT ${environment}
+    LABELS ${arg_LABELS}
+    FUNCTIONS ${arg_FUNCTIONS})
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # tavrin_add_test(NAME COMMAND command argument ... LABELS label ... [SKIPPABLE] [RUN_SERIAL])

@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 namespace tavrin {
+
+void throwNoSuchControl(std::string_view window, std::string_view control) {
+    throw std::out_of_range(std::string(window) + " has no control " + std::string(control));
+}
+
+void throwOtherKindOfControl(std::string_view window, std::string_view control, std::string_view is,
+                             std::string_view asked) {
+    throw std::out_of_range(std::string(window) + "'s control " + std::string(control) + " is " +
+                            std::string(is) + ", not " + std::string(asked));
+}
 
 std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window) {
     std::vector<const ControlDescription*> ordered;

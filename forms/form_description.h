@@ -122,13 +122,21 @@ constexpr bool entersText(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
 }
 
-// The control named so; a description without it is a mistake caught where it is built.
+// A lookup of a control that the window does not have, or that is not of the kind asked for, as
+// both front ends and their tests fail at once: std::out_of_range, naming the window and the
+// control (and what it is and what was asked for).
+[[noreturn]] void throwNoSuchControl(std::string_view window, std::string_view control);
+[[noreturn]] void throwOtherKindOfControl(std::string_view window, std::string_view control,
+                                          std::string_view is, std::string_view asked);
+
+// The control named so; a description without it is a mistake caught where it is built (in a
+// constant expression, a compile error at the call of throwNoSuchControl).
 constexpr const ControlDescription& control(const WindowDescription& window,
                                             std::string_view name) {
     for (const ControlDescription& c : window.controls)
         if (c.name == name)
             return c;
-    throw "no such control"; // in a constant expression: a compile error
+    throwNoSuchControl(window.name, name);
 }
 
 // The window's controls in the order of their tab indices, those that take no focus last.

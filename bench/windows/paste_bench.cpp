@@ -15,8 +15,8 @@
 #include "launcher.h"
 #include "message_box_shower.h"
 #include "message_loop.h"
-#include "paste_lengths.h"
-#include "summary.h"
+#include "paste_table.h"
+#include "windows_clipboard.h"
 
 #include <windows.h>
 
@@ -32,36 +32,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class NoLauncher final : public tavrin::Launcher {
-public:
-    bool start(const tavrin::ShellCommand&) override { return false; }
-};
-
-// Counts the messages instead of waiting for an answer.
-class CountedMessages final : public tavrin::MessageBoxShower<HWND> {
-public:
-    void show(HWND, std::string_view, std::string_view) override { ++count; }
-    int count = 0;
-};
-
-bool copyToClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!placed)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
+using tavrin::win32::copyToClipboard;
 
 void drainMessages() {
     for (int i = 0; i < 3; ++i)
@@ -75,11 +46,6 @@ void empty(HWND edit) {
     drainMessages();
 }
 
-struct Paste {
-    double milliseconds;
-    bool taken; // the field holds the whole text
-};
-
 Paste pasteOnce(HWND edit, HWND window, std::size_t length) {
     empty(edit);
     SetFocus(edit);
@@ -91,7 +57,7 @@ Paste pasteOnce(HWND edit, HWND window, std::size_t length) {
     drainMessages();
     const double milliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const Paste paste{milliseconds, lengthOf(edit) == length};
+    const Paste paste{milliseconds, 0, lengthOf(edit) == length};
     empty(edit);
     return paste;
 }
@@ -106,12 +72,9 @@ HWND editOf(HWND combo) {
     return GetComboBoxInfo(combo, &parts) ? parts.hwndItem : nullptr;
 }
 
-struct Box {
-    const char* name;
+struct Box : PasteColumn {
     HWND edit;
     HWND window;
-    double lastMilliseconds = 0;
-    std::size_t lastLength = 0;
 };
 
 } // namespace
@@ -144,66 +107,32 @@ int main(int argc, char* argv[]) {
         SendMessageW(control, WM_SETFONT, font, FALSE);
 
     NoLauncher launcher;
-    CountedMessages messages;
+    CountedMessages<HWND> messages;
     tavrin::win32::DynamicAnnotations annotations;
     tavrin::win32::Form1 form(tavrin::builtInAboutSettings(), launcher, messages, annotations);
     form.show();
     drainMessages();
 
     std::vector<Box> boxes{
-        {"edit field, any length", anyLength, bare},
-        {"combo box, any length", editOf(anyLengthList), bare},
-        {"Text1", form.control(tavrin::form1::Text1), form.handle()},
-        {"Combo1", editOf(form.control(tavrin::form1::Combo1)), form.handle()},
+        {{"edit field, any length"}, anyLength, bare},
+        {{"combo box, any length"}, editOf(anyLengthList), bare},
+        {{"Text1"}, form.control(tavrin::form1::Text1), form.handle()},
+        {{"Combo1"}, editOf(form.control(tavrin::form1::Combo1)), form.handle()},
     };
 
     std::printf("Win32: time from Ctrl+V until the window answers again, median of %d runs; "
                 "Text1 and Combo1 refuse a text longer than %d characters\n",
                 runs, tavrin::longestInput);
-    std::printf("%10s", "length");
-    for (const Box& box : boxes)
-        std::printf(" | %-24s", box.name);
-    std::printf("\n");
-    std::fflush(stdout);
-
-    for (const std::size_t length : pasteLengths) {
-        if (!copyToClipboard(std::wstring(length, L'7'))) {
-            std::fprintf(stderr, "paste_bench: cannot fill the clipboard\n");
-            return 1;
-        }
-        std::printf("%10zu", length);
-        for (Box& box : boxes) {
-            if (!worthTrying(box.lastMilliseconds, box.lastLength, length)) {
-                std::printf(" | %-24s", "not tried");
-                continue;
-            }
-            const int refusedBefore = messages.count;
-            std::vector<double> times;
-            bool taken = true;
-            for (int run = 0; run < runs; ++run) {
-                const Paste paste = pasteOnce(box.edit, box.window, length);
-                times.push_back(paste.milliseconds);
-                taken = taken && paste.taken;
-                if (paste.milliseconds > timedOnceMilliseconds)
-                    break;
-            }
-            const double median = summarise(times).median;
-            const bool refused = !taken && messages.count > refusedBefore;
-            char figure[64];
-            std::snprintf(figure, sizeof figure, "%10.1f ms %s%s", median,
-                          taken     ? "taken"
-                          : refused ? "refused"
-                                    : "CUT",
-                          median > noticeableMilliseconds ? " !" : "");
-            std::printf(" | %-24s", figure);
-            std::fflush(stdout);
-            box.lastMilliseconds = median;
-            box.lastLength = length;
-        }
-        std::printf("\n");
+    const bool filled = printPasteTable(
+        boxes, 24, runs, messages.count,
+        [](std::size_t length) { return copyToClipboard(std::wstring(length, L'7')); },
+        [](Box& box, std::size_t length) { return pasteOnce(box.edit, box.window, length); },
+        [](const PasteCell& cell, char* figure, std::size_t size) {
+            std::snprintf(figure, size, "%10.1f ms %s%s", cell.median, cell.outcome, cell.felt);
+        });
+    if (!filled) {
+        std::fprintf(stderr, "paste_bench: cannot fill the clipboard\n");
+        return 1;
     }
-    std::printf("! : longer than %.0f ms, which a user feels as a hang; not tried: would take "
-                "longer than %.0f s\n",
-                noticeableMilliseconds, longestTriedMilliseconds / 1000);
     return 0;
 }

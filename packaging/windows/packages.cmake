@@ -18,10 +18,10 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${TAVRIN_APP_ID})
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # What the template writes into NSIS strings, escaped for them.
 tavrin_rights_notice(year holder)
-tavrin_escape_nsis(CPACK_NSIS_TAVRIN_PUBLISHER "${holder}")
-tavrin_escape_nsis(CPACK_NSIS_TAVRIN_COPYRIGHT "Copyright © ${year} ${holder}")
-tavrin_escape_nsis(CPACK_NSIS_TAVRIN_HOMEPAGE "${TAVRIN_HOMEPAGE}")
-tavrin_escape_nsis(CPACK_NSIS_TAVRIN_ICON
-                   "${PROJECT_SOURCE_DIR}/resources/icons/einheitenumrechner.ico")
-tavrin_escape_nsis(CPACK_NSIS_TAVRIN_SIDE_PICTURE
-                   "${PROJECT_SOURCE_DIR}/resources/pictures/installer-side.bmp")
+tavrin_escape(nsis CPACK_NSIS_TAVRIN_PUBLISHER "${holder}")
+tavrin_escape(nsis CPACK_NSIS_TAVRIN_COPYRIGHT "Copyright © ${year} ${holder}")
+tavrin_escape(nsis CPACK_NSIS_TAVRIN_HOMEPAGE "${TAVRIN_HOMEPAGE}")
+tavrin_escape(nsis CPACK_NSIS_TAVRIN_ICON
+              "${PROJECT_SOURCE_DIR}/resources/icons/einheitenumrechner.ico")
+tavrin_escape(nsis CPACK_NSIS_TAVRIN_SIDE_PICTURE
+              "${PROJECT_SOURCE_DIR}/resources/pictures/installer-side.bmp")

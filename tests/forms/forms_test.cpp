@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace tavrin {
@@ -338,13 +339,14 @@ TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
         {"a click of a plain label", with({"Plain", Event::Click, Action::Do})},
         {"a pointer move over a button", with({"Button", Event::MouseMove, Action::Do})},
         {"a click of the window", with({"W", Event::Click, Action::Do})},
-        {"a control of another window", with({"Other", Event::Click, Action::Do})},
         {"two rows for one event", with({"Button", Event::Click, Action::Do})},
         {"a clickable label that does nothing", without("Clickable", Event::Click)},
         {"a link that never shows the pointer on it", without("Link", Event::MouseMove)},
     };
     for (const Case& c : cases)
         EXPECT_THROW(handlersFit(window, c.rows), const char*) << c.fault;
+    // A control of another window: no row of this one has its name, which the lookup says.
+    EXPECT_THROW(handlersFit(window, with({"Other", Event::Click, Action::Do})), std::out_of_range);
 
     // A link is a clickable label of its own text colour.
     ControlDescription uncoloured[std::size(controls)];

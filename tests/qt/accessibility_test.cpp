@@ -27,7 +27,7 @@ class AccessibilityTest : public WindowTest {
     }
 
 private slots:
-    void everyControlHasAGermanNameAndItsRole_data() {
+    void theBoxesAndListsHaveGermanNamesAndTheLabelIsAButton_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
@@ -53,7 +53,7 @@ private slots:
                                   << "Zeigt, wer das Programm gemacht hat";
     }
 
-    void everyControlHasAGermanNameAndItsRole() {
+    void theBoxesAndListsHaveGermanNamesAndTheLabelIsAButton() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, role);

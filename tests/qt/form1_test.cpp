@@ -75,7 +75,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::opening(d));
     }
 
-    // Run at 100 % and, as form1_test_layout_200_percent, at 200 %.
+    // Run at 100 % and, as its test with _200_percent after its name, at 200 %.
     void isAFixedWindowWithTheCloseBoxOnly() {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();

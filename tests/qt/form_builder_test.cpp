@@ -3,7 +3,7 @@
 #include "clickable_label.h"
 #include "command_button.h"
 #include "form_builder.h"
-#include "test_about_settings.h"
+#include "probe_window.h"
 #include "unit_list.h"
 
 #include <QAccessible>
@@ -11,122 +11,114 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 namespace tavrin {
 namespace {
 
-constexpr ControlDescription rows[] = {
-    {.name = "Number",
-     .id = 1,
-     .kind = ControlKind::TextBox,
-     .place = {120, 120, 1500, 285},
-     .text = "7",
-     .tabIndex = 1,
-     .accessibleName = "Zahl"},
-    {.name = "Units",
-     .id = 2,
-     .kind = ControlKind::ComboBox,
-     .place = {1800, 120, 1215, 288},
-     .tabIndex = 0,
-     .accessibleName = "Einheit"},
-    {.name = "Note",
-     .id = 3,
-     .kind = ControlKind::Label,
-     .place = {120, 600, 1500, 600},
-     .text = "Ein Hinweis, der umbricht",
-     .textColour = colour::blue,
-     .wordWrap = true},
-    {.name = "Link",
-     .id = 4,
-     .kind = ControlKind::Label,
-     .place = {120, 1300, 1500, 252},
-     .textFrom = &AboutSettings::homepageAddress,
-     .clickable = true,
-     .cursor = Cursor::Hand,
-     .role = AccessibleRole::Link,
-     .accessibleDescription = "Öffnet ",
-     .descriptionEndsWith = &AboutSettings::homepageAddress},
-    {.name = "Ok",
-     .id = 5,
-     .kind = ControlKind::Button,
-     .place = {120, 1600, 1500, 252},
-     .text = "OK",
-     .tabIndex = 2},
-};
-
-constexpr WindowDescription window{
-    .name = "Probe",
-    .caption = "Probefenster",
-    .clientSize = {3480, 1896},
-    .place = std::nullopt,
-    .controls = rows,
-    .firstFocus = "Units",
-};
+// What a lookup that fails says; empty where it does not fail.
+QString failureOf(const std::function<void()>& lookUp) {
+    try {
+        lookUp();
+    } catch (const std::out_of_range& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return {};
+}
 
 } // namespace
 
 class FormBuilderTest : public QObject {
     Q_OBJECT
 
-    const AboutSettings settings =
-        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
-                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
-
 private slots:
     void initTestCase() { installClickableLabelAccessibility(); }
 
     void everyRowBecomesAControlOfItsKind() {
         QWidget built;
-        describeWindow(built, window);
-        buildControls(built, window, settings);
-        QCOMPARE(built.objectName(), QStringLiteral("Probe"));
-        QCOMPARE(built.accessibleName(), QStringLiteral("Probefenster"));
+        describeWindow(built, probe::window);
+        buildControls(built, probe::window, probe::settings);
+        QCOMPARE(built.objectName(), toQString(probe::window.name));
+        QCOMPARE(built.accessibleName(), toQString(probe::window.caption));
         QCOMPARE(built.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
-                 qsizetype(std::size(rows)));
-        for (const ControlDescription& row : rows) {
+                 qsizetype(std::size(probe::rows)));
+        for (const ControlDescription& row : probe::rows) {
             const QWidget* control = controlNamed<QWidget>(built, row.name);
-            QVERIFY2(control, row.name.data());
             QCOMPARE(control->geometry(), toQRect(row.place));
+            QCOMPARE(control->isEnabled(), row.enabled);
         }
 
-        const auto* number = controlNamed<QLineEdit>(built, "Number");
-        QVERIFY(number);
-        QCOMPARE(number->text(), QStringLiteral("7"));
-        QCOMPARE(number->accessibleName(), QStringLiteral("Zahl"));
-        QVERIFY(controlNamed<UnitList>(built, "Units"));
-        QVERIFY(controlNamed<CommandButton>(built, "Ok"));
+        const ControlDescription& numberRow = probe::row("Number");
+        const auto* number = controlNamed<QLineEdit>(built, numberRow.name);
+        QCOMPARE(number->text(), toQString(numberRow.text));
+        QCOMPARE(number->accessibleName(), toQString(numberRow.accessibleName));
+        controlNamed<UnitList>(built, "Units");
+        controlNamed<CommandButton>(built, "Ok");
+        QCOMPARE(controlNamed<QLineEdit>(built, "Result")->text(),
+                 toQString(probe::row("Result").text));
 
-        // A plain label is no clickable one; its row's wrap and colour hold.
-        auto* note = controlNamed<QLabel>(built, "Note");
-        QVERIFY(note);
+        // A plain label is no clickable one; its row's wrap and background hold, and its text
+        // on that background keeps the windows' default colour.
+        const ControlDescription& noteRow = probe::row("Note");
+        auto* note = controlNamed<QLabel>(built, noteRow.name);
         QVERIFY(!qobject_cast<ClickableLabel*>(note));
         QVERIFY(note->wordWrap());
-        QCOMPARE(note->palette().color(QPalette::WindowText), toQColor(colour::blue));
-        QCOMPARE(note->text(), QStringLiteral("Ein Hinweis, der umbricht"));
+        QVERIFY(note->autoFillBackground());
+        QCOMPARE(note->palette().color(QPalette::Window), toQColor(*noteRow.background));
+        QCOMPARE(note->palette().color(QPalette::WindowText), toQColor(colour::defaultText));
+        QCOMPARE(note->text(), toQString(noteRow.text));
 
-        auto* link = controlNamed<ClickableLabel>(built, "Link");
-        QVERIFY(link);
-        QCOMPARE(link->text(), QStringLiteral("https://www.example.org/"));
+        const ControlDescription& linkRow = probe::row("Link");
+        auto* link = controlNamed<ClickableLabel>(built, linkRow.name);
+        const QString homepage = toQString(probe::settings.homepageAddress);
+        QCOMPARE(link->text(), homepage);
+        QCOMPARE(link->palette().color(QPalette::WindowText), toQColor(*linkRow.textColour));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->hasMouseTracking());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Link);
         QCOMPARE(accessible->text(QAccessible::Description),
-                 QStringLiteral("Öffnet https://www.example.org/"));
+                 toQString(linkRow.accessibleDescription) + homepage);
     }
 
     void theFocusStartsWhereTheDescriptionSaysAndFollowsTheTabIndices() {
         QWidget built;
-        describeWindow(built, window);
-        buildControls(built, window, settings);
-        focusFirstControl(built, window);
+        describeWindow(built, probe::window);
+        buildControls(built, probe::window, probe::settings);
+        focusFirstControl(built, probe::window);
         built.show();
         QVERIFY(QTest::qWaitForWindowActive(&built));
-        QTRY_COMPARE(QApplication::focusWidget(), controlNamed<QWidget>(built, "Units"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     controlNamed<QWidget>(built, probe::window.firstFocus));
         for (const char* next : {"Number", "Ok"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), controlNamed<QWidget>(built, next));
         }
+    }
+
+    // A name of no control, a control of another class, or a description whose keys click no
+    // control fails where it is looked up, naming the window and the control.
+    void aWrongNameOrKindFailsNamingTheControl() {
+        QWidget built;
+        describeWindow(built, probe::window);
+        buildControls(built, probe::window, probe::settings);
+        QCOMPARE(failureOf([&] { controlNamed<QWidget>(built, "Nope"); }),
+                 QStringLiteral("Probe has no control Nope"));
+        QCOMPARE(failureOf([&] { controlNamed<UnitList>(built, "Note"); }),
+                 QStringLiteral("Probe's control Note is a QLabel, not a tavrin::UnitList"));
+        QCOMPARE(failureOf([&] { control(probe::window, "Nope"); }),
+                 QStringLiteral("Probe has no control Nope"));
+        QCOMPARE(failureOf([&] { controlNamed<QLineEdit>(built, "Number"); }), QString());
+
+        WindowDescription wrong = probe::window;
+        wrong.escapeClicks = "Nowhere";
+        QWidget other;
+        other.setObjectName(QStringLiteral("Probe"));
+        QCOMPARE(failureOf([&] { buildControls(other, wrong, probe::settings); }),
+                 QStringLiteral("Probe has no control Nowhere"));
     }
 };
 

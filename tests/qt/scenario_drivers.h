@@ -48,9 +48,11 @@ public:
     QWidget* widget(std::string_view name) const {
         if (name == form1::window.name)
             return &form;
-        return control<QWidget>(&form, std::string(name).c_str());
+        return control<QWidget>(&form, name);
     }
-    UnitList* list(std::string_view name) const { return qobject_cast<UnitList*>(widget(name)); }
+    UnitList* list(std::string_view name) const { return control<UnitList>(&form, name); }
+    // Whether the control is a list, whose field takes the keys.
+    bool isList(std::string_view name) const { return qobject_cast<UnitList*>(widget(name)); }
 
     std::string text(std::string_view name) const {
         QWidget* w = widget(name);
@@ -62,21 +64,22 @@ public:
             return toUtf8(e->text());
         if (auto* l = qobject_cast<QLabel*>(w))
             return toUtf8(l->text());
-        return toUtf8(qobject_cast<QPushButton*>(w)->text());
+        return toUtf8(control<QPushButton>(&form, name)->text());
     }
     void typeInto(std::string_view name, std::string_view text) {
-        if (UnitList* l = list(name)) {
-            l->lineEdit()->selectAll();
-            QTest::keyClick(l->lineEdit(), Qt::Key_Backspace);
-            QTest::keyClicks(l->lineEdit(), toQString(text));
+        if (isList(name)) {
+            QLineEdit* field = list(name)->lineEdit();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, toQString(text));
         } else {
-            auto* edit = qobject_cast<QLineEdit*>(widget(name));
+            auto* edit = control<QLineEdit>(&form, name);
             edit->clear();
             QTest::keyClicks(edit, toQString(text));
         }
     }
     void setText(std::string_view name, std::string_view text) {
-        qobject_cast<QLineEdit*>(widget(name))->setText(toQString(text));
+        control<QLineEdit>(&form, name)->setText(toQString(text));
     }
     void pick(std::string_view name, UnitIndex unit) { list(name)->setCurrentIndex(unit); }
     void clickConvert() { QTest::mouseClick(widget("Label1"), Qt::LeftButton); }
@@ -115,9 +118,7 @@ public:
     }
     // The field that takes the keys: the line edit, or a list's edit field.
     QLineEdit* edit(std::string_view name) const {
-        if (UnitList* l = list(name))
-            return l->lineEdit();
-        return qobject_cast<QLineEdit*>(widget(name));
+        return isList(name) ? list(name)->lineEdit() : control<QLineEdit>(&form, name);
     }
     // Ctrl+V, and then the events it queued: a refusal is told from the event loop.
     void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
@@ -218,13 +219,11 @@ public:
                   const RecordingMessageBox<QWidget*>& boxes)
         : about(about), launcher(launcher), boxes(boxes) {}
 
-    QWidget* widget(std::string_view name) const {
-        return control<QWidget>(&about, std::string(name).c_str());
-    }
+    QWidget* widget(std::string_view name) const { return control<QWidget>(&about, name); }
     std::string text(std::string_view name) const {
         if (auto* label = qobject_cast<QLabel*>(widget(name)))
             return toUtf8(label->text());
-        return toUtf8(qobject_cast<QPushButton*>(widget(name))->text());
+        return toUtf8(control<QPushButton>(&about, name)->text());
     }
     scenarios::uberf::ShownFont font(std::string_view name) const {
         const QFont f = widget(name)->font();

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void isAFramelessWindowAtItsPlace() {
+    void isABorderlessToolWindowAtItsPlace() {
         QCOMPARE(about->objectName(), QStringLiteral("Uberf"));
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::placeOnTheScreen(d));
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(about->isWindow());
     }
 
-    // Run at 100 % and, as uberf_test_layout_200_percent, at 200 %.
+    // Run at 100 % and, as its test with _200_percent after its name, at 200 %.
     void controlsStandWhereTheDescriptionPutsThem() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::layout(d));
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(formControl<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     }
 
-    void closingTheMainWindowClosesIt() {
+    void closingTheMainWindowClosesTheAboutWindow() {
         QPointer<Uberf> closed = about;
         form->close();
         QTRY_VERIFY(closed.isNull());
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(form->findChildren<Uberf*>().size(), 1);
     }
 
-    void okClosesItAndTheNextOneIsNew() {
+    void okClosesItAndTheNextOneIsNewWithBothLinksBlue() {
         auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("vorher"));
         moveTo(label5);

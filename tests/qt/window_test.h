@@ -8,6 +8,7 @@
 
 #include "about_settings.h"
 #include "form1.h"
+#include "form_builder.h"
 #include "qt_conversions.h"
 #include "recording_launcher.h"
 #include "recording_message_box.h"
@@ -19,6 +20,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
@@ -32,12 +35,14 @@ inline char* toString(const ShellCommand& command) {
                                .arg(command.windowStyle));
 }
 
-// The control of that objectName in the window; a test without it cannot go on.
-template <typename Control> Control* control(const QWidget* window, const char* name) {
-    auto* found = window->findChild<Control*>(toQString(name));
-    if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
+// The control of that name in the window, of that class, as the windows look their controls up;
+// a test without it cannot go on, and stops there, naming the window and the control.
+template <typename Control> Control* control(const QWidget* window, std::string_view name) {
+    try {
+        return controlNamed<Control>(*window, name);
+    } catch (const std::out_of_range& missing) {
+        qFatal("%s", missing.what());
+    }
 }
 
 class WindowTest : public QObject {
@@ -50,7 +55,7 @@ protected:
     RecordingMessageBox<QWidget*> messageBoxes;
     std::unique_ptr<Form1> form;
 
-    template <typename Control> Control* formControl(const char* name) const {
+    template <typename Control> Control* formControl(std::string_view name) const {
         return control<Control>(form.get(), name);
     }
 

@@ -93,16 +93,23 @@ template <typename Driver> Mismatches layout(Driver& d) {
     return m;
 }
 
-template <typename Driver> void convert(Driver& d, const Conversion& c, Mismatches& m) {
+// The conversion's number and units entered, converted by `converting`, and its output and
+// message as the row has them.
+template <typename Driver, typename Converting>
+void convert(Driver& d, const Conversion& c, Mismatches& m, const Converting& converting) {
     m.in(c.name);
     const std::size_t before = d.messages().size();
     d.setText("Text2", outputBefore);
     d.typeInto("Text1", c.input);
     d.pick("Combo1", c.source);
     d.pick("Combo2", c.target);
-    d.clickConvert();
+    converting();
     m.expectEqual(d.text("Text2"), c.output, "the output");
     expectMessages(d, before, c.message, m);
+}
+
+template <typename Driver> void convert(Driver& d, const Conversion& c, Mismatches& m) {
+    convert(d, c, m, [&d] { d.clickConvert(); });
 }
 
 template <typename Driver> Mismatches conversionsOfTheTable(Driver& d) {
@@ -221,16 +228,7 @@ template <typename Driver> Mismatches label1ConvertsOnAWholeLeftClickOnly(Driver
 template <typename Driver> Mismatches enterConverts(Driver& d) {
     Mismatches m;
     for (const EnterIn& e : entersThatConvert) {
-        const Conversion& c = e.conversion;
-        m.in(c.name);
-        const std::size_t before = d.messages().size();
-        d.setText("Text2", outputBefore);
-        d.typeInto("Text1", c.input);
-        d.pick("Combo1", c.source);
-        d.pick("Combo2", c.target);
-        d.pressEnter(e.field);
-        m.expectEqual(d.text("Text2"), c.output, "the output");
-        expectMessages(d, before, c.message, m);
+        convert(d, e.conversion, m, [&] { d.pressEnter(e.field); });
         m.expectEqual(d.focused(), e.field, "the focus after Enter");
     }
     // Escape cancels nothing here: the main window is no dialog.

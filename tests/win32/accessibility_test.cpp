@@ -119,7 +119,8 @@ void expectAnnotations(const RecordingAnnotations& annotations, HWND window,
     std::size_t annotated =
         description.accessibleName.empty() && description.accessibleDescription.empty() ? 0 : 1;
     for (const ControlDescription& row : description.controls) {
-        const RecordingAnnotations::Annotation* given = annotations.of(GetDlgItem(window, row.id));
+        const RecordingAnnotations::Annotation* given =
+            annotations.of(win32::controlOf(window, description, row.id));
         const std::optional<RecordingAnnotations::Annotation> expected =
             annotationOf(row, settings);
         if (!expected) {
@@ -180,8 +181,8 @@ TEST_F(AnnotationTest, TheMainWindowIsAnnotatedOnceShown) {
     EXPECT_TRUE(unshown.annotated.empty());
     window.show(SW_SHOWNOACTIVATE);
     pump();
-    ASSERT_NE(unshown.of(window.control(form1::Text1)), nullptr);
-    EXPECT_EQ(unshown.of(window.control(form1::Text1))->name, "Zahl");
+    ASSERT_NE(unshown.of(control(window, form1::Text1)), nullptr);
+    EXPECT_EQ(unshown.of(control(window, form1::Text1))->name, "Zahl");
 }
 
 TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinks) {
@@ -199,11 +200,11 @@ TEST_F(AnnotationTest, AClosedWindowsAnnotationsAreForgotten) {
     const std::size_t mainWindows = annotations.annotated.size();
     Uberf* about = openAbout();
     ASSERT_NE(about, nullptr);
-    const HWND label5 = about->control(uberf::Label5);
+    const HWND label5 = control(*about, uberf::Label5);
     ASSERT_NE(annotations.of(label5), nullptr);
     ASSERT_GT(annotations.annotated.size(), mainWindows);
 
-    SendMessageW(about->control(uberf::Command1), BM_CLICK, 0, 0);
+    SendMessageW(control(*about, uberf::Command1), BM_CLICK, 0, 0);
     pump();
     ASSERT_EQ(form->aboutWindow(), nullptr);
     EXPECT_EQ(annotations.of(label5), nullptr);
@@ -221,19 +222,19 @@ TEST_F(AccessibilityTest, TheBoxesAndListsHaveGermanNamesAndTheLabelIsAButton) {
     for (const ControlDescription& expected : form1::controls) {
         if (expected.accessibleName.empty())
             continue;
-        const Accessible control(form->control(expected.id));
-        ASSERT_NE(control.object, nullptr) << expected.accessibleName;
-        if (control.name() != wideFromUtf8(expected.accessibleName))
+        const Accessible named(control(expected.id));
+        ASSERT_NE(named.object, nullptr) << expected.accessibleName;
+        if (named.name() != wideFromUtf8(expected.accessibleName))
             unanswered.push_back(wideFromUtf8(expected.accessibleName));
     }
     // A list's value is what its field shows.
     for (const int list : {form1::Combo1, form1::Combo2}) {
-        const Accessible combo(form->control(list));
+        const Accessible combo(control(list));
         ASSERT_NE(combo.object, nullptr) << list;
         if (combo.value() != L"Km")
             unanswered.push_back(L"a list's value");
     }
-    const Accessible label1(form->control(form1::Label1));
+    const Accessible label1(control(form1::Label1));
     ASSERT_NE(label1.object, nullptr);
     EXPECT_EQ(label1.name(), L"Umwandeln in");
     if (label1.role() != ROLE_SYSTEM_PUSHBUTTON)
@@ -251,11 +252,11 @@ TEST_F(AccessibilityTest, TheAboutWindowsLinksAreLinksNamedByTheirTexts) {
     std::vector<std::wstring> unanswered;
     for (std::string_view name : scenarios::uberf::links()) {
         const int id = tavrin::control(uberf::window, name).id;
-        const Accessible link(about->control(id));
+        const Accessible link(control(*about, id));
         ASSERT_NE(link.object, nullptr) << name;
-        EXPECT_EQ(link.name(), windowText(about->control(id)));
+        EXPECT_EQ(link.name(), windowText(control(*about, id)));
         if (link.role() != ROLE_SYSTEM_LINK)
-            unanswered.push_back(windowText(about->control(id)) + L"'s role");
+            unanswered.push_back(windowText(control(*about, id)) + L"'s role");
     }
     const Accessible window(about->handle());
     ASSERT_NE(window.object, nullptr);
@@ -267,8 +268,8 @@ TEST_F(AccessibilityTest, TheAboutWindowsLinksAreLinksNamedByTheirTexts) {
 }
 
 TEST_F(AccessibilityTest, TheDisabledOutputBoxCanBeRead) {
-    SetWindowTextW(form->control(form1::Text2), L"0,621");
-    const Accessible output(form->control(form1::Text2));
+    SetWindowTextW(control(form1::Text2), L"0,621");
+    const Accessible output(control(form1::Text2));
     ASSERT_NE(output.object, nullptr);
     EXPECT_EQ(output.value(), L"0,621");
     VARIANT state{};

@@ -4,63 +4,28 @@
 #include "control_fonts.h"
 #include "controls.h"
 #include "event_handlers.h"
+#include "pixel_places.h"
+#include "probe_window.h"
+#include "scenario_drivers.h"
 #include "unit_catalogue.h"
 #include "window_procedure.h"
 #include "window_test_support.h"
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tavrin::win32 {
 namespace {
 
-enum : int { Number = 301, Units = 302, Note = 303, Link = 304, Ok = 305 };
-
-constexpr ControlDescription rows[] = {
-    {.name = "Number",
-     .id = Number,
-     .kind = ControlKind::TextBox,
-     .place = {120, 120, 1500, 285},
-     .text = "7",
-     .tabIndex = 1,
-     .enabled = false},
-    {.name = "Units",
-     .id = Units,
-     .kind = ControlKind::ComboBox,
-     .place = {1800, 120, 1215, 288},
-     .tabIndex = 0},
-    {.name = "Note",
-     .id = Note,
-     .kind = ControlKind::Label,
-     .place = {120, 600, 1500, 600},
-     .text = "Ein Hinweis, der umbricht",
-     .background = colour::lightGrey,
-     .wordWrap = true},
-    {.name = "Link",
-     .id = Link,
-     .kind = ControlKind::Label,
-     .place = {120, 1300, 1500, 252},
-     .text = "Homepage",
-     .textColour = colour::blue,
-     .clickable = true,
-     .cursor = Cursor::Hand},
-    {.name = "Ok",
-     .id = Ok,
-     .kind = ControlKind::Button,
-     .place = {120, 1600, 1500, 252},
-     .text = "OK",
-     .tabIndex = 2},
-};
-
-constexpr WindowDescription description{
-    .name = "Probe",
-    .caption = "Probefenster",
-    .clientSize = {3480, 1896},
-    .place = std::nullopt,
-    .controls = rows,
-    .enterClicks = "Link",
-    .escapeClicks = "Ok",
-};
+using probe::Link;
+using probe::Note;
+using probe::Number;
+using probe::Ok;
+using probe::Result;
+using probe::Units;
 
 // A window that hands its controls' messages to their records, as the program's windows do.
 struct Host {
@@ -84,8 +49,8 @@ protected:
                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 400, 300, nullptr, nullptr,
                         GetModuleHandleW(nullptr), &host);
         ASSERT_NE(host.hwnd, nullptr);
-        host.controls.emplace(host.hwnd, description, AboutSettings{});
-        placeControls(host.hwnd, description, USER_DEFAULT_SCREEN_DPI);
+        host.controls.emplace(host.hwnd, probe::window, probe::settings);
+        placeControls(host.hwnd, probe::window, USER_DEFAULT_SCREEN_DPI);
         ShowWindow(host.hwnd, SW_SHOW);
         SetForegroundWindow(host.hwnd);
         pump();
@@ -96,7 +61,7 @@ protected:
         pump();
     }
 
-    HWND control(int id) const { return GetDlgItem(host.hwnd, id); }
+    HWND control(int id) const { return controlOf(host.hwnd, probe::window, id); }
 
     // The colours the window's answer to WM_CTLCOLORSTATIC sets for the control, and whether it
     // gave a brush.
@@ -120,19 +85,32 @@ protected:
 
 TEST_F(ControlsTest, EachRowIsAControlOfItsKindWhereTheRowPlacesIt) {
     const struct {
-        int id;
+        ControlKind kind;
         const wchar_t* windowsClass;
-    } kinds[] = {
-        {Number, L"Edit"}, {Units, L"ComboBox"}, {Note, L"Static"},
-        {Link, L"Static"}, {Ok, L"Button"},
+    } classes[] = {
+        {ControlKind::TextBox, L"Edit"},
+        {ControlKind::ComboBox, L"ComboBox"},
+        {ControlKind::Label, L"Static"},
+        {ControlKind::Button, L"Button"},
     };
-    for (const auto& kind : kinds) {
-        ASSERT_NE(control(kind.id), nullptr) << kind.id;
-        EXPECT_TRUE(hasWindowClass(control(kind.id), kind.windowsClass)) << kind.id;
+    for (const ControlDescription& row : probe::rows) {
+        for (const auto& of : classes) {
+            if (of.kind == row.kind) {
+                EXPECT_TRUE(hasWindowClass(control(row.id), of.windowsClass)) << row.name;
+            }
+        }
+        EXPECT_EQ(IsWindowEnabled(control(row.id)) != FALSE, row.enabled) << row.name;
+        // A combo box's window is as high as its closed field, whatever height it is given.
+        if (row.kind != ControlKind::ComboBox) {
+            EXPECT_EQ(pixelRectOf(placeInParent(control(row.id))),
+                      scenarios::pixelPlace(row.place, USER_DEFAULT_SCREEN_DPI))
+                << row.name;
+        }
     }
     EXPECT_EQ(placeInParent(control(Note)), (RECT{8, 40, 108, 80}));
-    EXPECT_EQ(textOf(control(Note)), L"Ein Hinweis, der umbricht");
-    EXPECT_FALSE(IsWindowEnabled(control(Number)));
+    EXPECT_EQ(textOf(control(Note)), wideFromUtf8(probe::row("Note").text));
+    EXPECT_EQ(textOf(control(Result)), wideFromUtf8(probe::row("Result").text));
+    EXPECT_EQ(textOf(control(Link)), wideFromUtf8(probe::settings.homepageAddress));
     EXPECT_EQ(SendMessageW(control(Units), CB_GETCOUNT, 0, 0), LRESULT(unitCount));
     // The note breaks its lines at words, as its row says; the link keeps to one line.
     const auto typeOf = [&](int id) {
@@ -145,9 +123,9 @@ TEST_F(ControlsTest, EachRowIsAControlOfItsKindWhereTheRowPlacesIt) {
 TEST_F(ControlsTest, EachLabelIsDrawnInTheColoursOfItsRow) {
     const Colours note = coloursOf(Note);
     EXPECT_TRUE(note.brush);
-    EXPECT_EQ(note.background, colour::lightGrey.bgr);
+    EXPECT_EQ(note.background, probe::row("Note").background->bgr);
     EXPECT_EQ(note.text, colour::defaultText.bgr); // on its own grey, whatever the theme
-    EXPECT_EQ(coloursOf(Link).text, colour::blue.bgr);
+    EXPECT_EQ(coloursOf(Link).text, probe::row("Link").textColour->bgr);
     host.controls->get<Label>(Link).setTextColour(colour::black);
     EXPECT_EQ(coloursOf(Link).text, colour::black.bgr);
     EXPECT_EQ(coloursOf(Note).text, colour::defaultText.bgr);
@@ -214,8 +192,36 @@ TEST_F(ControlsTest, TheRecordsAreMadeInTabOrder) {
     std::vector<HWND> made;
     for (HWND child = GetWindow(host.hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         made.push_back(child);
-    EXPECT_EQ(made, (std::vector<HWND>{control(Units), control(Number), control(Ok), control(Note),
-                                       control(Link)}));
+    EXPECT_EQ(made, (std::vector<HWND>{control(Units), control(Number), control(Ok),
+                                       control(Result), control(Note), control(Link)}));
+}
+
+// What a lookup that fails says; "nothing" where it does not fail.
+std::string failureOf(const std::function<void()>& lookUp) {
+    try {
+        lookUp();
+    } catch (const std::out_of_range& failure) {
+        return failure.what();
+    }
+    return "nothing";
+}
+
+// An ID of no control, a record of another type, or a description whose keys click no control
+// fails where it is looked up, naming the window and the control; the tests' own lookups too.
+TEST_F(ControlsTest, AWrongNameOrKindFailsNamingTheControl) {
+    EXPECT_EQ(failureOf([&] { host.controls->get<Label>(999); }),
+              "Probe has no control with ID 999");
+    EXPECT_EQ(failureOf([&] { host.controls->get<PushButton>(Link); }),
+              "Probe's control Link is a label, not of the record type asked for");
+    EXPECT_EQ(failureOf([&] { host.controls->get<Label>(Link); }), "nothing");
+    EXPECT_EQ(failureOf([] { tavrin::control(probe::window, "Nope"); }),
+              "Probe has no control Nope");
+    EXPECT_EQ(failureOf([&] { control(999); }), "Probe has no control with ID 999");
+
+    WindowDescription wrong = probe::window;
+    wrong.escapeClicks = "Nowhere";
+    EXPECT_EQ(failureOf([&] { Controls(host.hwnd, wrong, probe::settings); }),
+              "Probe has no control Nowhere");
 }
 
 // The busy blocks of the process's heap, where the controls keep what they allocate.
@@ -279,8 +285,7 @@ TEST_F(ControlsTest, LabelsGivenAFontLeaveNothingBehind) {
     const Font font(messageFont(USER_DEFAULT_SCREEN_DPI));
     const auto makeAndDestroy = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            HWND label =
-                createControl(host.hwnd, tavrin::control(description, "Note"), AboutSettings{});
+            HWND label = createControl(host.hwnd, probe::row("Note"), probe::settings);
             SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
             DestroyWindow(label);
         }

@@ -183,7 +183,9 @@ TEST_F(Form1Test, FocusStartsOnTheSourceListAndTabsThroughTheInputs) {
     EXPECT_EQ(GetWindowLongPtrW(control(Command1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
-TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterInTheInputBoxConverts) {
+// Return presses the focused button, as Space does, and in the input box it converts; no button
+// is a default button.
+TEST_F(Form1Test, EnterPressesTheFocusedButtonAndConvertsInTheInputBox) {
     SetFocus(control(Text1));
     setInput(L"12a");
     pressKey(VK_RETURN);
@@ -194,7 +196,7 @@ TEST_F(Form1Test, EnterOrSpaceOnTheButtonOpensTheAboutWindowAndEnterInTheInputBo
     SetFocus(control(Command1));
     pressKey(VK_RETURN);
     ASSERT_NE(form->aboutWindow(), nullptr);
-    SendMessageW(form->aboutWindow()->control(uberf::Command1), BM_CLICK, 0, 0);
+    SendMessageW(control(*form->aboutWindow(), uberf::Command1), BM_CLICK, 0, 0);
     pump();
     ASSERT_EQ(form->aboutWindow(), nullptr);
 
@@ -308,9 +310,12 @@ TEST_F(Form1Test, ATypedNameConvertsAsItsUnitAndShowsAsTheListWritesIt) {
     EXPECT_SCENARIO(scenarios::form1::aTypedNameConverts(d));
 }
 
-TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnce) {
+TEST_F(Form1Test, Label1ConvertsOnAWholeLeftClickOnly) {
     auto d = driver();
     EXPECT_SCENARIO(scenarios::form1::label1ConvertsOnAWholeLeftClickOnly(d));
+}
+
+TEST_F(Form1Test, ADoubleClickOnTheLabelConvertsOnce) {
     HWND label = control(Label1);
 
     // The second press of a double-click converts no second time, nor does the third of a

@@ -3,6 +3,7 @@
 // and from the screen.
 #include "about_links.h"
 #include "about_settings.h"
+#include "control_lookup.h"
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "input_limit.h"
@@ -11,6 +12,7 @@
 #include "uberf_scenario_runs.h"
 #include "unit_catalogue.h"
 #include "utf16.h"
+#include "windows_clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@ using namespace std::chrono_literals;
 
 using namespace tavrin;
 using tavrin::win32::contrast;
+using tavrin::win32::copyToClipboard;
 using tavrin::win32::DrawnPixels;
 using tavrin::win32::screenPixels;
 
@@ -50,6 +53,8 @@ std::wstring programPath() {
     folder = folder.substr(0, folder.find_last_of(L"\\/"));
     return folder + L"\\" TAVRIN_PROGRAM_FROM_TEST;
 }
+
+HWND aboutControl(HWND about, int id) { return win32::controlOf(about, uberf::window, id); }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -103,6 +108,15 @@ std::wstring classOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     return name;
+}
+
+// What a message box says: the texts of its static controls.
+std::vector<std::wstring> staticTextsOf(HWND box) {
+    std::vector<std::wstring> texts;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+            texts.push_back(textOf(child));
+    return texts;
 }
 
 struct Search {
@@ -183,7 +197,7 @@ protected:
         CloseHandle(process.hProcess);
     }
 
-    HWND control(int id) const { return GetDlgItem(form, id); }
+    HWND control(int id) const { return win32::controlOf(form, form1::window, id); }
 
     // A click of the left button where the pointer is moved to, both events at that place. A
     // second click at the same place waits out the double-click time, so that it is a click.
@@ -206,12 +220,17 @@ protected:
         SendInput(2, inputs, sizeof(INPUT));
         settle();
     }
-    void shiftTab() {
-        INPUT inputs[] = {keyInput(VK_SHIFT, 0, false), keyInput(VK_TAB, 0, false),
-                          keyInput(VK_TAB, 0, true), keyInput(VK_SHIFT, 0, true)};
-        SendInput(UINT(std::size(inputs)), inputs, sizeof(INPUT));
+    // The keys pressed in order and released in reverse, as a chord such as Alt+F4 is.
+    void chord(const std::vector<WORD>& keys) {
+        std::vector<INPUT> inputs;
+        for (const WORD k : keys)
+            inputs.push_back(keyInput(k, 0, false));
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+            inputs.push_back(keyInput(*k, 0, true));
+        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
         settle();
     }
+    void shiftTab() { chord({VK_SHIFT, VK_TAB}); }
     // Tab, or Shift+Tab, pressed until the main window's control named so has the focus: at
     // least once, and round the tab order at most once.
     void tabTo(std::string_view name, bool backwards = false) {
@@ -372,7 +391,7 @@ TEST_F(ProgramTest, ConvertsWhatIsTypedAndClicked) {
     // capitals and spaces around it is its unit too; any other text is no unit, and the
     // target's message shows.
     tabTo("Combo2"); // round to the target list again
-    HWND target = GetDlgItem(form, combo2);
+    HWND target = control(combo2);
     retype(L"ya");
     EXPECT_EQ(textOf(target), L"yard");
     const auto selection = static_cast<DWORD>(SendMessageW(target, CB_GETEDITSEL, 0, 0));
@@ -426,25 +445,6 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
     EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
 }
 
-// The clipboard filled as a copy in another program fills it.
-bool copyToClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory) {
-        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!placed)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
-
 std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
 // A number as long as the input box takes, pasted with Ctrl+V over its text, converts whole: its
@@ -481,10 +481,7 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
         })) << "no message box for "
             << length;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        std::vector<std::wstring> texts;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
-                texts.push_back(textOf(child));
+        const std::vector<std::wstring> texts = staticTextsOf(box);
         EXPECT_NE(std::find(texts.begin(), texts.end(),
                             L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
                             L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."),
@@ -519,31 +516,28 @@ TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
     EXPECT_EQ(textOf(control(text2)), L"1");
 }
 
+// The keys that close Windows' message box, and the About window: the button's own, Escape, and
+// the window's close.
+struct ClosingKeys {
+    const char* name;
+    std::vector<WORD> keys; // pressed in order, released in reverse
+};
+const ClosingKeys closingKeys[] = {
+    {"Enter", {VK_RETURN}},
+    {"Escape", {VK_ESCAPE}},
+    {"Space", {VK_SPACE}},
+    {"Alt+F4", {VK_MENU, VK_F4}},
+};
+
 // Each key that closes Windows' message box closes this one, and the main window takes the
 // input again.
 TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
-    struct Case {
-        const char* name;
-        std::vector<WORD> keys; // pressed in order, released in reverse
-    };
-    const Case cases[] = {
-        {"Enter", {VK_RETURN}},
-        {"Escape", {VK_ESCAPE}},
-        {"Space", {VK_SPACE}},
-        {"Alt+F4", {VK_MENU, VK_F4}},
-    };
-    for (const Case& c : cases) {
+    for (const ClosingKeys& c : closingKeys) {
         HWND box = openMessageBox();
         ASSERT_NE(box, nullptr) << c.name;
         EXPECT_FALSE(IsWindowEnabled(form)) << c.name;
         EXPECT_EQ(GetWindow(focus(), GW_OWNER) ? focus() : GetParent(focus()), box) << c.name;
-        std::vector<INPUT> inputs;
-        for (WORD k : c.keys)
-            inputs.push_back(keyInput(k, 0, false));
-        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
-            inputs.push_back(keyInput(*k, 0, true));
-        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-        settle();
+        chord(c.keys);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); })) << c.name;
         EXPECT_TRUE(IsWindowEnabled(form)) << c.name;
         EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
@@ -553,32 +547,16 @@ TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
 
 // Each key that closes the About window: OK's own, Escape as OK does, and the window's close.
 TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
-    struct Case {
-        const char* name;
-        std::vector<WORD> keys; // pressed in order, released in reverse
-    };
-    const Case cases[] = {
-        {"Enter", {VK_RETURN}},
-        {"Escape", {VK_ESCAPE}},
-        {"Space", {VK_SPACE}},
-        {"Alt+F4", {VK_MENU, VK_F4}},
-    };
-    for (const Case& c : cases) {
+    for (const ClosingKeys& c : closingKeys) {
         click(control(command1));
         HWND about = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             about = findWindow(process.dwThreadId, L"TavrinUberf", form);
             return about != nullptr;
         })) << c.name;
-        ASSERT_TRUE(waitUntil([&] { return focus() == GetDlgItem(about, aboutCommand1); }))
+        ASSERT_TRUE(waitUntil([&] { return focus() == aboutControl(about, aboutCommand1); }))
             << c.name;
-        std::vector<INPUT> inputs;
-        for (WORD k : c.keys)
-            inputs.push_back(keyInput(k, 0, false));
-        for (auto k = c.keys.rbegin(); k != c.keys.rend(); ++k)
-            inputs.push_back(keyInput(*k, 0, true));
-        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-        settle();
+        chord(c.keys);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); })) << c.name;
         EXPECT_TRUE(IsWindow(form)) << c.name << " closed the main window too";
     }
@@ -860,7 +838,7 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     EXPECT_EQ(place.left, pixelsFromTwips(uberf::window.place->left));
     EXPECT_EQ(place.top, pixelsFromTwips(uberf::window.place->top));
     const auto label = [&](std::string_view name) {
-        return GetDlgItem(about, tavrin::control(uberf::window, name).id);
+        return aboutControl(about, tavrin::control(uberf::window, name).id);
     };
     // Every link as the screen shows it: black where it is one of `black`, else blue.
     const auto linksShown = [&](std::span<const std::string_view> black) {
@@ -889,7 +867,7 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     const std::string_view first = walked::links().front();
     moveTo(centreOnScreen(label(first)));
     ASSERT_TRUE(waitUntil([&] { return looksBlack(label(first)); }));
-    click(GetDlgItem(about, aboutCommand1));
+    click(aboutControl(about, aboutCommand1));
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
     click(control(command1));
     ASSERT_TRUE(waitUntil([&] {
@@ -930,7 +908,7 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         // The message names the address as the program wrote it, its lines broken as the box
         // breaks them.
         const std::string address = linkCommand(*link.link, builtInAboutSettings()).argument;
-        click(GetDlgItem(about, link.id));
+        click(aboutControl(about, link.id));
         HWND box = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             box = findWindow(process.dwThreadId, L"#32770", about);
@@ -938,10 +916,7 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         })) << "no message box for "
             << address;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        std::vector<std::wstring> texts;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
-                texts.push_back(textOf(child));
+        const std::vector<std::wstring> texts = staticTextsOf(box);
         std::wstring expected;
         for (const wchar_t c : wideFromUtf8(linkNotOpenedMessage({"explorer.exe", address})))
             expected += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
@@ -980,7 +955,7 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
     for (const ControlDescription& c : uberf::window.controls) {
         if (c.kind != ControlKind::Label)
             continue;
-        const double ratio = textContrast(GetDlgItem(about, c.id));
+        const double ratio = textContrast(aboutControl(about, c.id));
         EXPECT_GE(ratio, 4.5) << "Uberf " << c.name;
         std::printf("Uberf %s: %.1f : 1\n", std::string(c.name).c_str(), ratio);
     }

@@ -35,7 +35,7 @@ public:
     HWND window(std::string_view name) const {
         if (name == form1::window.name)
             return form.handle();
-        return form.control(tavrin::control(form1::window, name).id);
+        return controlOf(form.handle(), form1::window, tavrin::control(form1::window, name).id);
     }
     static bool isList(std::string_view name) {
         return tavrin::control(form1::window, name).kind == ControlKind::ComboBox;
@@ -238,7 +238,7 @@ public:
         : about(about), launcher(launcher), boxes(boxes) {}
 
     HWND window(std::string_view name) const {
-        return about.control(tavrin::control(uberf::window, name).id);
+        return controlOf(about.handle(), uberf::window, tavrin::control(uberf::window, name).id);
     }
     std::string text(std::string_view name) const { return utf8FromWide(textOf(window(name))); }
     scenarios::uberf::ShownFont font(std::string_view name) const {

@@ -26,11 +26,11 @@ protected:
         ASSERT_NE(about, nullptr);
     }
     Uberf* open() {
-        SendMessageW(form->control(form1::Command1), BM_CLICK, 0, 0);
+        SendMessageW(control(form1::Command1), BM_CLICK, 0, 0);
         pump();
         return form->aboutWindow();
     }
-    HWND label(int id) const { return about->control(id); }
+    HWND label(int id) const { return controlOf(about->handle(), uberf::window, id); }
     Win32UberfDriver driver() { return {*about, launcher, messageBox}; }
     // Every link in the colour the window gives it to draw with.
     void expectLinksBlue() {
@@ -157,12 +157,12 @@ TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
     EXPECT_SCENARIO(scenarios::uberf::aLinkThatCannotBeOpenedSaysSo(d));
     EXPECT_TRUE(IsWindowVisible(about->handle()));
     EXPECT_TRUE(IsWindowVisible(form->handle()));
-    click(form->control(form1::Label1));
-    EXPECT_EQ(textOf(form->control(form1::Text2)), L"1");
+    click(control(form1::Label1));
+    EXPECT_EQ(textOf(control(form1::Text2)), L"1");
 }
 
-TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
-    SetWindowTextW(form->control(form1::Text2), L"vorher");
+TEST_F(UberfTest, OkClosesItAndTheNextOneIsNewWithBothLinksBlue) {
+    SetWindowTextW(control(form1::Text2), L"vorher");
     moveOver(label(Label5));
     ASSERT_EQ(driver().textColour("Label5"), scenarios::uberf::black);
 
@@ -171,7 +171,7 @@ TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
     EXPECT_FALSE(IsWindow(closed)); // unloaded, not only hidden
     EXPECT_EQ(form->aboutWindow(), nullptr);
     EXPECT_TRUE(IsWindowVisible(form->handle()));
-    EXPECT_EQ(textOf(form->control(form1::Text2)), L"vorher");
+    EXPECT_EQ(textOf(control(form1::Text2)), L"vorher");
 
     about = open();
     ASSERT_NE(about, nullptr);
@@ -180,7 +180,7 @@ TEST_F(UberfTest, OkDestroysItAndTheNextOneIsNewWithBothLinksBlue) {
     // OK and at once the button again, with no message handled between them.
     moveOver(label(Label9));
     SendMessageW(label(Command1), BM_CLICK, 0, 0);
-    SendMessageW(form->control(form1::Command1), BM_CLICK, 0, 0);
+    SendMessageW(control(form1::Command1), BM_CLICK, 0, 0);
     about = form->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(IsWindowVisible(about->handle()));
@@ -254,7 +254,7 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
         pump();
         for (const ControlDescription& description : uberf::window.controls) {
             const LONG usual = fontOf(label(description.id)).lfHeight;
-            const LONG height = fontOf(shown.control(description.id)).lfHeight;
+            const LONG height = fontOf(control(shown, description.id)).lfHeight;
             if (description.id == c.shrunk) {
                 EXPECT_LT(std::abs(height), std::abs(usual)) << description.name;
                 EXPECT_GE(std::abs(height) * 72.0 / 96, 6) << description.name;
@@ -262,7 +262,7 @@ TEST_F(UberfTest, ALongSettingShrinksItsOwnLabelOnlyOnOneLine) {
                 EXPECT_EQ(height, usual) << description.name << " beside " << c.shrunk;
             }
         }
-        HWND link = shown.control(c.shrunk);
+        HWND link = control(shown, c.shrunk);
         HDC dc = GetDC(link);
         const HGDIOBJ previous =
             SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));

@@ -2,7 +2,9 @@
 // mouse, the keyboard and the controls themselves send.
 #pragma once
 
+#include "control_lookup.h"
 #include "form1.h"
+#include "form1_description.h"
 #include "launcher.h"
 #include "message_box.h"
 #include "message_loop.h"
@@ -10,7 +12,10 @@
 #include "recording_launcher.h"
 #include "recording_message_box.h"
 #include "test_about_settings.h"
+#include "uberf.h"
+#include "uberf_description.h"
 #include "wide_text.h"
+#include "windows_clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -95,26 +100,6 @@ private:
     HANDLE mutex;
 };
 
-// The text put on the clipboard, as a copy in another program puts it there; during a
-// ClipboardTurn.
-inline bool copyToClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr))
-        return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!placed)
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
-
 // An entry picked from the list, with the notification the combo box sends for it.
 inline void pick(HWND combo, int entry) {
     SendMessageW(combo, CB_SETCURSEL, WPARAM(entry), 0);
@@ -190,7 +175,13 @@ protected:
         form.reset();
         pump();
     }
-    HWND control(int id) const { return form->control(id); }
+    HWND control(int id) const { return control(*form, id); }
+    static HWND control(const Form1& window, int id) {
+        return controlOf(window.handle(), form1::window, id);
+    }
+    static HWND control(const Uberf& about, int id) {
+        return controlOf(about.handle(), uberf::window, id);
+    }
     // What the windows annotate their controls through: a test class may give Windows' own.
     virtual AccessibleAnnotations& givenAnnotations() { return annotations; }
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -34,6 +35,17 @@ protected:
     }
 };
 
+// What a click on the control named so does: a clickable label's or a button's; nothing for no
+// name.
+std::function<void()> clickOf(const QWidget& window, std::string_view name) {
+    if (name.empty())
+        return {};
+    QWidget* control = controlNamed<QWidget>(window, name);
+    if (auto* label = qobject_cast<ClickableLabel*>(control))
+        return [label] { label->click(); };
+    return [button = controlNamed<QAbstractButton>(window, name)] { button->click(); };
+}
+
 // Enter in a text box or in a list's closed edit field, and Escape anywhere, run the click the
 // window's description gives them. The keys reach the window only where the focused control
 // leaves them: a button takes its own Enter, an open list's popup has the keyboard and picks its
@@ -52,15 +64,15 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        std::string_view clicked;
+        const std::function<void()>* click = nullptr;
         if (key->key() == Qt::Key_Escape)
-            clicked = description.escapeClicks;
+            click = &escapeClick;
         else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && focusEntersText())
-            clicked = description.enterClicks;
-        if (clicked.empty())
+            click = &enterClick;
+        if (!click || !*click)
             return false;
         if (!key->isAutoRepeat())
-            click(clicked);
+            (*click)();
         return true;
     }
 
@@ -74,15 +86,11 @@ private:
         return false;
     }
 
-    void click(std::string_view name) const {
-        if (auto* label = controlNamed<ClickableLabel>(window, name))
-            label->click();
-        else if (auto* button = controlNamed<QAbstractButton>(window, name))
-            button->click();
-    }
-
     QWidget& window;
     const WindowDescription& description;
+    // Looked up as the window is built, so that a name of no control fails there.
+    const std::function<void()> enterClick = clickOf(window, description.enterClicks);
+    const std::function<void()> escapeClick = clickOf(window, description.escapeClicks);
 };
 
 QLabel* newLabel(QWidget& window, const ControlDescription& description) {
@@ -188,10 +196,9 @@ void chainTabOrder(QWidget& window, const WindowDescription& description) {
         if (c->tabIndex < 0)
             break;
         auto* next = controlNamed<QWidget>(window, c->name);
-        if (previous && next)
+        if (previous)
             QWidget::setTabOrder(previous, next);
-        if (next)
-            previous = next;
+        previous = next;
     }
 }
 
@@ -253,8 +260,8 @@ void connectEvent(QWidget& window, std::string_view name, Event event,
 }
 
 void focusFirstControl(QWidget& window, const WindowDescription& description) {
-    if (auto* first = controlNamed<QWidget>(window, description.firstFocus))
-        first->setFocus();
+    if (!description.firstFocus.empty())
+        controlNamed<QWidget>(window, description.firstFocus)->setFocus();
 }
 
 } // namespace tavrin

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -34,9 +36,18 @@ void describeWindow(QWidget& window, const WindowDescription& description);
 void buildControls(QWidget& window, const WindowDescription& description,
                    const AboutSettings& settings = {});
 
-// The control of the row named so, as the class its kind is built of.
-template <typename Control> Control* controlNamed(QWidget& window, std::string_view name) {
-    return window.findChild<Control*>(toQString(name), Qt::FindDirectChildrenOnly);
+// The control of the row named so, as the class its kind is built of; never null. A name the
+// window has no control of, or a class the control is not of, is a mistake that fails at once,
+// naming both (throwNoSuchControl, throwOtherKindOfControl).
+template <typename Control> Control* controlNamed(const QWidget& window, std::string_view name) {
+    QWidget* found = window.findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
+    if (auto* control = qobject_cast<Control*>(found))
+        return control;
+    const std::string windowName = toUtf8(window.objectName());
+    if (!found)
+        throwNoSuchControl(windowName, name);
+    throwOtherKindOfControl(windowName, name, std::string("a ") + found->metaObject()->className(),
+                            std::string("a ") + Control::staticMetaObject.className());
 }
 
 // Connects `handler` to the event of the control of the row named so, as its Qt class signals

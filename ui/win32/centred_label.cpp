@@ -1,16 +1,13 @@
 #include "centred_label.h"
 
+#include "subclass.h"
 #include "text_ink.h"
 #include "wide_text.h"
-
-#include <commctrl.h>
 
 #include <optional>
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 3;
 
 struct Ink {
     int left;  // the first column with ink, from where the line starts
@@ -60,31 +57,15 @@ void paint(HWND label, HDC dc) {
     SelectObject(dc, previous);
 }
 
-LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(label, &ps);
-        paint(label, dc);
-        EndPaint(label, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT: paint(label, reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_SETTEXT:
-    case WM_ENABLE: {
-        // The static control draws itself at once on these, its own way; drawn again here.
-        const LRESULT result = DefSubclassProc(label, message, wParam, lParam);
-        InvalidateRect(label, nullptr, FALSE);
-        return result;
-    }
-    case WM_NCDESTROY: RemoveWindowSubclass(label, labelProcedure, subclassId); break;
-    }
-    return DefSubclassProc(label, message, wParam, lParam);
+std::optional<LRESULT> centredLabel(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
+                                    DWORD_PTR) {
+    if (message == WM_SETTEXT || message == WM_ENABLE)
+        return redrawnAfter(label, message, wParam, lParam);
+    return paintedBy([label](HDC dc) { paint(label, dc); }, label, message, wParam);
 }
 
 } // namespace
 
-void makeCentred(HWND label) { SetWindowSubclass(label, labelProcedure, subclassId, 0); }
+void makeCentred(HWND label) { addSubclass<centredLabel>(label); }
 
 } // namespace tavrin::win32

@@ -1,14 +1,14 @@
 #include "clickable_label.h"
 
-#include <commctrl.h>
+#include "subclass.h"
+
 #include <windowsx.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 1;
 
 // The press that a release completes into a click; kept by the label itself.
 constexpr wchar_t pressedProperty[] = L"TavrinLabelPressed";
@@ -37,8 +37,8 @@ bool containsPointer(HWND label, LPARAM lParam) {
     return PtInRect(&client, point) != FALSE;
 }
 
-LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR cursor) {
+std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM, LPARAM lParam,
+                                      DWORD_PTR cursor) {
     const auto id = static_cast<WORD>(GetDlgCtrlID(label));
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -74,16 +74,15 @@ LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
     case WM_NCDESTROY:
         RemovePropW(label, pressedProperty);
         RemovePropW(label, doubleClickProperty);
-        RemoveWindowSubclass(label, labelProcedure, subclassId);
         break;
     }
-    return DefSubclassProc(label, message, wParam, lParam);
+    return std::nullopt;
 }
 
 } // namespace
 
 void makeClickable(HWND label, LabelCursor cursor) {
-    SetWindowSubclass(label, labelProcedure, subclassId, DWORD_PTR(cursor));
+    addSubclass<clickableLabel>(label, DWORD_PTR(cursor));
 }
 
 } // namespace tavrin::win32

@@ -6,7 +6,7 @@
 #include "output_box.h"
 #include "wide_text.h"
 
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tavrin::win32 {
@@ -19,6 +19,16 @@ long msaaRole(AccessibleRole role) {
     case AccessibleRole::Link: return ROLE_SYSTEM_LINK;
     }
     return 0;
+}
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox: return "a text box";
+    case ControlKind::ComboBox: return "a combo box";
+    case ControlKind::Label: return "a label";
+    case ControlKind::Button: return "a button";
+    }
+    return "a control";
 }
 
 } // namespace
@@ -192,6 +202,20 @@ Controls::Controls(HWND window, const WindowDescription& description, const Abou
             break;
         }
     }
+    enterClicked = named(description.enterClicks);
+    escapeClicked = named(description.escapeClicks);
+}
+
+Control& Controls::withId(int id) const {
+    for (const std::unique_ptr<Control>& record : records)
+        if (record->row().id == id)
+            return *record;
+    throwNoSuchControl(description.name, "with ID " + std::to_string(id));
+}
+
+void Controls::throwOtherKind(const ControlDescription& row) const {
+    throwOtherKindOfControl(description.name, row.name, kindName(row.kind),
+                            "of the record type asked for");
 }
 
 Control* Controls::recordOf(HWND control) const {
@@ -204,16 +228,18 @@ Control* Controls::recordOf(HWND control) const {
 }
 
 Control* Controls::named(std::string_view name) const {
+    if (name.empty())
+        return nullptr;
     for (const std::unique_ptr<Control>& record : records)
         if (record->row().name == name)
             return record.get();
-    return nullptr;
+    throwNoSuchControl(description.name, name);
 }
 
 Control& Controls::record(std::string_view name) const {
     if (Control* found = named(name))
         return *found;
-    throw std::out_of_range("no control of this name");
+    throwNoSuchControl(description.name, name);
 }
 
 // A list's edit field has the focus for its list.
@@ -226,9 +252,8 @@ void Controls::onEnter() const {
         return;
     if (focused->row().kind == ControlKind::Button)
         focused->click();
-    else if (entersText(focused->row().kind))
-        if (Control* clicked = named(description.enterClicks))
-            clicked->click();
+    else if (entersText(focused->row().kind) && enterClicked)
+        enterClicked->click();
 }
 
 std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -238,9 +263,8 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
             from->onNotification(HIWORD(wParam));
         } else if (LOWORD(wParam) == IDOK) {
             onEnter();
-        } else if (LOWORD(wParam) == IDCANCEL) {
-            if (Control* clicked = named(description.escapeClicks))
-                clicked->click();
+        } else if (LOWORD(wParam) == IDCANCEL && escapeClicked) {
+            escapeClicked->click();
         }
         return 0;
     case WM_CTLCOLORSTATIC:

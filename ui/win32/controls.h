@@ -20,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,12 +144,14 @@ public:
     Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
              const HBRUSH* picture = nullptr);
 
-    // The record of the control with the ID, of its kind's type.
+    // The record of the control with the ID, of its kind's type. An ID of no control, or a type
+    // the record is not of, is a mistake that fails at once, naming the window and the control
+    // (throwNoSuchControl, throwOtherKindOfControl).
     template <typename Record> Record& get(int id) const {
-        for (const std::unique_ptr<Control>& record : records)
-            if (record->row().id == id)
-                return dynamic_cast<Record&>(*record);
-        throw std::out_of_range("no control with this ID");
+        Control& record = withId(id);
+        if (auto* asked = dynamic_cast<Record*>(&record))
+            return *asked;
+        throwOtherKind(record.row());
     }
 
     // Wires each of the handler rows of the window's controls to its control's event: `run`
@@ -177,7 +178,10 @@ public:
     void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
 
 private:
+    Control& withId(int id) const;
+    [[noreturn]] void throwOtherKind(const ControlDescription& row) const;
     Control* recordOf(HWND control) const;
+    // The record of the control named so; null for no name.
     Control* named(std::string_view name) const;
     // The record of the row named so; a name of no row is a mistake in the description.
     Control& record(std::string_view name) const;
@@ -185,6 +189,9 @@ private:
 
     const WindowDescription& description;
     std::vector<std::unique_ptr<Control>> records;
+    // Looked up as the window is built, so that a name of no control fails there.
+    Control* enterClicked = nullptr;
+    Control* escapeClicked = nullptr;
 };
 
 // The window's name where it is not its caption, and its description.

@@ -1,9 +1,8 @@
 #include "length_limit.h"
 
 #include "input_limit.h"
+#include "subclass.h"
 #include "wide_text.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -97,16 +96,15 @@ void tellRefused(HWND edit) {
     PostMessageW(GetAncestor(edit, GA_ROOT), inputRefused, 0, reinterpret_cast<LPARAM>(edit));
 }
 
-LRESULT CALLBACK limitProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                DWORD_PTR data) {
+std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                   DWORD_PTR data) {
     auto* state = reinterpret_cast<FieldState*>(data);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, limitProcedure, id);
         delete state;
-        return DefSubclassProc(edit, message, wParam, lParam);
+        return std::nullopt;
     }
     if (!mayLengthen(message))
-        return DefSubclassProc(edit, message, wParam, lParam);
+        return std::nullopt;
 
     if (message == WM_CHAR) {
         const bool secondHalfOfRefused = IS_LOW_SURROGATE(wParam) && state->refusedHighSurrogate;
@@ -139,10 +137,9 @@ LRESULT CALLBACK limitProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM l
 } // namespace
 
 void limitLength(HWND edit) {
-    constexpr UINT_PTR subclassId = 1;
     SendMessageW(edit, EM_SETLIMITTEXT, longest + 1, 0);
     auto* state = new FieldState;
-    if (!SetWindowSubclass(edit, limitProcedure, subclassId, reinterpret_cast<DWORD_PTR>(state)))
+    if (!addSubclass<lengthLimit>(edit, reinterpret_cast<DWORD_PTR>(state)))
         delete state;
 }
 

@@ -1,6 +1,7 @@
 #include "no_unit_mark.h"
 
 #include "no_unit_warning.h"
+#include "subclass.h"
 #include "twips.h"
 #include "wide_text.h"
 
@@ -11,9 +12,6 @@
 
 namespace tavrin::win32 {
 namespace {
-
-// The list's own subclass of the field is the first.
-constexpr UINT_PTR subclassId = 2;
 
 int dpiOf(HWND window) { return static_cast<int>(GetDpiForWindow(window)); }
 
@@ -33,7 +31,7 @@ int cellEdge(int cell, int side) { return cell * side / noUnitWarning::grid; }
 
 NoUnitMark::~NoUnitMark() {
     if (field)
-        RemoveWindowSubclass(field, editProcedure, subclassId);
+        removeSubclass<editMessage>(field);
     if (tooltip)
         DestroyWindow(tooltip);
 }
@@ -41,11 +39,11 @@ NoUnitMark::~NoUnitMark() {
 void NoUnitMark::attach(HWND edit) {
     field = edit;
     if (field)
-        SetWindowSubclass(field, editProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
+        addSubclass<editMessage>(field, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK NoUnitMark::editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR data) {
+std::optional<LRESULT> NoUnitMark::editMessage(HWND edit, UINT message, WPARAM wParam,
+                                               LPARAM lParam, DWORD_PTR data) {
     auto& self = *reinterpret_cast<NoUnitMark*>(data);
     switch (message) {
     case WM_PAINT: {
@@ -62,13 +60,12 @@ LRESULT CALLBACK NoUnitMark::editProcedure(HWND edit, UINT message, WPARAM wPara
         return result;
     }
     case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, editProcedure, subclassId);
         self.field = nullptr;
         // The tooltip, a window of the main window's, goes with it.
         self.tooltip = nullptr;
         break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return std::nullopt;
 }
 
 RECT NoUnitMark::place() const {

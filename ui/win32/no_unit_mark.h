@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace tavrin::win32 {
 
 class NoUnitMark {
@@ -23,8 +25,9 @@ public:
     RECT place() const;
 
 private:
-    static LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR mark);
+    // The edit field's subclass (subclass.h).
+    static std::optional<LRESULT> editMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                              DWORD_PTR mark);
     void keepTextClear();
     void showTooltip();
     void paint() const;

@@ -1,13 +1,12 @@
 #include "output_box.h"
 
+#include "subclass.h"
 #include "wide_text.h"
 
-#include <commctrl.h>
+#include <optional>
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 2;
 
 void paint(HWND edit, HDC dc) {
     RECT client{};
@@ -29,29 +28,15 @@ void paint(HWND edit, HDC dc) {
     SelectObject(dc, previous);
 }
 
-LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR) {
+std::optional<LRESULT> readableWhenDisabled(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                            DWORD_PTR) {
     if (IsWindowEnabled(edit))
-        return DefSubclassProc(edit, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(edit, &ps);
-        paint(edit, dc);
-        EndPaint(edit, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT: paint(edit, reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_SETTEXT: {
-        // Drawn anew: the edit control alone would draw the new text grey.
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        InvalidateRect(edit, nullptr, FALSE);
-        return result;
-    }
-    case WM_NCDESTROY: RemoveWindowSubclass(edit, editProcedure, subclassId); break;
-    }
-    return DefSubclassProc(edit, message, wParam, lParam);
+        return std::nullopt;
+    if (message == WM_ERASEBKGND)
+        return 1;
+    if (message == WM_SETTEXT) // the edit control alone would draw the new text grey
+        return redrawnAfter(edit, message, wParam, lParam);
+    return paintedBy([edit](HDC dc) { paint(edit, dc); }, edit, message, wParam);
 }
 
 } // namespace
@@ -60,6 +45,6 @@ COLORREF outputTextColour() { return GetSysColor(COLOR_WINDOWTEXT); }
 
 COLORREF outputBackgroundColour() { return GetSysColor(COLOR_BTNFACE); }
 
-void makeReadableWhenDisabled(HWND edit) { SetWindowSubclass(edit, editProcedure, subclassId, 0); }
+void makeReadableWhenDisabled(HWND edit) { addSubclass<readableWhenDisabled>(edit); }
 
 } // namespace tavrin::win32

@@ -1,16 +1,13 @@
 #include "self_drawn_label.h"
 
+#include "subclass.h"
 #include "wide_text.h"
-
-#include <commctrl.h>
 
 #include <optional>
 #include <string>
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 4;
 
 struct TextStyle {
     DWORD type; // SS_TYPEMASK
@@ -65,26 +62,15 @@ void paint(HWND label, HDC dc, HFONT font, UINT format) {
 }
 
 // The font is kept as the subclass's data.
-LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR font) {
+std::optional<LRESULT> selfDrawnLabel(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
+                                      DWORD_PTR font) {
     switch (message) {
     case WM_SETFONT:
-        SetWindowSubclass(label, labelProcedure, subclassId, wParam);
+        addSubclass<selfDrawnLabel>(label, wParam);
         if (LOWORD(lParam))
             RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return 0;
     case WM_GETFONT: return static_cast<LRESULT>(font);
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-        if (const std::optional<UINT> format = textFormat(label)) {
-            PAINTSTRUCT ps;
-            HDC dc = message == WM_PAINT ? BeginPaint(label, &ps) : reinterpret_cast<HDC>(wParam);
-            paint(label, dc, reinterpret_cast<HFONT>(font), *format);
-            if (message == WM_PAINT)
-                EndPaint(label, &ps);
-            return 0;
-        }
-        break;
     case WM_SETTEXT: {
         // The static control would draw the new text at once, in its own font.
         const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
@@ -92,22 +78,24 @@ LRESULT CALLBACK labelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         return result;
     }
     case WM_ENABLE:
-    case WM_SYSCOLORCHANGE: {
-        // The static control draws itself at once on these, in its own font; drawn again here.
-        const LRESULT result = DefSubclassProc(label, message, wParam, lParam);
-        InvalidateRect(label, nullptr, FALSE);
-        return result;
+    case WM_SYSCOLORCHANGE: // drawn at once by the static control, in its own font
+        return redrawnAfter(label, message, wParam, lParam);
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+        if (const std::optional<UINT> format = textFormat(label))
+            return paintedBy(
+                [&](HDC dc) { paint(label, dc, reinterpret_cast<HFONT>(font), *format); }, label,
+                message, wParam);
+        break;
     }
-    case WM_NCDESTROY: RemoveWindowSubclass(label, labelProcedure, subclassId); break;
-    }
-    return DefSubclassProc(label, message, wParam, lParam);
+    return std::nullopt;
 }
 
 } // namespace
 
 void makeSelfDrawn(HWND label) {
     if (textFormat(label))
-        SetWindowSubclass(label, labelProcedure, subclassId, 0);
+        addSubclass<selfDrawnLabel>(label);
 }
 
 } // namespace tavrin::win32

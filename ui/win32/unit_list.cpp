@@ -1,5 +1,6 @@
 #include "unit_list.h"
 
+#include "subclass.h"
 #include "unit_names.h"
 #include "wide_text.h"
 
@@ -7,8 +8,6 @@
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 1;
 
 // The messages with which the user changes an edit field's text: keys, characters, the
 // clipboard, undo.
@@ -46,20 +45,18 @@ void UnitList::attach(HWND comboBox) {
     if (GetComboBoxInfo(combo, &info))
         edit = info.hwndItem;
     if (edit)
-        SetWindowSubclass(edit, editProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
+        addSubclass<editMessage>(edit, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK UnitList::editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR list) {
+std::optional<LRESULT> UnitList::editMessage(HWND edit, UINT message, WPARAM, LPARAM,
+                                             DWORD_PTR list) {
     if (mayEdit(message)) {
         auto& self = *reinterpret_cast<UnitList*>(list);
         const Selection selection = selectionOf(edit);
         self.lengthBefore = static_cast<std::size_t>(GetWindowTextLengthW(edit));
         self.selectedBefore = selection.end - selection.start;
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, editProcedure, subclassId);
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return std::nullopt;
 }
 
 void UnitList::setListIndex(UnitIndex unit) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 
 namespace tavrin::win32 {
 
@@ -38,8 +39,9 @@ public:
     void onKillFocus();
 
 private:
-    static LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR list);
+    // The edit field's subclass (subclass.h).
+    static std::optional<LRESULT> editMessage(HWND edit, UINT message, WPARAM, LPARAM,
+                                              DWORD_PTR list);
     void showText(const wchar_t* text);
 
     HWND combo = nullptr;
