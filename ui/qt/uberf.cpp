@@ -1,10 +1,6 @@
 #include "uberf.h"
 
-#include "about_links.h"
-#include "form1_description.h"
 #include "form_builder.h"
-#include "launcher.h"
-#include "link_colours.h"
 #include "qt_conversions.h"
 #include "text_fit.h"
 #include "uberf_description.h"
@@ -27,8 +23,17 @@ void setTextColour(QWidget* widget, Colour colour) {
 Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher,
              MessageBoxShower<QWidget*>& messageBox, QWidget* parent)
     : QWidget(parent, windowFlagsOf(uberf::window.frame)), settings(std::move(aboutSettings)),
-      launcher(launcher), messageBox(messageBox),
-      background(QStringLiteral(":/pictures/veneer.jpg")) {
+      background(QStringLiteral(":/pictures/veneer.jpg")),
+      actions(settings, launcher,
+              {.showLinkColour =
+                   [this](const ControlDescription& link, Colour colour) {
+                       setTextColour(controlNamed<QWidget>(*this, link.name), colour);
+                   },
+               .showMessage =
+                   [this, shower = &messageBox](std::string_view caption, std::string_view text) {
+                       shower->show(this, caption, text);
+                   },
+               .close = [this] { close(); }}) {
     describeWindow(*this, uberf::window);
     setAttribute(Qt::WA_DeleteOnClose);
     move(screen()->geometry().topLeft() + toQPoint(*uberf::window.place));
@@ -36,7 +41,7 @@ Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher,
 
     buildControls(*this, uberf::window, settings);
     connectHandlers(*this, uberf::window, uberf::handlers,
-                    [this](const EventHandler<uberf::Action>& handler) { run(handler); });
+                    [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
 
     focusFirstControl(*this, uberf::window);
     fitWindowFont(*this, uberf::window);
@@ -53,36 +58,7 @@ void Uberf::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, backgroun
 
 void Uberf::mouseMoveEvent(QMouseEvent*) {
     raiseWindowEvent(uberf::window, uberf::handlers, Event::MouseMove,
-                     [this](const EventHandler<uberf::Action>& handler) { run(handler); });
-}
-
-void Uberf::run(const EventHandler<uberf::Action>& handler) {
-    switch (handler.action) {
-    case uberf::Action::ShowLinksAtRest:
-        linkColours.pointerOnBackground();
-        showLinkColours();
-        break;
-    case uberf::Action::ShowPointerOnLink:
-        linkColours.pointerOn(handler.control);
-        showLinkColours();
-        break;
-    case uberf::Action::OpenLink:
-        open(linkCommand(*control(uberf::window, handler.control).link, settings));
-        break;
-    case uberf::Action::Close: close(); break;
-    }
-}
-
-void Uberf::showLinkColours() {
-    for (const LinkColour& shown : linkColours.links())
-        setTextColour(controlNamed<QWidget>(*this, shown.link->name), shown.colour);
-}
-
-// Only a start that fails is told: the opener is not waited for, so what it does with the
-// address afterwards is its own to tell.
-void Uberf::open(const ShellCommand& command) {
-    if (!launcher.start(command))
-        messageBox.show(this, form1::applicationTitle, linkNotOpenedMessage(command));
+                     [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
 }
 
 } // namespace tavrin

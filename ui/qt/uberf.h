@@ -1,8 +1,8 @@
 // The About window: name, rights notice, author and homepage as links, over a veneer picture.
 #pragma once
 
+#include "about_actions.h"
 #include "about_settings.h"
-#include "link_colours.h"
 #include "message_box_shower.h"
 #include "uberf_description.h"
 
@@ -12,7 +12,6 @@
 namespace tavrin {
 
 class Launcher;
-struct ShellCommand;
 
 class Uberf : public QWidget {
     Q_OBJECT
@@ -35,16 +34,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // What the window does on the event of the handler row.
-    void run(const EventHandler<uberf::Action>& handler);
-    void showLinkColours();
-    void open(const ShellCommand& command);
-
     AboutSettings settings;
-    Launcher& launcher;
-    MessageBoxShower<QWidget*>& messageBox;
     QPixmap background;
-    LinkColours linkColours{uberf::window};
+    AboutActions actions; // after the settings, which it reads
 };
 
 } // namespace tavrin

@@ -1,9 +1,6 @@
 #include "uberf.h"
 
-#include "about_links.h"
 #include "control_builder.h"
-#include "form1_description.h"
-#include "launcher.h"
 #include "pixel_layout.h"
 #include "veneer_picture.h"
 #include "wide_text.h"
@@ -18,8 +15,17 @@ constexpr int firstFocus = tavrin::control(uberf::window, uberf::window.firstFoc
 
 Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
              AccessibleAnnotations& annotations, HWND owner)
-    : settings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox),
-      annotations(annotations) {
+    : settings(std::move(aboutSettings)), annotations(annotations),
+      actions(settings, launcher,
+              {.showLinkColour =
+                   [this](const ControlDescription& link, Colour colour) {
+                       controls->get<Label>(link.id).setTextColour(colour);
+                   },
+               .showMessage =
+                   [this, shower = &messageBox](std::string_view caption, std::string_view text) {
+                       shower->show(hwnd, caption, text);
+                   },
+               .close = [this] { DestroyWindow(hwnd); }}) {
     const wchar_t* windowClass = registerWindowClass<Uberf>(className);
     ownPicture = loadVeneerPicture();
     const int ownerDpi = static_cast<int>(GetDpiForWindow(owner));
@@ -53,7 +59,7 @@ void Uberf::show() {
 void Uberf::buildControls() {
     controls.emplace(hwnd, uberf::window, settings, &pictureBrush);
     controls->handle(uberf::handlers,
-                     [this](const EventHandler<uberf::Action>& handler) { run(handler); });
+                     [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
 }
 
 // The window's name, which its hidden caption would not give, the links' role and what the
@@ -99,8 +105,9 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
         // Only moves over the background arrive here: every label keeps its own.
-        raiseWindowEvent(uberf::window, uberf::handlers, Event::MouseMove,
-                         [this](const EventHandler<uberf::Action>& handler) { run(handler); });
+        raiseWindowEvent(
+            uberf::window, uberf::handlers, Event::MouseMove,
+            [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
         return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: onPaint(); return 0;
@@ -112,35 +119,6 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Uberf::run(const EventHandler<uberf::Action>& handler) {
-    switch (handler.action) {
-    case uberf::Action::ShowLinksAtRest:
-        linkColours.pointerOnBackground();
-        showLinkColours();
-        break;
-    case uberf::Action::ShowPointerOnLink:
-        linkColours.pointerOn(handler.control);
-        showLinkColours();
-        break;
-    case uberf::Action::OpenLink:
-        open(linkCommand(*tavrin::control(uberf::window, handler.control).link, settings));
-        break;
-    case uberf::Action::Close: DestroyWindow(hwnd); break;
-    }
-}
-
-void Uberf::showLinkColours() {
-    for (const LinkColour& shown : linkColours.links())
-        controls->get<Label>(shown.link->id).setTextColour(shown.colour);
-}
-
-// Only a start that fails is told: the started program is not waited for, and explorer.exe's
-// exit status says nothing of whether it opened the address.
-void Uberf::open(const ShellCommand& command) {
-    if (!launcher.start(command))
-        messageBox.show(hwnd, form1::applicationTitle, linkNotOpenedMessage(command));
 }
 
 // Drawn at its own size from the corner; the window cuts off what is larger than itself.

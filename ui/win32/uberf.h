@@ -1,11 +1,11 @@
 // The About window: name, rights notice, author and homepage as links, over a veneer picture.
 #pragma once
 
+#include "about_actions.h"
 #include "about_settings.h"
 #include "accessibility.h"
 #include "control_fonts.h"
 #include "controls.h"
-#include "link_colours.h"
 #include "message_box_shower.h"
 #include "uberf_description.h"
 #include "window_procedure.h"
@@ -16,7 +16,6 @@
 
 namespace tavrin {
 class Launcher;
-struct ShellCommand;
 } // namespace tavrin
 
 namespace tavrin::win32 {
@@ -49,20 +48,14 @@ private:
 
     void buildControls();
     void describeForAssistiveTechnology();
-    // What the window does on the event of the handler row.
-    void run(const EventHandler<uberf::Action>& handler);
-    void showLinkColours();
-    void open(const ShellCommand& command);
     void onPaint();
     void releasePicture();
 
     HWND hwnd = nullptr;
     int currentDpi = USER_DEFAULT_SCREEN_DPI;
     AboutSettings settings;
-    Launcher& launcher;
-    MessageBoxShower<HWND>& messageBox;
     AccessibleAnnotations& annotations;
-    LinkColours linkColours{uberf::window};
+    AboutActions actions; // after the settings, which it reads
     WindowFonts fonts;
     HBITMAP ownPicture = nullptr;
     HBITMAP picture = nullptr;
