@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "convert_request.h"
 #include "form1_description.h"
 #include "form_builder.h"
 #include "input_limit.h"
@@ -22,15 +21,45 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
       aboutWindowSettings(std::move(aboutSettings)), launcher(launcher), messageBox(messageBox) {
     describeWindow(*this, form1::window);
     buildControls(*this, form1::window);
-    text1 = controlNamed<QLineEdit>(*this, "Text1");
-    combo1 = controlNamed<UnitList>(*this, "Combo1");
-    text2 = controlNamed<QLineEdit>(*this, "Text2");
-    combo2 = controlNamed<UnitList>(*this, "Combo2");
+    toolkit = {
+        .text =
+            [this](std::string_view box) {
+                return toUtf8(controlNamed<QLineEdit>(*this, box)->text());
+            },
+        .showOutput =
+            [this](std::string_view box, std::string_view text) {
+                auto* shown = controlNamed<QLineEdit>(*this, box);
+                shown->setText(toQString(text));
+                shown->setCursorPosition(0);
+            },
+        .listIndex =
+            [this](std::string_view list) {
+                return controlNamed<UnitList>(*this, list)->listIndex();
+            },
+        .setListIndex =
+            [this](std::string_view list, UnitIndex unit) {
+                controlNamed<UnitList>(*this, list)->setListIndex(unit);
+            },
+        .showMessage =
+            [this](std::string_view caption, std::string_view text) {
+                this->messageBox.show(this, caption, text);
+            },
+        .showAboutWindow = [this] { showAboutWindow(); },
+    };
 
-    const auto handle = [this](const EventHandler<form1::Action>& handler) { run(handler.action); };
+    const auto handle = [this](const EventHandler<form1::Action>& handler) {
+        runMainWindowAction(handler.action, toolkit);
+    };
     connectHandlers(*this, form1::window, form1::handlers, handle);
-    for (const QLineEdit* edit : {text1, combo1->lineEdit(), combo2->lineEdit()})
-        connect(LengthLimit::of(*edit), &LengthLimit::refused, this, &Form1::onInputRefused);
+    for (const ControlDescription& row : form1::window.controls) {
+        const QLineEdit* edit = nullptr;
+        if (row.kind == ControlKind::ComboBox)
+            edit = controlNamed<UnitList>(*this, row.name)->lineEdit();
+        else if (row.kind == ControlKind::TextBox && row.enabled)
+            edit = controlNamed<QLineEdit>(*this, row.name);
+        if (edit)
+            connect(LengthLimit::of(*edit), &LengthLimit::refused, this, &Form1::onInputRefused);
+    }
 
     raiseWindowEvent(form1::window, form1::handlers, Event::Load, handle);
     focusFirstControl(*this, form1::window);
@@ -44,39 +73,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (uberf)
         uberf->close();
     QWidget::closeEvent(event);
-}
-
-void Form1::run(form1::Action action) {
-    switch (action) {
-    case form1::Action::SelectStartUnits: selectStartUnits(); break;
-    case form1::Action::Convert: convert(); break;
-    case form1::Action::ShowAboutWindow: showAboutWindow(); break;
-    }
-}
-
-// What the window shows when it opens: one kilometre as one kilometre.
-void Form1::selectStartUnits() {
-    combo1->setListIndex(unit::Km);
-    combo2->setListIndex(unit::Km);
-}
-
-void Form1::convert() {
-    const ConvertOutcome outcome =
-        convertRequest(toUtf8(text1->text()), combo1->listIndex(), combo2->listIndex());
-    switch (outcome.kind) {
-    case ConvertOutcome::Kind::Rejected:
-        messageBox.show(this, form1::applicationTitle, outcome.text);
-        break;
-    case ConvertOutcome::Kind::Written: showOutput(toQString(outcome.text)); break;
-    case ConvertOutcome::Kind::Unchanged: break;
-    }
-}
-
-// From its first character: a text longer than the box would otherwise show its end, and a
-// number's sign or a message's first word would be out of view.
-void Form1::showOutput(const QString& text) {
-    text2->setText(text);
-    text2->setCursorPosition(0);
 }
 
 // The limit refuses an edit before the field has undone it: the message box, which runs an

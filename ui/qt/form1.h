@@ -3,18 +3,16 @@
 
 #include "about_settings.h"
 #include "form1_description.h"
+#include "main_window_actions.h"
 #include "message_box_shower.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
-
 namespace tavrin {
 
 class Launcher;
 class Uberf;
-class UnitList;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -34,23 +32,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What the window does on an event its handler rows name.
-    void run(form1::Action action);
-    void selectStartUnits();
-    void convert();
-    void showOutput(const QString& text);
     void onInputRefused();
     void showAboutWindow();
-
-    QLineEdit* text1;
-    UnitList* combo1;
-    QLineEdit* text2;
-    UnitList* combo2;
 
     AboutSettings aboutWindowSettings;
     Launcher& launcher;
     MessageBoxShower<QWidget*>& messageBox;
     QPointer<Uberf> uberf;
+    // What the handler rows do, with this window's controls.
+    MainWindowToolkit toolkit;
     // A refused paste or key is told once the event loop runs again; those refused before then
     // are told with it.
     bool refusalToTell = false;

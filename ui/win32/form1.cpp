@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "control_builder.h"
-#include "convert_request.h"
 #include "input_limit.h"
 #include "length_limit.h"
 #include "message_box.h"
@@ -72,6 +71,26 @@ Uberf* Form1::aboutWindow() const { return uberf && uberf->handle() ? uberf.get(
 
 void Form1::buildControls() {
     controls.emplace(hwnd, form1::window, aboutSettings);
+    const auto id = [](std::string_view name) { return tavrin::control(form1::window, name).id; };
+    toolkit = {
+        .text = [this,
+                 id](std::string_view box) { return utf8FromWide(windowText(control(id(box)))); },
+        .showOutput =
+            [this, id](std::string_view box, std::string_view text) {
+                HWND shown = control(id(box));
+                SetWindowTextW(shown, wideFromUtf8(text).c_str());
+                SendMessageW(shown, EM_SETSEL, 0, 0);
+                SendMessageW(shown, EM_SCROLLCARET, 0, 0);
+            },
+        .listIndex = [this, id](std::string_view list) { return listIndex(id(list)); },
+        .setListIndex =
+            [this, id](std::string_view list, UnitIndex unit) {
+                controls->get<UnitListBox>(id(list)).setListIndex(unit);
+            },
+        .showMessage = [this](std::string_view caption,
+                              std::string_view text) { messageBox.show(hwnd, caption, text); },
+        .showAboutWindow = [this] { showAboutWindow(); },
+    };
     controls->handle(form1::handlers,
                      [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
 }
@@ -110,19 +129,7 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void Form1::run(form1::Action action) {
-    switch (action) {
-    case form1::Action::SelectStartUnits: selectStartUnits(); break;
-    case form1::Action::Convert: convert(); break;
-    case form1::Action::ShowAboutWindow: showAboutWindow(); break;
-    }
-}
-
-// What the window shows when it opens: one kilometre as one kilometre.
-void Form1::selectStartUnits() {
-    controls->get<UnitListBox>(form1::Combo1).setListIndex(unit::Km);
-    controls->get<UnitListBox>(form1::Combo2).setListIndex(unit::Km);
-}
+void Form1::run(form1::Action action) { runMainWindowAction(action, toolkit); }
 
 LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (controls)
@@ -169,26 +176,6 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Form1::convert() {
-    const ConvertOutcome outcome =
-        convertRequest(utf8FromWide(windowText(control(form1::Text1))), listIndex(form1::Combo1),
-                       listIndex(form1::Combo2));
-    switch (outcome.kind) {
-    case ConvertOutcome::Kind::Rejected:
-        messageBox.show(hwnd, form1::applicationTitle, outcome.text);
-        break;
-    case ConvertOutcome::Kind::Written: {
-        HWND text2 = control(form1::Text2);
-        SetWindowTextW(text2, wideFromUtf8(outcome.text).c_str());
-        // A text longer than the box shows from its first character.
-        SendMessageW(text2, EM_SETSEL, 0, 0);
-        SendMessageW(text2, EM_SCROLLCARET, 0, 0);
-        break;
-    }
-    case ConvertOutcome::Kind::Unchanged: break;
-    }
 }
 
 // One message for the refusals that came before it could be shown, as a key held down sends

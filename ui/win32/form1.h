@@ -7,6 +7,7 @@
 #include "control_fonts.h"
 #include "controls.h"
 #include "form1_description.h"
+#include "main_window_actions.h"
 #include "message_box_shower.h"
 #include "unit_list.h"
 #include "window_procedure.h"
@@ -66,8 +67,6 @@ private:
     void layOut(int dpi, const POINT* topLeft);
     // What the window does on an event its handler rows name.
     void run(form1::Action action);
-    void selectStartUnits();
-    void convert();
     void onInputRefused();
     void showAboutWindow();
 
@@ -87,6 +86,8 @@ private:
     bool described = false;
     bool showing = false;
     std::unique_ptr<Uberf> uberf;
+    // What the handler rows do, with this window's controls.
+    MainWindowToolkit toolkit;
 };
 
 } // namespace tavrin::win32

@@ -1,0 +1,41 @@
+#include "main_window_actions.h"
+
+#include "convert_request.h"
+
+namespace tavrin {
+namespace {
+
+// The controls the handlers read and write; a name the description does not have is a compile
+// error here.
+constexpr std::string_view input = control(form1::window, "Text1").name;
+constexpr std::string_view source = control(form1::window, "Combo1").name;
+constexpr std::string_view target = control(form1::window, "Combo2").name;
+constexpr std::string_view output = control(form1::window, "Text2").name;
+
+void convert(const MainWindowToolkit& toolkit) {
+    const ConvertOutcome outcome =
+        convertRequest(toolkit.text(input), toolkit.listIndex(source), toolkit.listIndex(target));
+    switch (outcome.kind) {
+    case ConvertOutcome::Kind::Rejected:
+        toolkit.showMessage(form1::applicationTitle, outcome.text);
+        break;
+    case ConvertOutcome::Kind::Written: toolkit.showOutput(output, outcome.text); break;
+    case ConvertOutcome::Kind::Unchanged: break;
+    }
+}
+
+} // namespace
+
+void runMainWindowAction(form1::Action action, const MainWindowToolkit& toolkit) {
+    switch (action) {
+    case form1::Action::SelectStartUnits:
+        // What the window shows when it opens: one kilometre as one kilometre.
+        toolkit.setListIndex(source, unit::Km);
+        toolkit.setListIndex(target, unit::Km);
+        break;
+    case form1::Action::Convert: convert(toolkit); break;
+    case form1::Action::ShowAboutWindow: toolkit.showAboutWindow(); break;
+    }
+}
+
+} // namespace tavrin
