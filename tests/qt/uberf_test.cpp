@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(form->findChildren<Uberf*>().size(), 1);
     }
 
-    void okClosesItAndTheNextOneIsNewWithBothLinksBlue() {
+    void okClosesItAndTheNextOneIsNewWithItsLinksBlue() {
         auto* text2 = formControl<QLineEdit>("Text2");
         text2->setText(QStringLiteral("vorher"));
         moveTo(label5);

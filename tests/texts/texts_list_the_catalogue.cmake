@@ -2,8 +2,9 @@
 # catalogue, in its order, and a count of them, where they give one, is the catalogue's:
 #   cmake -DCATALOGUE=<print_unit_catalogue> -DSOURCE_DIR=... [-DCPACK_CONFIG=...]
 #         -P texts_list_the_catalogue.cmake
-# The README, the manual page, the Windows LIESMICH.txt and the Debian package's description
-# list the list texts grouped by category, "Längen (Km, Meilen, ...), Temperaturen (...) und
+# The README, the German manual page, the Windows LIESMICH.txt and the Debian package's
+# description list the list texts grouped by category, "Längen (Km, Meilen, ...), Temperaturen
+# (...) und ..."; the English manual page the same in English words, "lengths (Km, ...) and
 # ..."; the metainfo names the units in English and in German words, from the table below.
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,11 +31,16 @@ set(metainfo_words
     "Kg|kilograms|Kilogramm"
     "Pound(Lbs)|pounds|Pfund")
 
-# The German word for the units of each category, as the lists of units group them.
+# The German and the English word for the units of each category, as the lists of units group
+# them (the English manual page lists them in English words).
 set(group_Length Längen)
 set(group_Temperature Temperaturen)
 set(group_Volume Volumen)
 set(group_Mass Gewichte)
+set(english_group_Length lengths)
+set(english_group_Temperature temperatures)
+set(english_group_Volume volumes)
+set(english_group_Mass weights)
 
 # Number words, from zero: how many units a text says there are, after "zwischen" or "between".
 set(german_numbers null eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn
@@ -52,6 +58,8 @@ string(REPLACE "\n" ";" rows "${printed}")
 # The catalogue's list as the texts write it, and the metainfo's words in the catalogue's order.
 set(groups "")
 set(group "")
+set(english_groups "")
+set(english_group "")
 set(previous_category "")
 set(english_words "")
 set(german_words "")
@@ -66,15 +74,19 @@ foreach(row IN LISTS rows)
     if(NOT category STREQUAL previous_category)
         if(NOT group STREQUAL "")
             list(APPEND groups "${group})")
+            list(APPEND english_groups "${english_group})")
         endif()
-        if(NOT DEFINED group_${category})
-            message(FATAL_ERROR "no German word for the category ${category}: add group_${category}"
-                                " to ${CMAKE_CURRENT_LIST_FILE}")
+        if(NOT DEFINED group_${category} OR NOT DEFINED english_group_${category})
+            message(FATAL_ERROR "no German or English word for the category ${category}: add "
+                                "group_${category} and english_group_${category} to "
+                                "${CMAKE_CURRENT_LIST_FILE}")
         endif()
         set(group "${group_${category}} (${text}")
+        set(english_group "${english_group_${category}} (${text}")
         set(previous_category ${category})
     else()
         string(APPEND group ", ${text}")
+        string(APPEND english_group ", ${text}")
     endif()
     set(found OFF)
     foreach(words IN LISTS metainfo_words)
@@ -94,13 +106,19 @@ foreach(row IN LISTS rows)
     endif()
 endforeach()
 list(APPEND groups "${group})")
-list(POP_BACK groups last_group)
-if(groups)
-    list(JOIN groups ", " listing)
-    set(listing "${listing} und ${last_group}")
-else()
-    set(listing "${last_group}")
-endif()
+list(APPEND english_groups "${english_group})")
+# The groups one after another, the last after "and".
+function(join_groups out groups and)
+    list(POP_BACK groups last)
+    if(groups)
+        list(JOIN groups ", " joined)
+        set(${out} "${joined} ${and} ${last}" PARENT_SCOPE)
+    else()
+        set(${out} "${last}" PARENT_SCOPE)
+    endif()
+endfunction()
+join_groups(listing "${groups}" und)
+join_groups(english_listing "${english_groups}" and)
 foreach(words IN LISTS metainfo_words)
     string(REPLACE "|" ";" words "${words}")
     list(GET words 0 listed)
@@ -142,13 +160,18 @@ function(check_count name text)
     endforeach()
 endfunction()
 
-# The list texts, grouped by category as in the catalogue, whatever the lines' breaks.
+# The list texts, grouped by category as in the catalogue, whatever the lines' breaks: in German
+# words, or in those of the listing given after the text.
 function(check_listing name text)
+    set(expected "${listing}")
+    if(ARGC GREATER 2)
+        set(expected "${ARGV2}")
+    endif()
     string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
-    string(FIND "${text}" "${listing}" at)
+    string(FIND "${text}" "${expected}" at)
     if(at EQUAL -1)
         fail("${name} does not list the units as the catalogue has them, it should say:\n"
-             "  ${listing}")
+             "  ${expected}")
     endif()
 endfunction()
 
@@ -175,6 +198,11 @@ foreach(file README.md packaging/linux/einheitenumrechner.1.in packaging/windows
     check_listing(${file} "${text}")
     check_count(${file} "${text}")
 endforeach()
+set(english_page packaging/linux/einheitenumrechner.en.1.in)
+file(READ ${SOURCE_DIR}/${english_page} text)
+string(REPLACE "\\-" "-" text "${text}")
+check_listing(${english_page} "${text}" "${english_listing}")
+check_count(${english_page} "${text}")
 
 if(DEFINED CPACK_CONFIG)
     include(${CPACK_CONFIG})

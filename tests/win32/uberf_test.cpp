@@ -117,9 +117,14 @@ TEST_F(UberfTest, TheLinksShowAHandAndTheOtherLabelsAnArrow) {
                      MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         return GetCursor();
     };
-    EXPECT_EQ(cursorOver(label(Label5)), LoadCursorW(nullptr, IDC_HAND));
-    EXPECT_EQ(cursorOver(label(Label9)), LoadCursorW(nullptr, IDC_HAND));
-    EXPECT_EQ(cursorOver(label(Label4)), LoadCursorW(nullptr, IDC_ARROW));
+    for (const ControlDescription& row : uberf::window.controls) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        const wchar_t* expected = row.cursor == Cursor::Hand ? IDC_HAND : IDC_ARROW;
+        EXPECT_EQ(cursorOver(label(row.id)), LoadCursorW(nullptr, expected)) << row.name;
+        // Every link shows the hand.
+        EXPECT_TRUE(!row.link || row.cursor == Cursor::Hand) << row.name;
+    }
 }
 
 TEST_F(UberfTest, EachLinkClickStartsOneCommand) {
@@ -161,7 +166,7 @@ TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
     EXPECT_EQ(textOf(control(form1::Text2)), L"1");
 }
 
-TEST_F(UberfTest, OkClosesItAndTheNextOneIsNewWithBothLinksBlue) {
+TEST_F(UberfTest, OkClosesItAndTheNextOneIsNewWithItsLinksBlue) {
     SetWindowTextW(control(form1::Text2), L"vorher");
     moveOver(label(Label5));
     ASSERT_EQ(driver().textColour("Label5"), scenarios::uberf::black);

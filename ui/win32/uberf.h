@@ -24,7 +24,7 @@ class Uberf {
 public:
     inline static constexpr wchar_t className[] = L"TavrinUberf";
 
-    // Made at its place, owned by the main window, with both links blue, its controls
+    // Made at its place, owned by the main window, with its links blue, its controls
     // annotated for assistive technology; not yet shown. The message box tells of a link that
     // could not be opened.
     Uberf(AboutSettings settings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
