@@ -1,6 +1,6 @@
 # The changelog (packaging/linux/changelog.in, in Debian's format) is the one record of the
 # releases: the release's date is its newest entry's, as Debian's tools take it too. The
-# metainfo's release entry, winget's release date and the RPM spec's changelog are written from
+# metainfo's release entry, winget's release date and the RPM recipe's changelog are written from
 # it, and packages made without SOURCE_DATE_EPOCH carry its time.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
@@ -103,7 +103,7 @@ function(tavrin_release_date)
     message(FATAL_ERROR "The changelog has no entry")
 endfunction()
 
-# tavrin_rpm_changelog(OUT): the changelog's entries, newest first, as an RPM spec's %changelog
+# tavrin_rpm_changelog(OUT): the changelog's entries, newest first, as an RPM recipe's %changelog
 # writes them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each item as "- ..." with
 # its further lines indented by two. Name and address are the entry's, its @...@ configured
 # from the variables of the caller; RPM's '%' escaped.

@@ -85,7 +85,7 @@ endfunction()
 #         no \" at all).
 #   nsis  between the double quotes of an NSIS string. '$' starts a variable, a define or an
 #         escape there ("$$" is a dollar sign, "$\"" a quote); a backslash is a plain character.
-#   rpm   an RPM spec, where '%' starts a macro anywhere ("%%" is a percent sign).
+#   rpm   an RPM recipe, where '%' starts a macro anywhere ("%%" is a percent sign).
 function(tavrin_escape kind out value)
     if(kind STREQUAL "cpp" OR kind STREQUAL "json")
         tavrin_replace_in_turn(value "${value}" "\\" "\\\\" "\"" "\\\"")

@@ -172,7 +172,7 @@ endfunction()
 
 # The build settings, each a cache variable of the same name: what the About window shows, what
 # the packages carry, and where the release is published. Given again as they are to the builds
-# that the RPM spec and the PKGBUILD make, so that those carry the same.
+# that the RPM recipe and the PKGBUILD make, so that those carry the same.
 set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRIN_APP_ID
                     TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL)
 
@@ -189,7 +189,7 @@ function(tavrin_write_channel_values output)
     file(WRITE ${output} "${script}")
 endfunction()
 
-# tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM spec
+# tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM recipe
 # (rpm/), the PKGBUILD (arch/), winget's manifests (winget/, in its repository's layout) and
 # Scoop's (scoop/). Besides the settings, the caller has set tavrin_description and the SHA-256
 # of the release's tarball, installer and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256,
@@ -216,17 +216,17 @@ function(tavrin_configure_channel_files folder)
     endif()
     string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
 
-    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM spec and
+    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM recipe and
     # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
-    set(settings_spec "")
+    set(settings_plain "")
     set(settings_pkgbuild "")
     foreach(setting IN LISTS TAVRIN_SETTINGS)
         tavrin_quote_shell(word "-D${setting}=${${setting}}")
-        if(NOT settings_spec STREQUAL "")
-            string(APPEND settings_spec " \\\n    ")
+        if(NOT settings_plain STREQUAL "")
+            string(APPEND settings_plain " \\\n    ")
             string(APPEND settings_pkgbuild " \\\n        ")
         endif()
-        string(APPEND settings_spec "${word}")
+        string(APPEND settings_plain "${word}")
         string(APPEND settings_pkgbuild "${word}")
     endforeach()
 
@@ -234,9 +234,10 @@ function(tavrin_configure_channel_files folder)
     foreach(value summary license homepage tarball_url description app_id)
         tavrin_escape(rpm ${value}_rpm "${${value}}")
     endforeach()
-    tavrin_escape(rpm settings_rpm "${settings_spec}")
+    tavrin_escape(rpm settings_rpm "${settings_plain}")
     tavrin_rpm_changelog(changelog_rpm)
-    configure_file(${templates}/rpm/${name}.spec.in ${folder}/rpm/${name}.spec @ONLY)
+    # Named as rpm's tools expect it: rpmlint lints a recipe by its suffix, .spec.
+    configure_file(${templates}/rpm/${name}.rpm-recipe.in ${folder}/rpm/${name}.spec @ONLY)
 
     # The PKGBUILD is a bash script.
     foreach(value summary homepage license tarball_url)

@@ -1,4 +1,4 @@
-# The files each channel reads, made once the release's packages are: an RPM spec, a PKGBUILD,
+# The files each channel reads, made once the release's packages are: an RPM recipe, a PKGBUILD,
 # winget's manifests and Scoop's, with the version, the addresses and the SHA-256 of the
 # tarball, the installer and the ZIP filled in (cmake/SettingsFiles.cmake).
 #   cmake -DVALUES=BUILD/channel_values.cmake -DRELEASE=FOLDER -P make_channel_files.cmake

@@ -1,6 +1,6 @@
-# Build settings full of what each channel's file quotes in its own way reach the RPM spec, the
+# Build settings full of what each channel's file quotes in its own way reach the RPM recipe, the
 # PKGBUILD, winget's manifests and Scoop's unchanged, read back by the tools that read those
-# files: rpmspec and rpm for the RPM spec's fields and its %build, bash for the commands of
+# files: rpmspec and rpm for the RPM recipe's fields and its %build, bash for the commands of
 # that and for the PKGBUILD (with a stand-in for cmake that prints what it is given), Python's
 # YAML for winget, CMake's JSON for Scoop. Where rpm or Python's YAML is not there, that file is
 # left unread.
@@ -73,29 +73,29 @@ endif()
 cmake_arguments(printed "pkgname=x\npkgver=y\nsource \"${pkgbuild}\"\nbuild")
 expect_settings("The PKGBUILD" "\n${printed}")
 
-# The RPM spec: its fields as rpmspec reads them, its changelog's author, and the settings its
+# The RPM recipe: its fields as rpmspec reads them, its changelog's author, and the settings its
 # %build gives cmake, its macros expanded by rpm.
-set(spec ${WORK_DIR}/rpm/tavrin-einheitenumrechner.spec)
+set(recipe ${WORK_DIR}/rpm/tavrin-einheitenumrechner.spec)
 if(RPM AND RPMSPEC)
     set(format "%{SUMMARY}\n%{LICENSE}\n%{URL}\n%{DESCRIPTION}\n[%{CHANGELOGNAME}\n]")
-    execute_process(COMMAND ${RPMSPEC} -q --srpm --qf "${format}" ${spec}
+    execute_process(COMMAND ${RPMSPEC} -q --srpm --qf "${format}" ${recipe}
                     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE errors)
-    execute_process(COMMAND ${RPMSPEC} -P ${spec} OUTPUT_VARIABLE parsed)
+    execute_process(COMMAND ${RPMSPEC} -P ${recipe} OUTPUT_VARIABLE parsed)
     string(REGEX MATCH "\nSource0: *([^\n]*)" source "${parsed}")
     string(JOIN "\n" expected "${PROJECT_DESCRIPTION}" "${TAVRIN_LICENSE}" "${TAVRIN_HOMEPAGE}"
            "${tavrin_description}" "${TAVRIN_MAINTAINER} - 1.2.3-1"
            "${release_folder}/tavrin-einheitenumrechner-1.2.3.tar.gz")
     if(NOT result EQUAL 0 OR NOT "${fields}${CMAKE_MATCH_1}" STREQUAL expected)
-        fail("rpmspec reads the RPM spec's summary, licence, address, description, changelog's "
+        fail("rpmspec reads the RPM recipe's summary, licence, address, description, changelog's "
              "author and source as\n${fields}${CMAKE_MATCH_1}${errors}\ninstead of\n${expected}")
     endif()
-    file(READ ${spec} text)
+    file(READ ${recipe} text)
     string(REGEX MATCH "\n%build\n(.*)\n%install\n" build "${text}")
     execute_process(COMMAND ${RPM} --eval "${CMAKE_MATCH_1}" OUTPUT_VARIABLE build)
     cmake_arguments(printed "${build}")
-    expect_settings("The RPM spec's %build" "\n${printed}")
+    expect_settings("The RPM recipe's %build" "\n${printed}")
 else()
-    message(STATUS "No rpm and rpmspec here: the RPM spec was not read")
+    message(STATUS "No rpm and rpmspec here: the RPM recipe was not read")
 endif()
 
 # winget's manifests, as YAML.

@@ -202,14 +202,14 @@ def main():
 
     channels = release / "channels"
 
-    # The RPM spec and the PKGBUILD: their versions, the tarball, its hash.
-    spec = (channels / "rpm" / f"{NAME}.spec").read_text(encoding="utf-8")
-    spec_version = re.search(r"^Version:\s*(\S+)$", spec, re.MULTILINE)
-    check(spec_version and spec_version.group(1) == version,
-          f"the RPM spec's Version is {spec_version and spec_version.group(1)}")
-    source = re.search(r"^Source0:\s*(\S+)$", spec, re.MULTILINE)
+    # The RPM recipe and the PKGBUILD: their versions, the tarball, its hash.
+    recipe = (channels / "rpm" / f"{NAME}.spec").read_text(encoding="utf-8")
+    recipe_version = re.search(r"^Version:\s*(\S+)$", recipe, re.MULTILINE)
+    check(recipe_version and recipe_version.group(1) == version,
+          f"the RPM recipe's Version is {recipe_version and recipe_version.group(1)}")
+    source = re.search(r"^Source0:\s*(\S+)$", recipe, re.MULTILINE)
     check(source and source.group(1).endswith("/" + files["tarball"].name),
-          f"the RPM spec's Source0 is {source and source.group(1)}")
+          f"the RPM recipe's Source0 is {source and source.group(1)}")
     pkgbuild = subprocess.run(
         ["bash", "-c", 'source "$1" && printf "%s\\n" "$pkgver" "${source[0]}" "${sha256sums[0]}"',
          "bash", channels / "arch" / "PKGBUILD"],
@@ -297,7 +297,7 @@ def main():
     if failures:
         return
     print(f"Release {version}: the packages' versions, the changelog's date, SHA256SUMS, the "
-          f"RPM spec, the PKGBUILD and winget's and Scoop's manifests agree with the files "
+          f"RPM recipe, the PKGBUILD and winget's and Scoop's manifests agree with the files "
           f"(uninstall key {product_code})")
 
 

@@ -1,7 +1,7 @@
 # The version stands once, in VERSION: a copy of the project whose VERSION says another
 # version, configured, carries that version in every file that names one (the changelog, the
 # metainfo's release entry, the About window's values, the packages' names and the installer's
-# script, the Windows resources, the channels' RPM spec, PKGBUILD and manifests), and the real
+# script, the Windows resources, the channels' RPM recipe, PKGBUILD and manifests), and the real
 # one in none of them.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -P version_stands_once.cmake
 cmake_minimum_required(VERSION 3.25)
