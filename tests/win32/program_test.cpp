@@ -110,13 +110,12 @@ std::wstring classOf(HWND window) {
     return name;
 }
 
-// What a message box says: the texts of its static controls.
-std::vector<std::wstring> staticTextsOf(HWND box) {
-    std::vector<std::wstring> texts;
+// Whether the message box says `text` in one of its static controls.
+bool says(HWND box, const std::wstring& text) {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
-            texts.push_back(textOf(child));
-    return texts;
+        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0 && textOf(child) == text)
+            return true;
+    return false;
 }
 
 struct Search {
@@ -311,17 +310,27 @@ protected:
             },
             10s);
     }
+    // The program's window of the class, owned by `owner`, once it shows; null when none shows.
+    HWND shownWindow(const std::wstring& className, HWND owner) {
+        HWND window = nullptr;
+        waitUntil([&] {
+            window = findWindow(process.dwThreadId, className, owner);
+            return window != nullptr;
+        });
+        return window;
+    }
+    HWND messageBoxOf(HWND owner) { return shownWindow(L"#32770", owner); }
     // An invalid number converted: the message box it opens, or null when none opened.
     HWND openMessageBox() {
         click(control(text1));
         retype(L"12a");
         click(control(label1));
-        HWND box = nullptr;
-        waitUntil([&] {
-            box = findWindow(process.dwThreadId, L"#32770", form);
-            return box != nullptr;
-        });
-        return box;
+        return messageBoxOf(form);
+    }
+    // The About window its button opens, or null when none opened.
+    HWND openAbout() {
+        click(control(command1));
+        return shownWindow(L"TavrinUberf", form);
     }
     HWND focus() const {
         GUITHREADINFO info{};
@@ -474,18 +483,11 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
 
     for (const std::size_t length : {std::size_t(longestInput) + 1, std::size_t(10'000'000)}) {
         paste(std::wstring(length, L'7'));
-        HWND box = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            box = findWindow(process.dwThreadId, L"#32770", form);
-            return box != nullptr;
-        })) << "no message box for "
-            << length;
+        HWND box = messageBoxOf(form);
+        ASSERT_NE(box, nullptr) << "no message box for " << length;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        const std::vector<std::wstring> texts = staticTextsOf(box);
-        EXPECT_NE(std::find(texts.begin(), texts.end(),
-                            L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
-                            L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."),
-                  texts.end());
+        EXPECT_TRUE(says(box, L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
+                              L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."));
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_EQ(lengthOf(control(text1)), twelve.size()) << length;
@@ -548,12 +550,8 @@ TEST_F(ProgramTest, TheMessageBoxClosesWithEachOfItsKeys) {
 // Each key that closes the About window: OK's own, Escape as OK does, and the window's close.
 TEST_F(ProgramTest, TheAboutWindowClosesWithEachOfItsKeys) {
     for (const ClosingKeys& c : closingKeys) {
-        click(control(command1));
-        HWND about = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            about = findWindow(process.dwThreadId, L"TavrinUberf", form);
-            return about != nullptr;
-        })) << c.name;
+        HWND about = openAbout();
+        ASSERT_NE(about, nullptr) << c.name;
         ASSERT_TRUE(waitUntil([&] { return focus() == aboutControl(about, aboutCommand1); }))
             << c.name;
         chord(c.keys);
@@ -827,12 +825,8 @@ INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 19
 // shows each link in the colour the walk expects of it once the program has drawn it.
 TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     namespace walked = scenarios::uberf;
-    click(control(command1));
-    HWND about = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
-        return about != nullptr;
-    }));
+    HWND about = openAbout();
+    ASSERT_NE(about, nullptr);
     RECT place{};
     GetWindowRect(about, &place);
     EXPECT_EQ(place.left, pixelsFromTwips(uberf::window.place->left));
@@ -869,11 +863,8 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
     ASSERT_TRUE(waitUntil([&] { return looksBlack(label(first)); }));
     click(aboutControl(about, aboutCommand1));
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
-    click(control(command1));
-    ASSERT_TRUE(waitUntil([&] {
-        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
-        return about != nullptr;
-    }));
+    about = openAbout();
+    ASSERT_NE(about, nullptr);
     EXPECT_TRUE(linksShown({})) << "the new window";
 }
 
@@ -896,12 +887,8 @@ protected:
 // A click on a link whose command cannot be started shows the message box over the About
 // window, with the address; OK closes it, and the About window stays.
 TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
-    click(control(command1));
-    HWND about = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
-        return about != nullptr;
-    }));
+    HWND about = openAbout();
+    ASSERT_NE(about, nullptr);
     for (const ControlDescription& link : uberf::window.controls) {
         if (!link.link)
             continue;
@@ -909,18 +896,13 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         // breaks them.
         const std::string address = linkCommand(*link.link, builtInAboutSettings()).argument;
         click(aboutControl(about, link.id));
-        HWND box = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            box = findWindow(process.dwThreadId, L"#32770", about);
-            return box != nullptr;
-        })) << "no message box for "
-            << address;
+        HWND box = messageBoxOf(about);
+        ASSERT_NE(box, nullptr) << "no message box for " << address;
         EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        const std::vector<std::wstring> texts = staticTextsOf(box);
         std::wstring expected;
         for (const wchar_t c : wideFromUtf8(linkNotOpenedMessage({"explorer.exe", address})))
             expected += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << address;
+        EXPECT_TRUE(says(box, expected)) << address;
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_TRUE(IsWindowVisible(about));
@@ -945,12 +927,8 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
     EXPECT_GE(label1Contrast, 4.5) << "Label1";
     std::printf("Form1 Label1: %.1f : 1\n", label1Contrast);
 
-    click(control(command1));
-    HWND about = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        about = findWindow(process.dwThreadId, L"TavrinUberf", form);
-        return about != nullptr;
-    }));
+    HWND about = openAbout();
+    ASSERT_NE(about, nullptr);
     // The About window's texts, all of them on its picture.
     for (const ControlDescription& c : uberf::window.controls) {
         if (c.kind != ControlKind::Label)
@@ -962,8 +940,7 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
 }
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgram) {
-    click(control(command1));
-    ASSERT_TRUE(waitUntil([&] { return findWindow(process.dwThreadId, L"TavrinUberf", form); }));
+    ASSERT_NE(openAbout(), nullptr);
     PostMessageW(form, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 5000), WAIT_OBJECT_0);
     DWORD exitCode = 1;
