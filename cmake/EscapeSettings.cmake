@@ -78,6 +78,8 @@ endfunction()
 #         /utf-8), so only the backslash and the quote need a backslash.
 #   json  between the double quotes of a JSON string, and of a YAML double-quoted scalar, which
 #         reads the same escapes as C++. (Control characters, which would need more, are refused.)
+#   mail  between the quotes of a mail header's quoted string (RFC 5322), where a backslash
+#         escapes the backslash and the quote as in C++.
 #   xml   XML text and attribute values in either quotes; the ampersand first, before the others
 #         bring in their own.
 #   rc    between the quotes of a resource script's string. Both rc.exe and windres read
@@ -87,7 +89,7 @@ endfunction()
 #         escape there ("$$" is a dollar sign, "$\"" a quote); a backslash is a plain character.
 #   rpm   an RPM recipe, where '%' starts a macro anywhere ("%%" is a percent sign).
 function(tavrin_escape kind out value)
-    if(kind STREQUAL "cpp" OR kind STREQUAL "json")
+    if(kind STREQUAL "cpp" OR kind STREQUAL "json" OR kind STREQUAL "mail")
         tavrin_replace_in_turn(value "${value}" "\\" "\\\\" "\"" "\\\"")
     elseif(kind STREQUAL "xml")
         tavrin_replace_in_turn(value "${value}" "&" "&amp;" "<" "&lt;" ">" "&gt;" "\"" "&quot;" "'"

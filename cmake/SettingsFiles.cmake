@@ -108,7 +108,7 @@ endfunction()
 # TAVRIN_MAINTAINER, where it is given, is taken only as Debian's tools read it, one name and one
 # address; anything else is a fatal error. The name is plain words (none of the characters that
 # quote, group or separate in a mail header: , " ( ) < > [ ] : ; @ \) or one quoted string, the
-# address a local part of letters, digits and . _ % + ' - and a domain name.
+# address one as below.
 #
 # Where it is empty, it is made of the author's name and e-mail address, and any name the other
 # files take makes one: the name stands as it is where it is words of RFC 5322's atoms (letters
@@ -119,8 +119,13 @@ endfunction()
 # says so, and the build goes on; only the Debian package then cannot be made (cpack refuses
 # it) until TAVRIN_MAINTAINER is set.
 function(tavrin_debian_maintainer out)
+    # An address: RFC 5322's dot-atom, its atom characters with every byte of a letter beyond
+    # ASCII in UTF-8 (RFC 6532; the hyphen first, where it is no range), an @ and a domain name.
+    string(ASCII 128 first)
+    string(ASCII 255 last)
+    set(atext "-A-Za-z0-9!#$%&'*+/=?^_`{|}~${first}-${last}")
     set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
-    set(domain "${label}(\\.${label})*")
+    set(address_pattern "^[${atext}]+(\\.[${atext}]+)*@${label}(\\.${label})*$")
     if(NOT TAVRIN_MAINTAINER STREQUAL "")
         set(maintainer "${TAVRIN_MAINTAINER}")
         set(readable OFF)
@@ -133,7 +138,7 @@ function(tavrin_debian_maintainer out)
                 set(plain ON)
             endif()
             if((plain OR name MATCHES "^\"([^\"\\\\]|\\\\.)*\"$")
-               AND address MATCHES "^[A-Za-z0-9._%+'-]+@${domain}$")
+               AND address MATCHES "${address_pattern}")
                 set(readable ON)
             endif()
         endif()
@@ -147,14 +152,9 @@ function(tavrin_debian_maintainer out)
         return()
     endif()
 
-    # RFC 5322's atom characters, with every byte of a letter beyond ASCII in UTF-8 (RFC 6532);
-    # the hyphen first, where it is no range.
-    string(ASCII 128 first)
-    string(ASCII 255 last)
-    set(atext "-A-Za-z0-9!#$%&'*+/=?^_`{|}~${first}-${last}")
     string(STRIP "${TAVRIN_AUTHOR_NAME}" name)
     set(address "${TAVRIN_AUTHOR_EMAIL}")
-    if(name STREQUAL "" OR NOT address MATCHES "^[${atext}]+(\\.[${atext}]+)*@${domain}$")
+    if(name STREQUAL "" OR NOT address MATCHES "${address_pattern}")
         message(WARNING "The author's name \"${TAVRIN_AUTHOR_NAME}\" and e-mail address "
                         "\"${TAVRIN_AUTHOR_EMAIL}\" make no Maintainer of a Debian package "
                         "(the name is empty, or the address is none): the Debian package can "
@@ -163,8 +163,7 @@ function(tavrin_debian_maintainer out)
         return()
     endif()
     if(NOT name MATCHES "^[${atext} ]+$")
-        string(REPLACE "\\" "\\\\" name "${name}")
-        string(REPLACE "\"" "\\\"" name "${name}")
+        tavrin_escape(mail name "${name}")
         set(name "\"${name}\"")
     endif()
     set(${out} "${name} <${address}>" PARENT_SCOPE)
@@ -218,23 +217,23 @@ function(tavrin_configure_channel_files folder)
 
     # The settings as arguments of cmake in a shell script, one -D a line, for the RPM recipe and
     # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
-    set(settings_plain "")
-    set(settings_pkgbuild "")
+    set(settings_for_rpm "")
+    set(settings_shell "")
     foreach(setting IN LISTS TAVRIN_SETTINGS)
         tavrin_quote_shell(word "-D${setting}=${${setting}}")
-        if(NOT settings_plain STREQUAL "")
-            string(APPEND settings_plain " \\\n    ")
-            string(APPEND settings_pkgbuild " \\\n        ")
+        if(NOT settings_for_rpm STREQUAL "")
+            string(APPEND settings_for_rpm " \\\n    ")
+            string(APPEND settings_shell " \\\n        ")
         endif()
-        string(APPEND settings_plain "${word}")
-        string(APPEND settings_pkgbuild "${word}")
+        string(APPEND settings_for_rpm "${word}")
+        string(APPEND settings_shell "${word}")
     endforeach()
 
     # RPM: macros escaped everywhere; the commands of %build are a shell script as well.
     foreach(value summary license homepage tarball_url description app_id)
         tavrin_escape(rpm ${value}_rpm "${${value}}")
     endforeach()
-    tavrin_escape(rpm settings_rpm "${settings_plain}")
+    tavrin_escape(rpm settings_rpm "${settings_for_rpm}")
     tavrin_rpm_changelog(changelog_rpm)
     # Named as rpm's tools expect it: rpmlint lints a recipe by its suffix, .spec.
     configure_file(${templates}/rpm/${name}.rpm-recipe.in ${folder}/rpm/${name}.spec @ONLY)
@@ -243,14 +242,12 @@ function(tavrin_configure_channel_files folder)
     foreach(value summary homepage license tarball_url)
         tavrin_quote_shell(${value}_shell "${${value}}")
     endforeach()
-    set(settings_shell "${settings_pkgbuild}")
     configure_file(${templates}/arch/PKGBUILD.in ${folder}/arch/PKGBUILD @ONLY)
 
     # winget's YAML and Scoop's JSON, each value in double quotes.
-    tavrin_escape(json description_yaml "${description_line}")
+    tavrin_escape(json description_quoted "${description_line}")
     foreach(value summary homepage license author_name holder app_id setup_url zip_url zip_folder)
-        tavrin_escape(json ${value}_yaml "${${value}}")
-        tavrin_escape(json ${value}_json "${${value}}")
+        tavrin_escape(json ${value}_quoted "${${value}}")
     endforeach()
     set(winget ${folder}/winget/manifests/t/Tavrin/Einheitenumrechner/${PROJECT_VERSION})
     foreach(manifest "" .installer .locale.de-DE)

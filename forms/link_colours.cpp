@@ -6,7 +6,6 @@ LinkColours::LinkColours(const WindowDescription& window) {
     for (const ControlDescription& c : window.controls)
         if (c.link)
             colours.push_back({&c, *c.textColour});
-    pointerOnBackground();
 }
 
 void LinkColours::pointerOn(std::string_view link) {

@@ -108,6 +108,8 @@ set(maintainer_cases
     # The setting itself, taken as it is given, whatever the author's name.
     "Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>|${hostile_name}|erika@example.org|Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>"
     "J. R. Smith <j.r.smith@example.org>||erika@example.org|J. R. Smith <j.r.smith@example.org>"
+    # An address that the author's settings may give is taken in the setting too.
+    "Jürgen <jo+o'brien&söhne@example.org>|Erika|erika@example.org|Jürgen <jo+o'brien&söhne@example.org>"
     [["Mustermann, Erika" <erika@example.org>|x|erika@example.org|"Mustermann, Erika" <erika@example.org>]]
     [["Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>|x|erika@example.org|"Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>]]
     # A hostile or broken setting, refused, even where the author's settings would make one.
