@@ -180,8 +180,8 @@ def main():
     license_id = metainfo.findtext("project_license")
     homepage = metainfo.findtext("url[@type='homepage']")
 
-    # The Windows program's version information, and the installer's where it has any; the
-    # version and the uninstall key that the installer's script was compiled with.
+    # The Windows program's version information, and the installer's; the version and the
+    # uninstall key that the installer's script was compiled with.
     with zipfile.ZipFile(files["zip"]) as archive:
         entries = archive.namelist()
         program = next((name for name in entries if name.endswith("/einheitenumrechner.exe")),
@@ -189,8 +189,7 @@ def main():
         if check(program is not None, "the ZIP holds no einheitenumrechner.exe"):
             check_version_resource("the ZIP's einheitenumrechner.exe", archive.read(program),
                                    version)
-    if version_resource(files["setup"].read_bytes()) is not None:
-        check_version_resource(files["setup"].name, files["setup"].read_bytes(), version)
+    check_version_resource(files["setup"].name, files["setup"].read_bytes(), version)
     nsis_version = re.search(r'^!define VERSION "([^"]*)"', nsis_script, re.MULTILINE)
     check(nsis_version and nsis_version.group(1) == version,
           f"the installer's script has the version {nsis_version and nsis_version.group(1)}")
