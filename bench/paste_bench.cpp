@@ -12,8 +12,9 @@
 #include "application.h"
 #include "form1.h"
 #include "input_limit.h"
-#include "message_box_shower.h"
 #include "paste_table.h"
+#include "recording_launcher.h"
+#include "recording_message_box.h"
 #include "unit_list.h"
 
 #include <QApplication>
@@ -105,8 +106,8 @@ int main(int argc, char* argv[]) {
     bare.resize(232, 80);
     bare.show();
 
-    NoLauncher launcher;
-    CountedMessages<QWidget*> messages;
+    tavrin::RecordingLauncher launcher;
+    tavrin::RecordingMessageBox<QWidget*> messages;
     tavrin::Form1 form(tavrin::builtInAboutSettings(), launcher, messages);
     form.move(260, 0);
     form.show();
@@ -127,7 +128,7 @@ int main(int argc, char* argv[]) {
                 runs, tavrin::longestInput);
     QString text;
     printPasteTable(
-        boxes, 33, runs, messages.count,
+        boxes, 33, runs, messages.shown,
         [&](std::size_t length) {
             text = QString(qsizetype(length), QLatin1Char('7'));
             QGuiApplication::clipboard()->setText(text);

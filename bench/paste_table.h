@@ -4,29 +4,33 @@
 // it with its message or cut it, and which box is not given a text of a length at all.
 #pragma once
 
-#include "launcher.h"
-#include "message_box_shower.h"
-#include "paste_lengths.h"
 #include "summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
-#include <string_view>
 #include <vector>
 
-// A launcher that starts nothing.
-class NoLauncher final : public tavrin::Launcher {
-public:
-    bool start(const tavrin::ShellCommand&) override { return false; }
-};
+inline constexpr auto pasteLengths =
+    std::to_array<std::size_t>({100, 1'000, 2'000, 3'000, 4'000, 5'000, 5'500, 6'000, 7'000, 10'000,
+                                20'000, 50'000, 100'000, 1'000'000, 10'000'000});
 
-// Counts the messages instead of waiting for an answer.
-template <typename Owner> class CountedMessages final : public tavrin::MessageBoxShower<Owner> {
-public:
-    void show(Owner, std::string_view, std::string_view) override { ++count; }
-    int count = 0;
-};
+// A window that takes longer than this to answer is felt to hang.
+inline constexpr double noticeableMilliseconds = 200;
+
+// A box is not given a longer text once its last paste, grown in proportion to the length,
+// would keep the window from answering for longer: Wine's edit control takes a time that grows
+// with the square of the length, and would take minutes.
+inline constexpr double longestTriedMilliseconds = 20'000;
+
+inline bool worthTrying(double lastMilliseconds, std::size_t lastLength, std::size_t length) {
+    return lastLength == 0 ||
+           lastMilliseconds * double(length) / double(lastLength) <= longestTriedMilliseconds;
+}
+
+// A paste that takes longer than this is timed once, not over every run.
+inline constexpr double timedOnceMilliseconds = 1'000;
 
 // One paste: the time until the window answered again, the memory it took at its peak beyond
 // what the program held before (0 where not measured), and whether the box holds the whole text.
@@ -54,10 +58,11 @@ struct PasteCell {
 // Prints the table of `columns` (each of a type derived from PasteColumn), `width` characters
 // to a column. For each length fill(length) puts the text on the clipboard (false: it could not,
 // and the table ends there, false), and paste(column, length) pastes it once into the column's
-// box; figure(cell, text, size) writes a cell's figure. `messages` counts the refusals shown.
-template <typename Column, typename Fill, typename PasteOnce, typename Figure>
-bool printPasteTable(std::vector<Column>& columns, int width, int runs, const int& messages,
-                     Fill fill, PasteOnce paste, Figure figure) {
+// box; figure(cell, text, size) writes a cell's figure. `messages` are the refusals shown.
+template <typename Column, typename Message, typename Fill, typename PasteOnce, typename Figure>
+bool printPasteTable(std::vector<Column>& columns, int width, int runs,
+                     const std::vector<Message>& messages, Fill fill, PasteOnce paste,
+                     Figure figure) {
     std::printf("%10s", "length");
     for (const PasteColumn& column : columns)
         std::printf(" | %-*s", width, column.name);
@@ -73,7 +78,7 @@ bool printPasteTable(std::vector<Column>& columns, int width, int runs, const in
                 std::printf(" | %-*s", width, "not tried");
                 continue;
             }
-            const int refusedBefore = messages;
+            const std::size_t refusedBefore = messages.size();
             std::vector<double> times;
             double peak = 0;
             bool taken = true;
@@ -86,7 +91,7 @@ bool printPasteTable(std::vector<Column>& columns, int width, int runs, const in
                     break;
             }
             const double median = summarise(times).median;
-            const bool refused = !taken && messages > refusedBefore;
+            const bool refused = !taken && messages.size() > refusedBefore;
             const PasteCell cell{median, peak,
                                  taken     ? "taken"
                                  : refused ? "refused"

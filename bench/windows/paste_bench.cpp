@@ -12,10 +12,10 @@
 #include "form1.h"
 #include "form1_description.h"
 #include "input_limit.h"
-#include "launcher.h"
-#include "message_box_shower.h"
 #include "message_loop.h"
 #include "paste_table.h"
+#include "recording_launcher.h"
+#include "recording_message_box.h"
 #include "windows_clipboard.h"
 
 #include <windows.h>
@@ -106,8 +106,8 @@ int main(int argc, char* argv[]) {
     for (HWND control : {anyLength, anyLengthList})
         SendMessageW(control, WM_SETFONT, font, FALSE);
 
-    NoLauncher launcher;
-    CountedMessages<HWND> messages;
+    tavrin::RecordingLauncher launcher;
+    tavrin::RecordingMessageBox<HWND> messages;
     tavrin::win32::DynamicAnnotations annotations;
     tavrin::win32::Form1 form(tavrin::builtInAboutSettings(), launcher, messages, annotations);
     form.show();
@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
                 "Text1 and Combo1 refuse a text longer than %d characters\n",
                 runs, tavrin::longestInput);
     const bool filled = printPasteTable(
-        boxes, 24, runs, messages.count,
+        boxes, 24, runs, messages.shown,
         [](std::size_t length) { return copyToClipboard(std::wstring(length, L'7')); },
         [](Box& box, std::size_t length) { return pasteOnce(box.edit, box.window, length); },
         [](const PasteCell& cell, char* figure, std::size_t size) {
