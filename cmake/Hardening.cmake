@@ -73,6 +73,10 @@ int main(int argc, char** argv) { std::fprintf(stderr, "%s\n", argc > 1 ? argv[1
         if(TAVRIN_FORTIFY_CHECKS_FPRINTF)
             list(APPEND TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-fprintf>")
         endif()
+        # The same, one a line, for tools/check-package, which holds the installed program to
+        # what its build promised.
+        file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/hardening_promises.txt
+             CONTENT "$<JOIN:${TAVRIN_HARDENING_PROMISES},\n>\n")
     elseif(MINGW)
         # What of this the Windows program shows, for tests/win32/program_is_hardened.sh: the
         # stack protector, and where it optimises mingw-w64's checked functions (GCC's and
