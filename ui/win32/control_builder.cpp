@@ -71,13 +71,7 @@ void placeComboBox(HWND combo, RECT place) {
 } // namespace
 
 std::wstring controlText(const ControlDescription& control, const AboutSettings& settings) {
-    std::wstring text;
-    for (const wchar_t c : wideFromUtf8(shownText(control, settings))) {
-        if (c == L'\n')
-            text += L'\r';
-        text += c;
-    }
-    return text;
+    return wideWithCrLf(shownText(control, settings));
 }
 
 HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings) {
