@@ -62,15 +62,8 @@ std::optional<InkColumns> inkColumns(HDC reference, SIZE size,
     SetTextColor(drawn.dc(), RGB(0, 0, 0));
     SetBkMode(drawn.dc(), TRANSPARENT);
     draw(drawn.dc());
-    std::optional<InkColumns> ink;
-    for (int x = 0; x < size.cx; ++x)
-        for (int y = 0; y < size.cy; ++y)
-            if (drawn.at(x, y) != paper) {
-                if (!ink)
-                    ink = InkColumns{x, x};
-                ink->last = x;
-                break;
-            }
+    const std::optional<InkColumns> ink =
+        columnsInked(size.cx, size.cy, [&](int x, int y) { return drawn.at(x, y) != paper; });
     SelectObject(drawn.dc(), previousFont);
     return ink;
 }
