@@ -51,7 +51,8 @@ public:
     DWORD at(int x, int y) const;
     void set(int x, int y, DWORD colour);
     void fill(DWORD colour);
-    // A DC of its own that draws into the copy.
+    // A DC of its own that draws into the copy; what it draws is in the pixels that at() reads
+    // once GdiFlush() has returned.
     HDC dc() const { return memory; }
     // Onto the area of the DC again.
     void putBack(HDC dc) const;
