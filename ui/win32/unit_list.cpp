@@ -1,5 +1,6 @@
 #include "unit_list.h"
 
+#include "edit_selection.h"
 #include "subclass.h"
 #include "unit_names.h"
 #include "wide_text.h"
@@ -24,16 +25,6 @@ bool mayEdit(UINT message) {
     case EM_REPLACESEL: return true;
     default: return false;
     }
-}
-
-struct Selection {
-    std::size_t start, end;
-};
-
-Selection selectionOf(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return {start, end};
 }
 
 } // namespace
