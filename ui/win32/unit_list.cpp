@@ -29,12 +29,15 @@ bool mayEdit(UINT message) {
 
 } // namespace
 
-void UnitList::attach(HWND comboBox) {
-    combo = comboBox;
+HWND editFieldOf(HWND comboBox) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
-    if (GetComboBoxInfo(combo, &info))
-        edit = info.hwndItem;
+    return GetComboBoxInfo(comboBox, &info) ? info.hwndItem : nullptr;
+}
+
+void UnitList::attach(HWND comboBox) {
+    combo = comboBox;
+    edit = editFieldOf(combo);
     if (edit)
         addSubclass<editMessage>(edit, reinterpret_cast<DWORD_PTR>(this));
 }
