@@ -169,6 +169,24 @@ private slots:
         QVERIFY(field->toolTip().isEmpty());
     }
 
+    // The list may name no unit and then a unit again before its window first shows: the
+    // window opens without the mark.
+    void aMarkGoneBeforeTheWindowShowsStaysGone() {
+        Form1 window(aboutSettings, launcher, messageBoxes);
+        auto* list = control<UnitList>(&window, "Combo1");
+        auto* mark = list->findChild<NoUnitMark*>();
+        QVERIFY(mark);
+        list->setEditText(QStringLiteral("xyz"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Backspace); // "xy": typed, not set
+        QCOMPARE(list->listIndex(), noUnit);
+        QVERIFY(!mark->isHidden());
+        list->setListIndex(unit::Kg);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!mark->isVisible());
+        QCOMPARE(list->lineEdit()->textMargins().right(), 0);
+    }
+
     // Qt's texts too, whatever the language of the desktop: its edit boxes' context menus.
     void qtsOwnTextsAreGerman() {
         const QStringList german{

@@ -51,15 +51,9 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
         runMainWindowAction(handler.action, toolkit);
     };
     connectHandlers(*this, form1::window, form1::handlers, handle);
-    for (const ControlDescription& row : form1::window.controls) {
-        const QLineEdit* edit = nullptr;
-        if (row.kind == ControlKind::ComboBox)
-            edit = controlNamed<UnitList>(*this, row.name)->lineEdit();
-        else if (row.kind == ControlKind::TextBox && row.enabled)
-            edit = controlNamed<QLineEdit>(*this, row.name);
-        if (edit)
-            connect(LengthLimit::of(*edit), &LengthLimit::refused, this, &Form1::onInputRefused);
-    }
+    // The builder has put a limit on each field the user types into.
+    for (const LengthLimit* limit : findChildren<LengthLimit*>())
+        connect(limit, &LengthLimit::refused, this, &Form1::onInputRefused);
 
     raiseWindowEvent(form1::window, form1::handlers, Event::Load, handle);
     focusFirstControl(*this, form1::window);

@@ -78,11 +78,16 @@ protected:
 
 private:
     // Whether the focus is in a text box or a list (or in a part of one, as a list's field).
+    // The control it is in is the child of the window that holds it.
     bool focusEntersText() const {
-        for (const QWidget* w = window.focusWidget(); w && w != &window; w = w->parentWidget())
-            for (const ControlDescription& c : description.controls)
-                if (w->parentWidget() == &window && w->objectName() == toQString(c.name))
-                    return entersText(c.kind);
+        const QWidget* focused = window.focusWidget();
+        while (focused && focused != &window && focused->parentWidget() != &window)
+            focused = focused->parentWidget();
+        if (!focused || focused == &window)
+            return false;
+        for (const ControlDescription& c : description.controls)
+            if (focused->objectName() == toQString(c.name))
+                return entersText(c.kind);
         return false;
     }
 

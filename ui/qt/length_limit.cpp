@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-LengthLimit* LengthLimit::putOn(QLineEdit& edit) {
+void LengthLimit::putOn(QLineEdit& edit) {
     auto* limit = new LengthLimit(&edit);
     edit.setValidator(limit);
     // Qt's line edit takes a text character by character into its undo history: a paste of
@@ -14,11 +14,6 @@ LengthLimit* LengthLimit::putOn(QLineEdit& edit) {
     // it. So it takes at most one character beyond the limit, which the limit then refuses
     // with the rest, and the line edit undoes the whole edit.
     edit.setMaxLength(longestInput + 1);
-    return limit;
-}
-
-const LengthLimit* LengthLimit::of(const QLineEdit& edit) {
-    return qobject_cast<const LengthLimit*>(edit.validator());
 }
 
 QValidator::State LengthLimit::validate(QString& text, int&) const {

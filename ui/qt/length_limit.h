@@ -13,9 +13,7 @@ class LengthLimit final : public QValidator {
 
 public:
     // Put on the edit, which owns it from then on.
-    static LengthLimit* putOn(QLineEdit& edit);
-    // The limit put on the edit, or null.
-    static const LengthLimit* of(const QLineEdit& edit);
+    static void putOn(QLineEdit& edit);
 
     State validate(QString& text, int& cursor) const override;
 

@@ -33,7 +33,8 @@ NoUnitMark::NoUnitMark(UnitList& list) : QWidget(&list), list(list) {
 
 void NoUnitMark::followList() {
     const bool namesNoUnit = list.listIndex() == noUnit;
-    if (namesNoUnit == isVisible())
+    // Whether it is to show, not whether it shows: until the window first shows, nothing does.
+    if (namesNoUnit == !isHidden())
         return;
     QLineEdit* field = list.lineEdit();
     const int room = pixelsFromTwips(noUnitWarning::side + 2 * noUnitWarning::gap);

@@ -80,6 +80,11 @@ bool isPlatform(std::string_view platform, std::string_view name) {
         .startsWith(QByteArray(name.data(), qsizetype(name.size())));
 }
 
+// Said of a platform that Qt has no plugin for, alone or as the reason for a fallback.
+std::string unknownPlatform(std::string_view platform) {
+    return "Unbekannte grafische Plattform „" + std::string(platform) + "“";
+}
+
 // Qt says that it could not load a platform once it has given up on it: all it said before the
 // last such line it said while it tried the platforms it then gave up on.
 void dropWhatWasSaidOfFailedPlatforms(std::vector<HeldMessage>& held) {
@@ -145,13 +150,13 @@ void PlatformStartWatch::end() {
 }
 
 std::string unknownPlatformMessage(std::string_view platform) {
-    return "Einheitenumrechner: Unbekannte grafische Plattform „" + std::string(platform) + "“.";
+    return "Einheitenumrechner: " + unknownPlatform(platform) + ".";
 }
 
 std::string fallbackMessage(std::string_view failed, std::string_view started, bool unknown) {
     std::string reason;
     if (unknown)
-        reason = "Unbekannte grafische Plattform „" + std::string(failed) + "“";
+        reason = unknownPlatform(failed);
     else if (isPlatform(failed, "xcb"))
         reason = "Keine Verbindung zur X-Anzeige „" + qgetenv("DISPLAY").toStdString() + "“";
     else if (isPlatform(failed, "wayland"))

@@ -8,16 +8,8 @@ namespace {
 
 // The columns in which the drawn copy differs from the face.
 std::optional<InkColumns> inkBetween(const PixelCopy& face, const PixelCopy& drawn) {
-    std::optional<InkColumns> ink;
-    for (int x = 0; x < face.width(); ++x)
-        for (int y = 0; y < face.height(); ++y)
-            if (face.at(x, y) != drawn.at(x, y)) {
-                if (!ink)
-                    ink = InkColumns{x, x};
-                ink->last = x;
-                break;
-            }
-    return ink;
+    return columnsInked(face.width(), face.height(),
+                        [&](int x, int y) { return face.at(x, y) != drawn.at(x, y); });
 }
 
 // The ink moved `by` columns to the left over the face, and shown.

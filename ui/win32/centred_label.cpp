@@ -57,10 +57,7 @@ void paint(HWND label, HDC dc) {
     SelectObject(dc, previous);
 }
 
-std::optional<LRESULT> centredLabel(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
-                                    DWORD_PTR) {
-    if (message == WM_SETTEXT || message == WM_ENABLE)
-        return redrawnAfter(label, message, wParam, lParam);
+std::optional<LRESULT> centredLabel(HWND label, UINT message, WPARAM wParam, LPARAM, DWORD_PTR) {
     return paintedBy([label](HDC dc) { paint(label, dc); }, label, message, wParam);
 }
 

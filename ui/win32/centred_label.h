@@ -9,7 +9,9 @@
 namespace tavrin::win32 {
 
 // From now on the label draws itself, with the colours and the background its window gives it
-// for WM_CTLCOLORSTATIC, as a static control does.
+// for WM_CTLCOLORSTATIC, as a static control does. It is a self-drawn label already
+// (makeSelfDrawn): that keeps its font and has it drawn again where the static control would
+// draw at once (a new text, enabled or disabled, new system colours).
 void makeCentred(HWND label);
 
 } // namespace tavrin::win32

@@ -5,6 +5,7 @@
 #include "pixel_layout.h"
 #include "self_drawn_label.h"
 #include "unit_catalogue.h"
+#include "unit_list.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -71,13 +72,7 @@ void placeComboBox(HWND combo, RECT place) {
 } // namespace
 
 std::wstring controlText(const ControlDescription& control, const AboutSettings& settings) {
-    std::wstring text;
-    for (const wchar_t c : wideFromUtf8(shownText(control, settings))) {
-        if (c == L'\n')
-            text += L'\r';
-        text += c;
-    }
-    return text;
+    return wideWithCrLf(shownText(control, settings));
 }
 
 HWND createControl(HWND window, const ControlDescription& control, const AboutSettings& settings) {
@@ -105,10 +100,8 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
             makeCentred(created);
     }
     if (control.kind == ControlKind::ComboBox) {
-        COMBOBOXINFO parts{};
-        parts.cbSize = sizeof parts;
-        if (GetComboBoxInfo(created, &parts) && parts.hwndItem)
-            limitLength(parts.hwndItem);
+        if (HWND field = editFieldOf(created))
+            limitLength(field);
         for (const UnitRow& row : unitTable)
             SendMessageW(created, CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(wideFromUtf8(row.listText).c_str()));

@@ -64,10 +64,7 @@ EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings
 UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : Control(window, row, settings) {
     units.attach(handle());
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    if (GetComboBoxInfo(handle(), &info))
-        mark.attach(info.hwndItem);
+    mark.attach(units.editField());
 }
 
 void UnitListBox::setListIndex(UnitIndex unit) {

@@ -1,5 +1,6 @@
 #include "length_limit.h"
 
+#include "edit_selection.h"
 #include "input_limit.h"
 #include "subclass.h"
 #include "wide_text.h"
@@ -77,17 +78,6 @@ std::optional<std::size_t> charactersAdded(HWND edit, UINT message, WPARAM wPara
         return lParam ? wcsnlen(reinterpret_cast<const wchar_t*>(lParam), longest + 1) : 0;
     default: return std::nullopt;
     }
-}
-
-struct Selection {
-    DWORD start = 0, end = 0;
-};
-
-Selection selectionOf(HWND edit) {
-    Selection selection;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                 reinterpret_cast<LPARAM>(&selection.end));
-    return selection;
 }
 
 std::size_t lengthOf(HWND edit) { return static_cast<std::size_t>(GetWindowTextLengthW(edit)); }

@@ -125,12 +125,7 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 } // namespace
 
 void ModalMessageBox::show(HWND owner, std::string_view caption, std::string_view text) {
-    std::wstring shown;
-    for (const wchar_t c : wideFromUtf8(text)) {
-        if (c == L'\n') // static controls break lines at CR LF
-            shown += L'\r';
-        shown += c;
-    }
+    const std::wstring shown = wideWithCrLf(text);
     DialogTemplate dialog(boxStyle, wideFromUtf8(caption));
     dialog.addControl(DialogTemplate::ControlClass::Static, textId, SS_LEFT | SS_NOPREFIX, shown);
     dialog.addControl(DialogTemplate::ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP,

@@ -15,9 +15,11 @@ PixelCopy::PixelCopy(HDC dc, RECT copied) : area(copied) {
     if (!bitmap)
         return;
     memory = CreateCompatibleDC(dc);
+    if (!memory)
+        return;
     previous = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width(), height(), dc, area.left, area.top, SRCCOPY);
-    GdiFlush();
+    GdiFlush(); // the copy is in the pixels before they are read
     bits = static_cast<DWORD*>(pixels);
 }
 
@@ -31,22 +33,18 @@ PixelCopy::~PixelCopy() {
 }
 
 DWORD PixelCopy::at(int x, int y) const {
-    GdiFlush();
     return bits[std::size_t(y) * std::size_t(width()) + std::size_t(x)] & 0x00FFFFFF;
 }
 
 void PixelCopy::set(int x, int y, DWORD colour) {
-    GdiFlush();
     bits[std::size_t(y) * std::size_t(width()) + std::size_t(x)] = colour;
 }
 
 void PixelCopy::fill(DWORD colour) {
-    GdiFlush();
     std::fill(bits, bits + std::size_t(width()) * std::size_t(height()), colour);
 }
 
 void PixelCopy::putBack(HDC dc) const {
-    GdiFlush();
     BitBlt(dc, area.left, area.top, width(), height(), memory, 0, 0, SRCCOPY);
 }
 
@@ -62,15 +60,9 @@ std::optional<InkColumns> inkColumns(HDC reference, SIZE size,
     SetTextColor(drawn.dc(), RGB(0, 0, 0));
     SetBkMode(drawn.dc(), TRANSPARENT);
     draw(drawn.dc());
-    std::optional<InkColumns> ink;
-    for (int x = 0; x < size.cx; ++x)
-        for (int y = 0; y < size.cy; ++y)
-            if (drawn.at(x, y) != paper) {
-                if (!ink)
-                    ink = InkColumns{x, x};
-                ink->last = x;
-                break;
-            }
+    GdiFlush(); // GDI may hold back what it draws: it is in the pixels before they are read
+    const std::optional<InkColumns> ink =
+        columnsInked(size.cx, size.cy, [&](int x, int y) { return drawn.at(x, y) != paper; });
     SelectObject(drawn.dc(), previousFont);
     return ink;
 }

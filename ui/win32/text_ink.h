@@ -15,6 +15,22 @@ struct InkColumns {
     int last;  // the last one
 };
 
+// The first and last columns of an area width by height that hold a pixel for which
+// inked(x, y) is true; none where none does.
+template <typename Inked>
+std::optional<InkColumns> columnsInked(int width, int height, const Inked& inked) {
+    std::optional<InkColumns> ink;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (inked(x, y)) {
+                if (!ink)
+                    ink = InkColumns{x, x};
+                ink->last = x;
+                break;
+            }
+    return ink;
+}
+
 // The columns that `draw` inks in a bitmap of the size made for the reference DC, its text black
 // and in the font the reference DC has; none where it inks none.
 std::optional<InkColumns> inkColumns(HDC reference, SIZE size,
@@ -35,7 +51,8 @@ public:
     DWORD at(int x, int y) const;
     void set(int x, int y, DWORD colour);
     void fill(DWORD colour);
-    // A DC of its own that draws into the copy.
+    // A DC of its own that draws into the copy; what it draws is in the pixels that at() reads
+    // once GdiFlush() has returned.
     HDC dc() const { return memory; }
     // Onto the area of the DC again.
     void putBack(HDC dc) const;

@@ -1,5 +1,6 @@
 #include "unit_list.h"
 
+#include "edit_selection.h"
 #include "subclass.h"
 #include "unit_names.h"
 #include "wide_text.h"
@@ -26,24 +27,17 @@ bool mayEdit(UINT message) {
     }
 }
 
-struct Selection {
-    std::size_t start, end;
-};
-
-Selection selectionOf(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return {start, end};
-}
-
 } // namespace
+
+HWND editFieldOf(HWND comboBox) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(comboBox, &info) ? info.hwndItem : nullptr;
+}
 
 void UnitList::attach(HWND comboBox) {
     combo = comboBox;
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    if (GetComboBoxInfo(combo, &info))
-        edit = info.hwndItem;
+    edit = editFieldOf(combo);
     if (edit)
         addSubclass<editMessage>(edit, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -13,6 +13,9 @@
 
 namespace tavrin::win32 {
 
+// A combo box's edit field; null where it has none.
+HWND editFieldOf(HWND comboBox);
+
 class UnitList {
 public:
     UnitList() = default;
@@ -23,6 +26,8 @@ public:
 
     // The combo box this list keeps the selection of, once it is made.
     void attach(HWND combo);
+    // Its edit field, once attached; null where it has none.
+    HWND editField() const { return edit; }
 
     UnitIndex listIndex() const { return index; }
     // Shows the unit's text in the edit field.

@@ -9,4 +9,14 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+std::wstring wideWithCrLf(std::string_view utf8) {
+    std::wstring text;
+    for (const wchar_t c : wideFromUtf8(utf8)) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
+    }
+    return text;
+}
+
 } // namespace tavrin::win32
