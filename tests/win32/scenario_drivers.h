@@ -5,6 +5,7 @@
 #include "form1_description.h"
 #include "form1_scenario_runs.h"
 #include "input_limit_scenarios.h"
+#include "shown_messages.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
@@ -189,12 +190,8 @@ public:
         return utf8FromWide(text);
     }
 
-    // The one function that knows how the recording message box keeps what it was shown.
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == form.handle()});
-        return shown;
+        return shownMessages(boxes, form.handle());
     }
 
     scenarios::PixelRect place(std::string_view name) const {
@@ -273,10 +270,7 @@ public:
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == about.handle()});
-        return shown;
+        return shownMessages(boxes, about.handle());
     }
     bool isShown() const { return IsWindowVisible(about.handle()); }
     void pressEscape() {
