@@ -279,9 +279,8 @@ TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     namespace expected = scenarios::uberf;
     for (const expected::Click& click : expected::clicks) {
         const ControlDescription& row = control(uberf::window, click.control);
-        if (!click.argument || click.button != expected::Button::Left) {
+        if (!expected::startsACommand(click))
             continue;
-        }
         ASSERT_TRUE(row.link) << row.name;
         const ShellCommand command = linkCommand(*row.link, testAboutSettings);
         EXPECT_EQ(command.program, expected::commandProgram) << row.name;

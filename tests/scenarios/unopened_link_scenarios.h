@@ -24,7 +24,7 @@ template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
     // Each link as the clicks that start commands click it.
     for (const Click& link : clicks) {
-        if (!link.argument)
+        if (!startsACommand(link))
             continue;
         m.in("a click on ", link.control);
         const std::size_t commandsBefore = d.commands().size();
