@@ -889,9 +889,8 @@ protected:
 TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
     HWND about = openAbout();
     ASSERT_NE(about, nullptr);
-    for (const ControlDescription& link : uberf::window.controls) {
-        if (!link.link)
-            continue;
+    for (const std::string_view name : scenarios::uberf::links()) {
+        const ControlDescription& link = tavrin::control(uberf::window, name);
         // The message names the address as the program wrote it, its lines broken as the box
         // breaks them.
         const std::string address = linkCommand(*link.link, builtInAboutSettings()).argument;
