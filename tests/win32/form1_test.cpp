@@ -406,7 +406,6 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
              SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(tooLong.c_str()));
          }},
     };
-    const ClipboardTurn turn;
     ASSERT_TRUE(copyToClipboard(tooLong));
     for (int id : {Text1, Combo1}) {
         HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));

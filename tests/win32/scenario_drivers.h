@@ -108,7 +108,6 @@ public:
     // gets it from the keyboard; then what it posted.
     void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
         HWND target = field(name);
-        const ClipboardTurn turn;
         if (!copyToClipboard(wideFromUtf8(text))) {
             ADD_FAILURE() << "the clipboard cannot be filled";
             return;
