@@ -40,6 +40,7 @@ using namespace tavrin;
 using tavrin::win32::contrast;
 using tavrin::win32::copyToClipboard;
 using tavrin::win32::DrawnPixels;
+using tavrin::win32::inkedColumns;
 using tavrin::win32::screenPixels;
 
 constexpr int text1 = form1::Text1, combo1 = form1::Combo1, label1 = form1::Label1,
@@ -772,19 +773,13 @@ struct Margins {
 Margins textMargins(RECT inside) {
     int first = -1, last = -1;
     EXPECT_TRUE(waitUntil([&] {
-        const DrawnPixels shown = screenPixels(inside);
-        first = last = -1;
-        for (int x = 0; x < shown.width; ++x)
-            for (int y = 0; y < shown.height; ++y) {
-                const COLORREF c = shown.at(x, y);
-                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
-                    break;
-                }
-            }
-        return first >= 0;
+        const std::vector<bool> inked = inkedColumns(screenPixels(inside));
+        const auto firstInked = std::find(inked.begin(), inked.end(), true);
+        if (firstInked == inked.end())
+            return false;
+        first = int(firstInked - inked.begin());
+        last = int(std::find(inked.rbegin(), inked.rend(), true).base() - inked.begin()) - 1;
+        return true;
     })) << "no text drawn";
     return {first, inside.right - inside.left - 1 - last};
 }
