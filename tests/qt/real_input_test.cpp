@@ -435,7 +435,7 @@ private slots:
             QCOMPARE(toQString(messageBoxes.shown[0].text),
                      toQString(scenarios::uberf::unopenedMessage(aboutSettings.homepageAddress)));
             QCOMPARE(toQString(messageBoxes.shown[0].caption),
-                     toQString(scenarios::uberf::messageCaption));
+                     toQString(scenarios::messageCaption));
             QCOMPARE(messageBoxes.shown[0].owner, about);
         } else {
             QFile address(folder.filePath(QStringLiteral("xdg-open.address")));

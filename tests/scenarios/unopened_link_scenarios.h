@@ -18,7 +18,6 @@ namespace tavrin::scenarios::uberf {
 inline std::string unopenedMessage(std::string_view address) {
     return "Die Adresse\n" + std::string(address) + "\nkonnte nicht geöffnet werden.";
 }
-inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
 
 template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
