@@ -39,14 +39,16 @@ class RealInputTest : public WindowTest {
         return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("openbox");
     }
 
+    // Where xdotool is, found before the first test: a test changes the PATH, to hide the
+    // desktop's opener, and drives the windows with xdotool all the same.
+    static inline QString xdotoolProgram;
+
     // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
     static void xdotool(const QList<QStringList>& commands) {
         QStringList arguments;
         for (const QStringList& command : commands)
             arguments << command << QStringLiteral("sleep") << QStringLiteral("0.02");
-        // Found once: a test may change the PATH, to hide the desktop's opener.
-        static const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        QCOMPARE(QProcess::execute(program, arguments), 0);
+        QCOMPARE(QProcess::execute(xdotoolProgram, arguments), 0);
     }
 
     static QStringList moveTo(QPoint global) {
@@ -78,9 +80,8 @@ class RealInputTest : public WindowTest {
     // How many of KWin's menus are open: its window menu, and a submenu of it.
     static int kwinMenusOpen() {
         QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--classname"), QStringLiteral("kwin_x11")});
+        search.start(xdotoolProgram, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--classname"), QStringLiteral("kwin_x11")});
         if (!search.waitForFinished())
             return -1;
         return int(search.readAllStandardOutput().count('\n'));
@@ -134,6 +135,12 @@ class RealInputTest : public WindowTest {
     }
 
 private slots:
+    void initTestCase() {
+        WindowTest::initTestCase();
+        xdotoolProgram = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        QVERIFY2(!xdotoolProgram.isEmpty(), "no xdotool on the PATH");
+    }
+
     void theAboutWindowCannotBeMoved() {
         Uberf* about = openAbout();
         QVERIFY(about);
@@ -299,7 +306,7 @@ private slots:
     // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
     static void retype(const QString& text) {
         xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text}), 0);
+        QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), text}), 0);
     }
 
     // The program's one job without a mouse: the focus starts on the source list, Tab goes on
