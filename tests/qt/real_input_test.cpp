@@ -336,7 +336,11 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(!combo2->view()->isVisible());
         QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
-        QTest::qWait(100); // the keys' last events are in by now
+        // Home, which converts nothing, comes after the Return's last events: once the caret
+        // has moved to the start, those are handled.
+        QVERIFY(combo2->lineEdit()->cursorPosition() > 0);
+        press(QStringLiteral("Home"));
+        QTRY_COMPARE(combo2->lineEdit()->cursorPosition(), 0);
         QCOMPARE(text2->text(), QStringLiteral("8,045"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("5"));
@@ -390,7 +394,7 @@ private slots:
         if (taken) {
             QTRY_COMPARE(text1->text().size(), length);
             QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
-            QTest::qWait(100);
+            // Taken, so the limit refused none of it: no message is still to come.
             QVERIFY(messageBoxes.shown.empty());
             return;
         }
