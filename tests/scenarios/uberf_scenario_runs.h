@@ -120,11 +120,7 @@ template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d
         m.in("move ", ++step, " over ",
              move.over == Over::Background ? "the background" : move.control);
         moveAs(d, move);
-        std::vector<std::string_view> black;
-        for (std::string_view link : move.black)
-            if (!link.empty())
-                black.push_back(link);
-        expectLinkColours(d, black, m);
+        expectLinkColours(d, move.black, m); // an empty place names no link
     }
     for (std::string_view link : links()) {
         m.in("the pointer on ", link);
