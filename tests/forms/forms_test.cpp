@@ -26,6 +26,11 @@ namespace {
 constexpr Colour blue = colour::blue;
 constexpr Colour black = colour::black;
 
+// An author and a homepage for the rows that show a setting.
+const AboutSettings shownSettings =
+    aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
+                       {&AboutSettings::homepageAddress, "https://www.example.org/"}});
+
 TEST(Colour, ReadsWindowsByteOrder) {
     EXPECT_EQ(blue.blue(), 255);
     EXPECT_EQ(blue.red(), 0);
@@ -126,12 +131,10 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
 }
 
 TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
-    const AboutSettings settings =
-        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
-                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
-    EXPECT_EQ(shownText(control(uberf::window, "Label5"), settings), "Erika");
-    EXPECT_EQ(shownText(control(uberf::window, "Label9"), settings), "https://www.example.org/");
-    EXPECT_EQ(shownText(control(uberf::window, "Label8"), settings), "Homepage:");
+    EXPECT_EQ(shownText(control(uberf::window, "Label5"), shownSettings), "Erika");
+    EXPECT_EQ(shownText(control(uberf::window, "Label9"), shownSettings),
+              "https://www.example.org/");
+    EXPECT_EQ(shownText(control(uberf::window, "Label8"), shownSettings), "Homepage:");
 }
 
 // A dark or high-contrast theme's light text would vanish on the light grey and the light wood:
@@ -173,9 +176,6 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
 // What the front ends can honour of a row or a window; a row that asks for more would be
 // shown otherwise by one of them.
 TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanShow) {
-    const AboutSettings settings =
-        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
-                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
         // The window opens with the focus on a control that can take it.
         const ControlDescription& first = control(*window, window->firstFocus);
@@ -191,7 +191,7 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
         }
         for (const ControlDescription& c : window->controls) {
             // A box or a list has no caption to be known by.
-            EXPECT_FALSE(accessibleName(c, settings).empty()) << window->name << " " << c.name;
+            EXPECT_FALSE(accessibleName(c, shownSettings).empty()) << window->name << " " << c.name;
             // Only a clickable label says it is something else, and only it changes the cursor.
             if (c.role != AccessibleRole::Default || c.cursor != Cursor::Arrow) {
                 EXPECT_TRUE(c.clickable) << window->name << " " << c.name;
@@ -261,15 +261,12 @@ TEST(NoUnitWarning, AssistiveTechnologyHearsTheWarningFirst) {
 }
 
 TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
-    const AboutSettings settings =
-        aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
-                           {&AboutSettings::homepageAddress, "https://www.example.org/"}});
-    EXPECT_EQ(accessibleName(control(uberf::window, "Label5"), settings), "Erika");
-    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label5"), settings),
+    EXPECT_EQ(accessibleName(control(uberf::window, "Label5"), shownSettings), "Erika");
+    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label5"), shownSettings),
               "Schreibt eine E-Mail an erika@example.org");
-    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label9"), settings),
+    EXPECT_EQ(accessibleDescription(control(uberf::window, "Label9"), shownSettings),
               "Öffnet die Homepage");
-    EXPECT_EQ(accessibleName(control(form1::window, "Combo1"), settings), "Ausgangseinheit");
+    EXPECT_EQ(accessibleName(control(form1::window, "Combo1"), shownSettings), "Ausgangseinheit");
     EXPECT_EQ(accessibleName(form1::window), "Tavrin Einheitenumrechner");
     EXPECT_EQ(accessibleName(uberf::window), "Über Tavrin Einheitenumrechner");
 }
@@ -279,9 +276,8 @@ TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     namespace expected = scenarios::uberf;
     for (const expected::Click& click : expected::clicks) {
         const ControlDescription& row = control(uberf::window, click.control);
-        if (!click.argument || click.button != expected::Button::Left) {
+        if (!expected::startsACommand(click))
             continue;
-        }
         ASSERT_TRUE(row.link) << row.name;
         const ShellCommand command = linkCommand(*row.link, testAboutSettings);
         EXPECT_EQ(command.program, expected::commandProgram) << row.name;

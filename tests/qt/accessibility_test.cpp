@@ -173,7 +173,7 @@ private slots:
 
         // Pressed as the scenario clicks them, each starts its command.
         for (const scenarios::uberf::Click& click : scenarios::uberf::clicks) {
-            if (!click.argument || click.button != scenarios::uberf::Button::Left)
+            if (!scenarios::uberf::startsACommand(click))
                 continue;
             const std::size_t before = launcher.commands.size();
             accessible(control<QLabel>(about, std::string(click.control).c_str()))

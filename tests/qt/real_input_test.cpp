@@ -39,14 +39,16 @@ class RealInputTest : public WindowTest {
         return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("openbox");
     }
 
+    // Where xdotool is, found before the first test: a test changes the PATH, to hide the
+    // desktop's opener, and drives the windows with xdotool all the same.
+    static inline QString xdotoolProgram;
+
     // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
     static void xdotool(const QList<QStringList>& commands) {
         QStringList arguments;
         for (const QStringList& command : commands)
             arguments << command << QStringLiteral("sleep") << QStringLiteral("0.02");
-        // Found once: a test may change the PATH, to hide the desktop's opener.
-        static const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        QCOMPARE(QProcess::execute(program, arguments), 0);
+        QCOMPARE(QProcess::execute(xdotoolProgram, arguments), 0);
     }
 
     static QStringList moveTo(QPoint global) {
@@ -78,9 +80,8 @@ class RealInputTest : public WindowTest {
     // How many of KWin's menus are open: its window menu, and a submenu of it.
     static int kwinMenusOpen() {
         QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--classname"), QStringLiteral("kwin_x11")});
+        search.start(xdotoolProgram, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--classname"), QStringLiteral("kwin_x11")});
         if (!search.waitForFinished())
             return -1;
         return int(search.readAllStandardOutput().count('\n'));
@@ -134,6 +135,12 @@ class RealInputTest : public WindowTest {
     }
 
 private slots:
+    void initTestCase() {
+        WindowTest::initTestCase();
+        xdotoolProgram = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        QVERIFY2(!xdotoolProgram.isEmpty(), "no xdotool on the PATH");
+    }
+
     void theAboutWindowCannotBeMoved() {
         Uberf* about = openAbout();
         QVERIFY(about);
@@ -299,7 +306,7 @@ private slots:
     // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
     static void retype(const QString& text) {
         xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text}), 0);
+        QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), text}), 0);
     }
 
     // The program's one job without a mouse: the focus starts on the source list, Tab goes on
@@ -329,7 +336,11 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(!combo2->view()->isVisible());
         QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
-        QTest::qWait(100); // the keys' last events are in by now
+        // Home, which converts nothing, comes after the Return's last events: once the caret
+        // has moved to the start, those are handled.
+        QVERIFY(combo2->lineEdit()->cursorPosition() > 0);
+        press(QStringLiteral("Home"));
+        QTRY_COMPARE(combo2->lineEdit()->cursorPosition(), 0);
         QCOMPARE(text2->text(), QStringLiteral("8,045"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("5"));
@@ -383,7 +394,7 @@ private slots:
         if (taken) {
             QTRY_COMPARE(text1->text().size(), length);
             QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
-            QTest::qWait(100);
+            // Taken, so the limit refused none of it: no message is still to come.
             QVERIFY(messageBoxes.shown.empty());
             return;
         }
@@ -435,7 +446,7 @@ private slots:
             QCOMPARE(toQString(messageBoxes.shown[0].text),
                      toQString(scenarios::uberf::unopenedMessage(aboutSettings.homepageAddress)));
             QCOMPARE(toQString(messageBoxes.shown[0].caption),
-                     toQString(scenarios::uberf::messageCaption));
+                     toQString(scenarios::messageCaption));
             QCOMPARE(messageBoxes.shown[0].owner, about);
         } else {
             QFile address(folder.filePath(QStringLiteral("xdg-open.address")));

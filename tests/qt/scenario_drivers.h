@@ -7,6 +7,7 @@
 #include "input_limit_scenarios.h"
 #include "no_unit_mark.h"
 #include "qt_conversions.h"
+#include "shown_messages.h"
 #include "uberf.h"
 #include "uberf_scenario_runs.h"
 #include "unit_list.h"
@@ -180,12 +181,8 @@ public:
         return toUtf8(list(name)->itemText(index));
     }
 
-    // The one function that knows how the recording message box keeps what it was shown.
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<QWidget*>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == &form});
-        return shown;
+        return shownMessages(boxes, &form);
     }
 
     scenarios::PixelRect place(std::string_view name) const {
@@ -243,10 +240,7 @@ public:
     void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<QWidget*>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == &about});
-        return shown;
+        return shownMessages(boxes, &about);
     }
     bool isShown() const { return about.isVisible(); }
     void pressEscape() {

@@ -9,6 +9,14 @@
 #include <optional>
 #include <string_view>
 
+namespace tavrin::scenarios {
+
+// The program's title, which captions each of its message boxes, the main window's and the About
+// window's.
+inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
+
+} // namespace tavrin::scenarios
+
 namespace tavrin::scenarios::form1 {
 
 inline constexpr std::string_view lists[] = {"Combo1", "Combo2"};
@@ -50,7 +58,7 @@ struct Message {
     std::string_view text;
     std::string_view caption;
 };
-inline constexpr Message invalidNumber{"Ungültige Zahl", "Tavrin Einheitenumrechner Beta"};
+inline constexpr Message invalidNumber{"Ungültige Zahl", messageCaption};
 
 // A number typed, both units picked from the lists, and Label1 clicked. The output box is
 // given a text first, so that an output left as it was shows.

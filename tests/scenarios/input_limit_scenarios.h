@@ -15,7 +15,7 @@ namespace tavrin::scenarios::form1 {
 
 inline constexpr Message inputTooLong{
     "Der Text ist zu lang und wurde nicht übernommen.\nEin Feld fasst höchstens 2000 Zeichen.",
-    "Tavrin Einheitenumrechner Beta"};
+    messageCaption};
 static_assert(longestInput == 2000, "the message names the limit");
 
 enum class PasteOver { AllOfTheText, TheCaretAtTheEnd };

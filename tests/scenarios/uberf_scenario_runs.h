@@ -120,11 +120,7 @@ template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d
         m.in("move ", ++step, " over ",
              move.over == Over::Background ? "the background" : move.control);
         moveAs(d, move);
-        std::vector<std::string_view> black;
-        for (std::string_view link : move.black)
-            if (!link.empty())
-                black.push_back(link);
-        expectLinkColours(d, black, m);
+        expectLinkColours(d, move.black, m); // an empty place names no link
     }
     for (std::string_view link : links()) {
         m.in("the pointer on ", link);
@@ -146,11 +142,11 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
             d.click(click.control);
         else
             d.rightClick(click.control);
-        if (click.argument)
+        if (startsACommand(click))
             ++expected;
         const auto& commands = d.commands();
         m.expectEqual(commands.size(), expected, "commands started");
-        if (click.argument && commands.size() == expected) {
+        if (startsACommand(click) && commands.size() == expected) {
             m.expectEqual(commands.back().program, commandProgram, "the program");
             m.expectEqual(commands.back().argument, *click.argument, "the argument");
             m.expectEqual(commands.back().windowStyle, commandWindowStyle, "the window style");
@@ -160,7 +156,7 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
     m.in("the links");
     for (std::string_view link : links()) {
         const bool clicked = std::any_of(std::begin(clicks), std::end(clicks), [&](const Click& c) {
-            return c.control == link && c.button == Button::Left && c.argument;
+            return c.control == link && startsACommand(c);
         });
         m.expect(clicked,
                  std::string(link) + " clicked by the scenario, with the address it opens");

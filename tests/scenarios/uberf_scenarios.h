@@ -4,6 +4,7 @@
 
 #include "colour.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -104,12 +105,15 @@ inline constexpr Click clicks[] = {
     {"Label5", Button::Right, std::nullopt},
 };
 
+// The clicks that start a command: those with the address it opens. A right click starts none.
+constexpr bool startsACommand(const Click& click) { return click.argument.has_value(); }
+static_assert(std::ranges::all_of(clicks, [](const Click& click) {
+    return !startsACommand(click) || click.button == Button::Left;
+}));
+
 // How many of the clicks start a command.
 constexpr std::size_t commandsStarted() {
-    std::size_t started = 0;
-    for (const Click& click : clicks)
-        started += click.argument ? 1 : 0;
-    return started;
+    return std::size_t(std::ranges::count_if(clicks, startsACommand));
 }
 
 } // namespace tavrin::scenarios::uberf

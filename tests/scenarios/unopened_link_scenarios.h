@@ -18,13 +18,12 @@ namespace tavrin::scenarios::uberf {
 inline std::string unopenedMessage(std::string_view address) {
     return "Die Adresse\n" + std::string(address) + "\nkonnte nicht geöffnet werden.";
 }
-inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
 
 template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
     // Each link as the clicks that start commands click it.
     for (const Click& link : clicks) {
-        if (!link.argument)
+        if (!startsACommand(link))
             continue;
         m.in("a click on ", link.control);
         const std::size_t commandsBefore = d.commands().size();

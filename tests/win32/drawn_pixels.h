@@ -48,4 +48,17 @@ inline double contrast(COLORREF a, COLORREF b) {
                          {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
+// The columns that hold ink, in pixels drawn on a light background: those with a pixel darker
+// than mid grey.
+inline std::vector<bool> inkedColumns(const DrawnPixels& drawn) {
+    std::vector<bool> inked(std::size_t(drawn.width), false);
+    for (int x = 0; x < drawn.width; ++x)
+        for (int y = 0; y < drawn.height; ++y) {
+            const COLORREF c = drawn.at(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128)
+                inked[std::size_t(x)] = true;
+        }
+    return inked;
+}
+
 } // namespace tavrin::win32

@@ -63,18 +63,6 @@ TEST_F(Form1Test, IsAFixedWindowWithTheCloseBoxOnlyAndItsIcon) {
     }
 }
 
-// The columns that hold ink, in pixels drawn on a light background.
-std::vector<bool> inkedColumns(const DrawnPixels& drawn) {
-    std::vector<bool> inked(std::size_t(drawn.width), false);
-    for (int x = 0; x < drawn.width; ++x)
-        for (int y = 0; y < drawn.height; ++y) {
-            const COLORREF c = drawn.at(x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128)
-                inked[std::size_t(x)] = true;
-        }
-    return inked;
-}
-
 // The widths of the runs of empty columns between the first column with ink and the last.
 std::vector<int> gapsBetweenInk(const std::vector<bool>& inked) {
     const auto first = std::find(inked.begin(), inked.end(), true);
@@ -406,7 +394,6 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
              SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(tooLong.c_str()));
          }},
     };
-    const ClipboardTurn turn;
     ASSERT_TRUE(copyToClipboard(tooLong));
     for (int id : {Text1, Combo1}) {
         HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));

@@ -7,10 +7,12 @@
 #include "drawn_pixels.h"
 #include "form1_description.h"
 #include "input_limit.h"
+#include "input_limit_scenarios.h"
 #include "no_unit_warning.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
 #include "unit_catalogue.h"
+#include "unopened_link_scenarios.h"
 #include "utf16.h"
 #include "windows_clipboard.h"
 
@@ -40,6 +42,7 @@ using namespace tavrin;
 using tavrin::win32::contrast;
 using tavrin::win32::copyToClipboard;
 using tavrin::win32::DrawnPixels;
+using tavrin::win32::inkedColumns;
 using tavrin::win32::screenPixels;
 
 constexpr int text1 = form1::Text1, combo1 = form1::Combo1, label1 = form1::Label1,
@@ -116,6 +119,14 @@ bool says(HWND box, const std::wstring& text) {
         if (_wcsicmp(classOf(child).c_str(), L"Static") == 0 && textOf(child) == text)
             return true;
     return false;
+}
+
+// A message as its box shows it: in UTF-16, each of its line breaks a \r\n.
+std::wstring asTheBoxShowsIt(std::string_view message) {
+    std::wstring shown;
+    for (const wchar_t c : wideFromUtf8(message))
+        shown += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    return shown;
 }
 
 struct Search {
@@ -485,9 +496,8 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
         paste(std::wstring(length, L'7'));
         HWND box = messageBoxOf(form);
         ASSERT_NE(box, nullptr) << "no message box for " << length;
-        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        EXPECT_TRUE(says(box, L"Der Text ist zu lang und wurde nicht \u00FCbernommen.\r\n"
-                              L"Ein Feld fasst h\u00F6chstens 2000 Zeichen."));
+        EXPECT_EQ(textOf(box), wideFromUtf8(scenarios::form1::inputTooLong.caption));
+        EXPECT_TRUE(says(box, asTheBoxShowsIt(scenarios::form1::inputTooLong.text)));
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_EQ(lengthOf(control(text1)), twelve.size()) << length;
@@ -497,7 +507,7 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
     HWND box = openMessageBox();
     ASSERT_NE(box, nullptr) << "no message box";
-    EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
+    EXPECT_EQ(textOf(box), wideFromUtf8(scenarios::messageCaption));
     EXPECT_FALSE(IsWindowEnabled(form)); // modal
     std::vector<std::wstring> texts, buttons;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -727,7 +737,7 @@ TEST_P(ProgramAtDpiTest, TheMessageBoxShowsItsWholeCaption) {
     HWND box = openMessageBox();
     ASSERT_NE(box, nullptr);
     const std::wstring caption = textOf(box);
-    ASSERT_EQ(caption, L"Tavrin Einheitenumrechner Beta");
+    ASSERT_EQ(caption, wideFromUtf8(scenarios::messageCaption));
     const int needed = captionTextWidth(caption, dpi());
     RECT place{};
     GetWindowRect(box, &place);
@@ -772,19 +782,13 @@ struct Margins {
 Margins textMargins(RECT inside) {
     int first = -1, last = -1;
     EXPECT_TRUE(waitUntil([&] {
-        const DrawnPixels shown = screenPixels(inside);
-        first = last = -1;
-        for (int x = 0; x < shown.width; ++x)
-            for (int y = 0; y < shown.height; ++y) {
-                const COLORREF c = shown.at(x, y);
-                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
-                    break;
-                }
-            }
-        return first >= 0;
+        const std::vector<bool> inked = inkedColumns(screenPixels(inside));
+        const auto firstInked = std::find(inked.begin(), inked.end(), true);
+        if (firstInked == inked.end())
+            return false;
+        first = int(firstInked - inked.begin());
+        last = int(std::find(inked.rbegin(), inked.rend(), true).base() - inked.begin()) - 1;
+        return true;
     })) << "no text drawn";
     return {first, inside.right - inside.left - 1 - last};
 }
@@ -889,20 +893,17 @@ protected:
 TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
     HWND about = openAbout();
     ASSERT_NE(about, nullptr);
-    for (const ControlDescription& link : uberf::window.controls) {
-        if (!link.link)
-            continue;
+    for (const std::string_view name : scenarios::uberf::links()) {
+        const ControlDescription& link = tavrin::control(uberf::window, name);
         // The message names the address as the program wrote it, its lines broken as the box
         // breaks them.
         const std::string address = linkCommand(*link.link, builtInAboutSettings()).argument;
         click(aboutControl(about, link.id));
         HWND box = messageBoxOf(about);
         ASSERT_NE(box, nullptr) << "no message box for " << address;
-        EXPECT_EQ(textOf(box), L"Tavrin Einheitenumrechner Beta");
-        std::wstring expected;
-        for (const wchar_t c : wideFromUtf8(linkNotOpenedMessage({"explorer.exe", address})))
-            expected += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-        EXPECT_TRUE(says(box, expected)) << address;
+        EXPECT_EQ(textOf(box), wideFromUtf8(scenarios::messageCaption));
+        EXPECT_TRUE(says(box, asTheBoxShowsIt(scenarios::uberf::unopenedMessage(address))))
+            << address;
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_TRUE(IsWindowVisible(about));

@@ -5,6 +5,7 @@
 #include "form1_description.h"
 #include "form1_scenario_runs.h"
 #include "input_limit_scenarios.h"
+#include "shown_messages.h"
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
@@ -107,7 +108,6 @@ public:
     // gets it from the keyboard; then what it posted.
     void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
         HWND target = field(name);
-        const ClipboardTurn turn;
         if (!copyToClipboard(wideFromUtf8(text))) {
             ADD_FAILURE() << "the clipboard cannot be filled";
             return;
@@ -189,12 +189,8 @@ public:
         return utf8FromWide(text);
     }
 
-    // The one function that knows how the recording message box keeps what it was shown.
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == form.handle()});
-        return shown;
+        return shownMessages(boxes, form.handle());
     }
 
     scenarios::PixelRect place(std::string_view name) const {
@@ -273,10 +269,7 @@ public:
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
     std::vector<scenarios::form1::ShownMessage> messages() const {
-        std::vector<scenarios::form1::ShownMessage> shown;
-        for (const RecordingMessageBox<HWND>::Shown& box : boxes.shown)
-            shown.push_back({box.text, box.caption, box.owner == about.handle()});
-        return shown;
+        return shownMessages(boxes, about.handle());
     }
     bool isShown() const { return IsWindowVisible(about.handle()); }
     void pressEscape() {

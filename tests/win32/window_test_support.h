@@ -79,27 +79,6 @@ inline void typeInto(HWND edit, const std::wstring& text) {
     pump();
 }
 
-// The clipboard is one for all the programs of a Wine server, tests that run beside each other
-// among them: a test holds its turn from filling it until its paste is handled.
-class ClipboardTurn {
-public:
-    ClipboardTurn() : mutex(CreateMutexW(nullptr, FALSE, L"TavrinTestsClipboard")) {
-        if (mutex)
-            WaitForSingleObject(mutex, INFINITE);
-    }
-    ~ClipboardTurn() {
-        if (mutex) {
-            ReleaseMutex(mutex);
-            CloseHandle(mutex);
-        }
-    }
-    ClipboardTurn(const ClipboardTurn&) = delete;
-    ClipboardTurn& operator=(const ClipboardTurn&) = delete;
-
-private:
-    HANDLE mutex;
-};
-
 // An entry picked from the list, with the notification the combo box sends for it.
 inline void pick(HWND combo, int entry) {
     SendMessageW(combo, CB_SETCURSEL, WPARAM(entry), 0);
