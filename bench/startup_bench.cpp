@@ -1,9 +1,11 @@
 // Start-up benchmark: wall time from starting a program to its first top-level window being
 // mapped on the X server, and the program's resident memory once it stands, over many runs.
-//   startup_bench RUNS PROGRAM FLOOR_PROGRAM
-// Runs the program and two floors in turn, the floor program without arguments (an empty
-// window) and with --text, on $DISPLAY (best a Xvfb with no window manager), and prints median
-// and spread of each, and the program's medians against each floor's.
+//   startup_bench RUNS PROGRAM FLOOR_PROGRAM SIX_CONTROLS_PROGRAM [ROUNDS]
+// Runs the program and three floors in turn on $DISPLAY (best a Xvfb with no window manager):
+// the floor program without arguments (an empty window) and with --text (Hello world), and the
+// main window's six controls as plain Qt widgets. Prints median and spread of each, and the
+// program's medians against each floor's; with several rounds, the median of the rounds' ratios
+// too, since one round's ratio moves by some per cent with the machine's noise.
 
 #include "summary.h"
 #include "top_level_maps.h"
@@ -108,11 +110,14 @@ Result print(const char* name, const std::vector<Sample>& samples) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM FLOOR_PROGRAM\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(
+            stderr,
+            "usage: startup_bench RUNS PROGRAM FLOOR_PROGRAM SIX_CONTROLS_PROGRAM [ROUNDS]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
+    const int rounds = argc == 6 ? std::max(1, std::atoi(argv[5])) : 1;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Qt warns on every start without one (as root, say): give all runs the same quiet one.
     char runtimeDirectory[] = "/tmp/startup-bench-XXXXXX";
@@ -124,24 +129,37 @@ int main(int argc, char* argv[]) {
         {"einheitenumrechner", argv[2], nullptr},
         {"floor: empty window", argv[3], nullptr},
         {"floor: Hello world", argv[3], "--text"},
+        {"floor: six controls", argv[4], nullptr},
     };
     constexpr std::size_t count = std::size(commands);
     // One unmeasured run each, so that all start from a warm file cache.
     for (const Command& command : commands)
         runOnce(maps, command);
-    std::vector<Sample> samples[count];
-    for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
-        for (std::size_t c = 0; c < count; ++c)
-            samples[c].push_back(runOnce(maps, commands[c]));
+    std::vector<double> ratios[count];
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<Sample> samples[count];
+        for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
+            for (std::size_t c = 0; c < count; ++c)
+                samples[c].push_back(runOnce(maps, commands[c]));
 
-    std::printf("%d runs each\n", runs);
-    Result results[count];
-    for (std::size_t c = 0; c < count; ++c)
-        results[c] = print(commands[c].name, samples[c]);
-    for (std::size_t c = 1; c < count; ++c)
-        std::printf("against %-24s time %.2f x, resident memory %+.1f MiB\n", commands[c].name,
-                    results[0].time.median / results[c].time.median,
-                    results[0].memory.median - results[c].memory.median);
+        std::printf("round %d of %d, %d runs each\n", round, rounds, runs);
+        Result results[count];
+        for (std::size_t c = 0; c < count; ++c)
+            results[c] = print(commands[c].name, samples[c]);
+        for (std::size_t c = 1; c < count; ++c) {
+            ratios[c].push_back(results[0].time.median / results[c].time.median);
+            std::printf("against %-24s time %.2f x, resident memory %+.1f MiB\n", commands[c].name,
+                        ratios[c].back(), results[0].memory.median - results[c].memory.median);
+        }
+    }
+    if (rounds > 1) {
+        std::printf("over %d rounds\n", rounds);
+        for (std::size_t c = 1; c < count; ++c) {
+            const Summary r = summarise(ratios[c]);
+            std::printf("against %-24s time: median %.2f x (%.2f to %.2f)\n", commands[c].name,
+                        r.median, r.low, r.high);
+        }
+    }
     if (runtimeDirectory[std::strlen(runtimeDirectory) - 1] != 'X')
         rmdir(runtimeDirectory);
     return 0;

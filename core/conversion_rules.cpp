@@ -93,83 +93,33 @@ static_assert(ruleTable.size() <= std::numeric_limits<std::int8_t>::max(),
               "a row's position has to fit the pair index");
 
 // Every ordered pair of different units of one category has exactly one rule, and no other pair
-// has any. What can be wrong instead, each instantiated with the two units it is wrong for.
-template <typename Source, typename Target> struct RuleMissing {
-    static_assert(namedInTheError<Source, Target>, "ruleTable has no rule for this pair of units");
-};
-template <typename Source, typename Target> struct RuleDoubled {
-    static_assert(namedInTheError<Source, Target>,
-                  "ruleTable has more than one rule for this pair");
-};
-template <typename Source, typename Target> struct RuleAcrossCategories {
-    static_assert(namedInTheError<Source, Target>, "ruleTable has a rule between two categories");
-};
-template <typename Source, typename Target> struct RuleFromAUnitToItself {
-    static_assert(namedInTheError<Source, Target>, "ruleTable has a rule from a unit to itself");
-};
-
-enum class Fault : std::uint8_t { None, Missing, Doubled, AcrossCategories, ToItself };
-
-struct PairFault {
-    Fault fault = Fault::None;
-    std::size_t source = 0;
-    std::size_t target = 0;
-};
-
-// Every fault of the table: its rows between two categories or from a unit to itself, in their
-// order, then the pairs with no rule or more than one, in the catalogue's order.
-struct Faults {
-    std::array<PairFault, ruleTable.size() + unitCount * unitCount> found{};
-    std::size_t count = 0;
-
-    constexpr void add(Fault fault, std::size_t source, std::size_t target) {
-        found[count++] = {fault, source, target};
-    }
-};
-
-constexpr Faults findFaults() {
-    Faults faults;
-    for (const RuleRow& r : ruleTable) {
-        const std::size_t s = r.source, t = r.target;
-        if (s == t)
-            faults.add(Fault::ToItself, s, t);
-        else if (unitTable[s].category != unitTable[t].category)
-            faults.add(Fault::AcrossCategories, s, t);
-    }
-    for (std::size_t s = 0; s < unitCount; ++s)
-        for (std::size_t t = 0; t < unitCount; ++t) {
-            if (s == t || unitTable[s].category != unitTable[t].category)
-                continue;
-            std::size_t rules = 0;
-            for (const RuleRow& r : ruleTable)
-                rules += std::size_t(r.source) == s && std::size_t(r.target) == t;
-            if (rules != 1)
-                faults.add(rules == 0 ? Fault::Missing : Fault::Doubled, s, t);
-        }
-    return faults;
+// has any.
+constexpr std::size_t rulesWanted(std::size_t source, std::size_t target) {
+    return source != target && unitTable[source].category == unitTable[target].category;
 }
 
-template <Fault fault, std::size_t source, std::size_t target> struct PairCheck {};
-template <std::size_t s, std::size_t t>
-struct PairCheck<Fault::Missing, s, t> : RuleMissing<ListTextOf<s>, ListTextOf<t>> {};
-template <std::size_t s, std::size_t t>
-struct PairCheck<Fault::Doubled, s, t> : RuleDoubled<ListTextOf<s>, ListTextOf<t>> {};
-template <std::size_t s, std::size_t t>
-struct PairCheck<Fault::AcrossCategories, s, t>
-    : RuleAcrossCategories<ListTextOf<s>, ListTextOf<t>> {};
-template <std::size_t s, std::size_t t>
-struct PairCheck<Fault::ToItself, s, t> : RuleFromAUnitToItself<ListTextOf<s>, ListTextOf<t>> {};
+constexpr std::size_t rulesFound(std::size_t source, std::size_t target) {
+    std::size_t rules = 0;
+    for (const RuleRow& r : ruleTable)
+        rules += std::size_t(r.source) == source && std::size_t(r.target) == target;
+    return rules;
+}
 
-constexpr Faults faults = findFaults();
+// Fails once for each wrong pair, naming it: "RuleCount<ListText<'K', 'm'>, ListText<'c', 'm'>,
+// 0, 1>" is a missing rule, "..., 1, 0>" one between categories or from a unit to itself.
+template <typename Source, typename Target, std::size_t found, std::size_t wanted>
+struct RuleCount {
+    static_assert(found == wanted, "ruleTable has the wrong number of rules for this pair");
+};
 
-// One check instantiated for each fault, so that the build fails with one error for each,
-// naming its units: "RuleMissing<ListText<'K', 'm'>, ListText<'c', 'm'> >".
-template <std::size_t i>
-struct FaultCheck
-    : PairCheck<faults.found[i].fault, faults.found[i].source, faults.found[i].target> {};
-template <typename> struct EachFaultCheck;
-template <std::size_t... i> struct EachFaultCheck<std::index_sequence<i...>> : FaultCheck<i>... {};
-static_assert(sizeof(EachFaultCheck<std::make_index_sequence<faults.count>>) > 0);
+// A pair is numbered source * unitCount + target.
+template <std::size_t pair, std::size_t s = pair / unitCount, std::size_t t = pair % unitCount>
+using RuleCountOf = RuleCount<ListTextOf<s>, ListTextOf<t>, rulesFound(s, t), rulesWanted(s, t)>;
+
+template <std::size_t... pair> constexpr bool eachPairChecked(std::index_sequence<pair...>) {
+    return (sizeof(RuleCountOf<pair>) + ...) > 0;
+}
+static_assert(eachPairChecked(std::make_index_sequence<unitCount * unitCount>{}));
 
 // The table as a square, so that findRule is a lookup: the row of each pair, or -1.
 using PairIndex = std::array<std::array<std::int8_t, unitCount>, unitCount>;

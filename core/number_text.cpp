@@ -1,8 +1,9 @@
 #include "number_text.h"
 
+#include "decimal_digits.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <system_error>
 
 namespace tavrin {
@@ -59,32 +60,33 @@ std::string writeNumber(double value) {
     if (value == 0)
         return "0"; // negative zero too
 
-    // %.15G: correctly rounded, trailing zeros removed, exponent form from 1E+15 and below 1E-4.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, significantDigits)
-                         .ptr;
-    std::string text(buffer, end);
-
-    const std::size_t e = text.find('e');
-    if (e != std::string::npos) {
-        const int exponent = std::atoi(text.c_str() + e + 1);
-        const bool negative = text.front() == '-';
-        std::string digits = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
-        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-        // Small magnitudes are written in full as long as that needs no more than 15 places
-        // after the comma, or 14 for a single digit, as the automation conversion does.
-        const int places = -exponent + static_cast<int>(digits.size()) - 1;
-        const int maxPlaces = digits.size() == 1 ? 14 : 15;
-        if (exponent < 0 && places <= maxPlaces) {
-            text = negative ? "-0," : "0,";
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
-            return text;
-        }
-        text[e] = 'E';
+    // As %.15G: correctly rounded, no trailing zeros, exponent form from 1E+15 and below 1E-4.
+    const DecimalDigits d = decimalDigits(value, significantDigits);
+    const int exponent = d.pointAfter - 1; // of the first digit
+    const int digits = int(d.digits.size());
+    std::string text = d.negative ? "-" : "";
+    // Small magnitudes are written in full as long as that needs no more than 15 places after
+    // the comma, or 14 for a single digit, as the automation conversion does.
+    const int places = -exponent + digits - 1;
+    const bool inFull = exponent >= -4 || places <= (digits == 1 ? 14 : 15);
+    if (exponent < 0 && inFull) {
+        text.append("0,").append(std::size_t(-exponent - 1), '0').append(d.digits);
+    } else if (exponent >= 0 && exponent < significantDigits) {
+        text.append(d.digits.substr(0, std::size_t(d.pointAfter)));
+        if (digits > d.pointAfter)
+            text.append(",").append(d.digits.substr(std::size_t(d.pointAfter)));
+        else
+            text.append(std::size_t(d.pointAfter - digits), '0');
+    } else {
+        text.append(d.digits.substr(0, 1));
+        if (digits > 1)
+            text.append(",").append(d.digits.substr(1));
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        text.append(exponent < 0 ? "E-" : "E+");
+        if (magnitude < 10)
+            text += '0';
+        text.append(std::to_string(magnitude));
     }
-    std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 

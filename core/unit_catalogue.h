@@ -22,9 +22,9 @@ struct UnitRow {
 };
 
 // The position of a row is its UnitIndex; both unit lists are filled from this table alone.
-// A row put in anywhere needs its rules with every unit of its category (the build names each
-// pair without one), two worked cases for each (EveryRuleHasWorkedOutCases names them), and
-// its place in the texts that list the units for people (texts_list_the_catalogue says how).
+// A new row needs its rules (the build names each pair without one), two worked cases for each
+// (EveryRuleHasWorkedOutCases names them) and its place in the texts that list the units
+// (texts_list_the_catalogue).
 inline constexpr auto unitTable = std::to_array<UnitRow>({
     // list text      category
     {"Km", UnitCategory::Length},
@@ -75,8 +75,8 @@ inline constexpr UnitIndex Kg = unitIndexOf("Kg");
 inline constexpr UnitIndex Pound = unitIndexOf("Pound(Lbs)");
 } // namespace unit
 
-// A unit's list text as a type, ListText<'K', 'm'>, for compile errors that name a unit: every
-// compiler prints the template arguments of a type it names, not every one a string's value.
+// A unit's list text as a type, ListText<'K', 'm'>, so that a compile error names the unit:
+// compilers print a type's template arguments, not a string's value.
 template <char... characters> struct ListText {};
 
 namespace detail {
@@ -88,32 +88,27 @@ template <std::size_t unit>
 using ListTextOf =
     decltype(detail::listTextOf<unit>(std::make_index_sequence<unitTable[unit].listText.size()>{}));
 
-// False for every type, but only once instantiated: a static_assert on it fails in the template
-// that names the unit, and only when that template is used.
-template <typename...> inline constexpr bool namedInTheError = false;
-
-// Two rows with one list text would show the same entry twice, and unitIndexOf would find only
-// the first.
-template <typename Text> struct ListTextDoubled {
-    static_assert(namedInTheError<Text>, "two rows of unitTable have this list text");
-};
-
 namespace detail {
-// The position of the first row whose list text an earlier row has too, or unitCount.
-constexpr std::size_t firstDoubledListText() {
-    for (std::size_t i = 0; i < unitCount; ++i)
-        for (std::size_t earlier = 0; earlier < i; ++earlier)
-            if (unitTable[earlier].listText == unitTable[i].listText)
-                return i;
-    return unitCount;
+constexpr std::size_t rowsWithListText(std::string_view listText) {
+    std::size_t rows = 0;
+    for (const UnitRow& row : unitTable)
+        rows += row.listText == listText;
+    return rows;
 }
 
-template <std::size_t doubled> struct ListTextsDiffer : ListTextDoubled<ListTextOf<doubled>> {};
-template <> struct ListTextsDiffer<unitCount> {};
+// A text in two rows would show twice in the lists, and unitIndexOf would find only the first.
+template <typename Text, std::size_t rows> struct ListTextStandsOnce {
+    static_assert(rows == 1, "two rows of unitTable have this list text");
+};
+
+template <std::size_t... unit> constexpr bool eachListTextOnce(std::index_sequence<unit...>) {
+    return (sizeof(
+                ListTextStandsOnce<ListTextOf<unit>, rowsWithListText(unitTable[unit].listText)>) +
+            ...) > 0;
+}
 } // namespace detail
 
-// Instantiated for its check alone.
-static_assert(sizeof(detail::ListTextsDiffer<detail::firstDoubledListText()>) > 0);
+static_assert(detail::eachListTextOnce(std::make_index_sequence<unitCount>{}));
 
 constexpr bool isUnit(UnitIndex index) {
     return index >= 0 && static_cast<std::size_t>(index) < unitCount;

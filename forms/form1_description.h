@@ -5,6 +5,7 @@
 
 #include "event_handlers.h"
 #include "form_description.h"
+#include "layout_checks.h"
 
 #include <array>
 
@@ -94,6 +95,7 @@ inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
     {"Label1", Event::Click, Action::Convert},
     {"Command1", Event::Click, Action::ShowAboutWindow},
 });
+static_assert(layoutFits<window>());
 static_assert(handlersFit(window, handlers));
 
 // The caption of the program's message boxes.

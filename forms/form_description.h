@@ -54,7 +54,9 @@ struct ControlDescription {
     std::string_view name; // objectName in Qt, and what tests and assistive tools find
     int id;                // the Windows control ID
     ControlKind kind;
-    TwipsRect place;            // in the window's client area
+    TwipsRect place; // in the window's client area
+    // The control this one is meant to stand on, overlapping it; no other two controls overlap.
+    std::string_view standsOn = {};
     std::string_view text = {}; // UTF-8
     Setting textFrom = nullptr; // the setting shown instead of the text
     int tabIndex = -1;          // the place in the tab order; -1 takes no focus

@@ -4,6 +4,7 @@
 
 #include "event_handlers.h"
 #include "form_description.h"
+#include "layout_checks.h"
 
 #include <array>
 
@@ -50,6 +51,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .id = Label3,
      .kind = ControlKind::Label,
      .place = {3360, 120, 132, 132},
+     .standsOn = "Label1", // the mark at the end of the program's name
      .text = "®",
      .tabIndex = 2,
      .centred = true,
@@ -84,6 +86,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .id = Label9,
      .kind = ControlKind::Label,
      .place = {360, 2160, 2412, 252},
+     .standsOn = "Label8", // the address just below its heading, a pixel into it
      .textFrom = &AboutSettings::homepageAddress,
      .tabIndex = 6,
      .textColour = colour::blue,
@@ -135,6 +138,7 @@ inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
     {"Label9", Event::Click, Action::OpenLink},
     {"Command1", Event::Click, Action::Close},
 });
+static_assert(layoutFits<window>());
 static_assert(handlersFit(window, handlers));
 
 // A link opens on its click and shows the pointer on it as it moves there; nothing else does.

@@ -168,17 +168,6 @@ TEST(ConversionRules, EveryRuleHasWorkedOutCases) {
     }
 }
 
-TEST(ConversionRules, EveryPairWithinACategoryHasARule) {
-    for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s) {
-        for (UnitIndex t = 0; t < UnitIndex(unitCount); ++t) {
-            if (s != t && unitTable[s].category == unitTable[t].category) {
-                EXPECT_TRUE(std::holds_alternative<ConversionRule>(findRule(s, t)))
-                    << unitTable[s].listText << " -> " << unitTable[t].listText;
-            }
-        }
-    }
-}
-
 TEST(ConversionRules, PairsAcrossCategoriesGiveTheSourcesMessage) {
     for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s) {
         const std::string_view expected = categoryMessage(unitTable[s].category);
@@ -187,8 +176,9 @@ TEST(ConversionRules, PairsAcrossCategoriesGiveTheSourcesMessage) {
                 continue;
             const RuleLookup lookup = findRule(s, t);
             const auto* message = std::get_if<CategoryMessage>(&lookup);
-            ASSERT_NE(message, nullptr) << unitTable[s].listText << " -> " << t;
-            EXPECT_EQ(*message, expected) << unitTable[s].listText << " -> " << t;
+            ASSERT_NE(message, nullptr) << unitTable[s].listText << " -> " << unitTable[t].listText;
+            EXPECT_EQ(*message, expected)
+                << unitTable[s].listText << " -> " << unitTable[t].listText;
         }
     }
 }
@@ -202,11 +192,11 @@ TEST(ConversionRules, MessageDependsOnTheSourceAlone) {
 
 TEST(ConversionRules, MissingSelections) {
     for (UnitIndex t = 0; t < UnitIndex(unitCount); ++t)
-        EXPECT_TRUE(std::holds_alternative<NoRule>(findRule(noUnit, t))) << t;
+        EXPECT_TRUE(std::holds_alternative<NoRule>(findRule(noUnit, t))) << unitTable[t].listText;
     for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s)
         EXPECT_EQ(std::get<CategoryMessage>(findRule(s, noUnit)),
                   categoryMessage(unitTable[s].category))
-            << s;
+            << unitTable[s].listText;
 }
 
 double apply(UnitIndex source, UnitIndex target, double x) {

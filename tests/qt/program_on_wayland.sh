@@ -4,11 +4,12 @@
 # puts it; with Wayland alone, or beside a DISPLAY that names no X server, it shows its main
 # window there; and QT_QPA_PLATFORM, where the user sets it, wins. Whether a window is on Wayland shows in the protocol the program speaks
 # with the compositor (libwayland writes it out with WAYLAND_DEBUG).
-#   program_on_wayland.sh PROGRAM
+#   program_on_wayland.sh PROGRAM WINDOW_PLACES
 # Exits with 77 (skipped) where weston, Xvfb, Qt's Wayland platform or a tool is not there.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 program=$1
+eval "$("$2")" # where the windows' descriptions put what is clicked, in pixels
 
 needs weston Xvfb xwininfo xdotool
 on_own_xvfb "$@"
@@ -100,7 +101,7 @@ main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner") || fail "both there
 # window takes input is lost: it is clicked again until the About window shows.
 about=
 for _ in $(seq 20); do
-    xdotool mousemove --window "$main" 116 112 click 1
+    xdotool mousemove --window "$main" "$button_x" "$button_y" click 1
     for _ in $(seq 10); do
         about=$(shown_on_x "Tavrin Einheitenumrechner Beta")
         [ -z "$about" ] || break 2
@@ -109,7 +110,8 @@ for _ in $(seq 20); do
 done
 [ -n "$about" ] || fail "both there: no About window on X"
 place=$(xwininfo -id "$about" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,)
-[ "$place" = 214,150 ] || fail "both there: the About window stands at $place, not at 214,150"
+[ "$place" = "$about_left,$about_top" ] ||
+    fail "both there: the About window stands at $place, not at $about_left,$about_top"
 ! grep -q 'wl_display@' "$trace" || fail "both there: the program spoke with the compositor"
 stop
 echo "PASS both there: main window $main and the About window at $place on X ($DISPLAY)"

@@ -6,6 +6,7 @@
 #include "launcher.h"
 #include "message_box.h"
 #include "no_unit_mark.h"
+#include "pixel_places.h"
 #include "uberf.h"
 #include "unit_list.h"
 #include "unopened_link_scenarios.h"
@@ -28,6 +29,15 @@
 #include <QToolTip>
 
 namespace tavrin {
+namespace {
+
+// Where the About window stands on the screen, in pixels at 100 %.
+QPoint aboutWindowPlace() {
+    const scenarios::PixelRect place = scenarios::aboutWindowPlace(standardDpi);
+    return {place.left, place.top};
+}
+
+} // namespace
 
 class RealInputTest : public WindowTest {
     Q_OBJECT
@@ -145,7 +155,7 @@ private slots:
         Uberf* about = openAbout();
         QVERIFY(about);
         const QPoint place = about->pos();
-        QCOMPARE(place, QPoint(214, 150));
+        QCOMPARE(place, aboutWindowPlace());
         modifierDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
         QCOMPARE(about->pos(), place);
         QVERIFY(about->isVisible());
@@ -174,7 +184,7 @@ private slots:
     void theAboutWindowKeepsItsLook() {
         Uberf* about = openAbout();
         QVERIFY(about);
-        QCOMPARE(about->pos(), QPoint(214, 150));
+        QCOMPARE(about->pos(), aboutWindowPlace());
         const QString frame = property(about, "_NET_FRAME_EXTENTS");
         QVERIFY2(frame.isEmpty() || frame.endsWith(QLatin1String("= 0, 0, 0, 0")),
                  qPrintable(frame));
@@ -217,7 +227,7 @@ private slots:
         QTRY_VERIFY(about && !(about->windowState() & Qt::WindowMinimized));
         QCOMPARE(form->aboutWindow(), about.data());
         QTRY_VERIFY(about->isActiveWindow());
-        QCOMPARE(about->pos(), QPoint(214, 150));
+        QCOMPARE(about->pos(), aboutWindowPlace());
     }
 
     // KWin moves a window also from its window menu, with the arrow keys.

@@ -1,4 +1,5 @@
 // Every text of both windows shows whole in its control, in whatever font the platform gives.
+#include "form1_description.h"
 #include "text_fit.h"
 #include "uberf.h"
 #include "window_icon.h"
@@ -75,8 +76,10 @@ private slots:
                                 : 1.0;
         QCOMPARE(form->devicePixelRatioF(), scale);
         const QPixmap drawn = form->grab();
-        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(232, 126));
-        QCOMPARE(drawn.size(), (QSizeF(232, 126) * scale).toSize());
+        const QSizeF clientSize(pixelsFromTwips(form1::window.clientSize.width),
+                                pixelsFromTwips(form1::window.clientSize.height));
+        QCOMPARE(drawn.deviceIndependentSize(), clientSize);
+        QCOMPARE(drawn.size(), (clientSize * scale).toSize());
 
         // A 16-pixel icon at twice the density is the 32-pixel image, not the small one blown up.
         QImage icon = QApplication::windowIcon().pixmap(QSize(16, 16), scale).toImage();

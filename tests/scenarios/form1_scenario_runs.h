@@ -65,7 +65,7 @@ template <typename Driver> Mismatches opening(Driver& d) {
     for (const ShownText& shown : textsAtOpen)
         m.expectEqual(d.text(shown.control), shown.text, shown.control);
     for (std::string_view list : lists) {
-        m.expectEqual(d.listIndex(list), selectedAtOpen, list);
+        m.expectUnit(d.listIndex(list), selectedAtOpen, list);
         m.expectEqual(d.entryCount(list), listEntries, "entries");
         for (const ListEntry& entry : someEntries)
             m.expectEqual(d.entry(list, entry.index), entry.text, "an entry");
@@ -124,7 +124,7 @@ template <typename Driver> Mismatches typedUnitTexts(Driver& d) {
     for (const TypedUnit& step : typedUnits) {
         m.in(step.list, " \"", step.typed, "\"");
         d.typeInto(step.list, step.typed);
-        m.expectEqual(d.listIndex(step.list), step.names, "the unit named");
+        m.expectUnit(d.listIndex(step.list), step.names, "the unit named");
         m.expectEqual(d.text(step.list), step.typed, "the field");
         m.expectEqual(d.entryCount(step.list), listEntries, "entries");
         if (step.outputAfterClick) {
@@ -142,7 +142,7 @@ template <typename Driver> Mismatches typedUnitTexts(Driver& d) {
     m.expectEqual(d.text("Combo2"), typedUnits[std::size(typedUnits) - 1].typed, "the field");
     m.in("picked after typing");
     d.pick("Combo2", pickedAfterTyping);
-    m.expectEqual(d.listIndex("Combo2"), pickedAfterTyping, "the unit named");
+    m.expectUnit(d.listIndex("Combo2"), pickedAfterTyping, "the unit named");
     d.clickConvert();
     m.expectEqual(d.text("Text2"), outputAfterPicking, "the output");
     return m;
@@ -157,7 +157,7 @@ template <typename Driver> Mismatches completionsAsTyped(Driver& d) {
             m.expectEqual(d.text(list), c.shown, "the field");
             m.expectEqual(d.selectedText(list), c.selected, "the selection");
             m.expectEqual(d.textBeforeCaret(list), c.shown, "the text before the caret");
-            m.expectEqual(d.listIndex(list), c.names, "the unit named");
+            m.expectUnit(d.listIndex(list), c.names, "the unit named");
             m.expectEqual(d.entryCount(list), listEntries, "entries");
             m.expectEqual(d.entry(list, unit::Reaumur), "°Réaumur", "an entry");
         }
@@ -178,7 +178,7 @@ template <typename Driver> Mismatches editingDoesNotCompleteAgain(Driver& d) {
         m.expectEqual(d.text(editedList), e.shown, "the field");
         if (e.selected)
             m.expectEqual(d.selectedText(editedList), *e.selected, "the selection");
-        m.expectEqual(d.listIndex(editedList), e.names, "the unit named");
+        m.expectUnit(d.listIndex(editedList), e.names, "the unit named");
     }
     return m;
 }
@@ -200,12 +200,12 @@ template <typename Driver> Mismatches aTypedNameConverts(Driver& d) {
     d.pressTab(false);
     m.expectEqual(d.focused(), "Combo2", "the focus after Tab");
     m.expectEqual(d.text("Combo1"), t.sourceShownAfterLeaving, "Combo1 after leaving it");
-    m.expectEqual(d.listIndex("Combo1"), t.sourceNames, "Combo1's unit");
+    m.expectUnit(d.listIndex("Combo1"), t.sourceNames, "Combo1's unit");
 
     d.typeInto("Combo2", t.noUnitsText);
     d.pressTab(false);
     m.expectEqual(d.text("Combo2"), t.noUnitsText, "Combo2 after leaving it");
-    m.expectEqual(d.listIndex("Combo2"), noUnit, "Combo2's unit");
+    m.expectUnit(d.listIndex("Combo2"), noUnit, "Combo2's unit");
     return m;
 }
 

@@ -83,7 +83,7 @@ template <typename Driver> Mismatches textsUpToTheLimit(Driver& d) {
         const std::string taken = p.over == PasteOver::AllOfTheText ? pasted : before + pasted;
         expectText(d, p.field, p.taken ? taken : before, m);
         if (p.field != "Text1")
-            m.expectEqual(d.listIndex(p.field), p.taken ? noUnit : unit::Km, "the unit named");
+            m.expectUnit(d.listIndex(p.field), p.taken ? noUnit : unit::Km, "the unit named");
         expectMessages(d, messagesBefore, p.taken ? std::nullopt : std::optional(inputTooLong), m);
     }
 

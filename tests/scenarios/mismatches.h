@@ -2,6 +2,8 @@
 // either toolkit's framework asserts that there is none and prints them all when there are.
 #pragma once
 
+#include "unit_catalogue.h"
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,6 +30,12 @@ public:
         found += line.str();
     }
 
+    // A list's selection, named by its unit's list text rather than its position.
+    void expectUnit(UnitIndex actual, UnitIndex expected, std::string_view what) {
+        if (actual != expected)
+            expectEqual(unitText(actual), unitText(expected), what);
+    }
+
     void expect(bool condition, std::string_view what) {
         if (!condition)
             found.append(current).append(": not ").append(what).append("\n");
@@ -43,6 +51,10 @@ private:
     }
     static std::string shown(const std::string& text) { return shown(std::string_view(text)); }
     static std::string shown(const char* text) { return shown(std::string_view(text)); }
+
+    static std::string_view unitText(UnitIndex unit) {
+        return isUnit(unit) ? unitTable[std::size_t(unit)].listText : "no unit";
+    }
 
     std::string current;
     std::string found;

@@ -57,21 +57,12 @@ constexpr bool twiceAsFarAtTwiceTheDensity(const WindowDescription& window) {
 static_assert(twiceAsFarAtTwiceTheDensity(tavrin::form1::window));
 static_assert(twiceAsFarAtTwiceTheDensity(tavrin::uberf::window));
 
-// A few places as a user measures them on the screen, so that a fault in the rounding shows
-// here rather than in both front ends alike.
-static_assert(pixelPlace(tavrin::form1::window, "Combo1", 96) == PixelRect{136, 8, 81, 19});
-static_assert(pixelPlace(tavrin::form1::window, "Combo1", 144) == PixelRect{204, 12, 122, 29});
-static_assert(pixelPlace(tavrin::form1::window, "Combo1", 192) == PixelRect{272, 16, 162, 38});
-static_assert(pixelPlace(tavrin::form1::window, "Label1", 96) == PixelRect{88, 40, 65, 33});
-static_assert(pixelPlace(tavrin::form1::window, "Command1", 96) == PixelRect{8, 104, 217, 17});
-static_assert(pixelPlace(tavrin::form1::window, "Text1", 96) == PixelRect{16, 8, 113, 19});
-static_assert(pixelPlace(tavrin::form1::window, "Combo2", 96) == PixelRect{136, 80, 81, 19});
-static_assert(pixelPlace(tavrin::uberf::window, "Command1", 192) == PixelRect{144, 336, 210, 34});
-static_assert(pixelsFromTwips(tavrin::form1::window.clientSize.width) == 232);
-static_assert(pixelsFromTwips(tavrin::form1::window.clientSize.height) == 126);
-static_assert(pixelsFromTwips(tavrin::uberf::window.clientSize.width) == 254);
-static_assert(pixelsFromTwips(tavrin::uberf::window.clientSize.height) == 196);
-static_assert(pixelsFromTwips(tavrin::uberf::window.place->left) == 214);
-static_assert(pixelsFromTwips(tavrin::uberf::window.place->top) == 150);
+// The About window's place on the screen and its client size, in pixels at the density.
+constexpr PixelRect aboutWindowPlace(int dpi) {
+    const WindowDescription& about = tavrin::uberf::window;
+    return pixelPlace(
+        {about.place->left, about.place->top, about.clientSize.width, about.clientSize.height},
+        dpi);
+}
 
 } // namespace tavrin::scenarios

@@ -1,5 +1,6 @@
 #include "form1_description.h"
 #include "pixel_layout.h"
+#include "pixel_places.h"
 #include "scenario_drivers.h"
 #include "uberf.h"
 #include "uberf_description.h"
@@ -290,10 +291,11 @@ TEST_F(UberfTest, LaysItselfOutAgainAtAnotherDpi) {
     // densities, which may move an edge by a pixel; Windows places it exactly.
     RECT place{};
     GetWindowRect(about->handle(), &place);
-    EXPECT_NEAR(place.left, 428, 1);
-    EXPECT_NEAR(place.top, 300, 1);
-    EXPECT_NEAR(place.right - place.left, 508, 1);
-    EXPECT_NEAR(place.bottom - place.top, 392, 1);
+    const scenarios::PixelRect expected = scenarios::aboutWindowPlace(192);
+    EXPECT_NEAR(place.left, expected.left, 1);
+    EXPECT_NEAR(place.top, expected.top, 1);
+    EXPECT_NEAR(place.right - place.left, expected.width, 1);
+    EXPECT_NEAR(place.bottom - place.top, expected.height, 1);
     BITMAP background{};
     GetObjectW(about->background(), sizeof background, &background);
     EXPECT_EQ(background.bmWidth, 822);

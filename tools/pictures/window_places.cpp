@@ -3,6 +3,7 @@
 //   about_left, about_top, about_width, about_height   the About window on the screen
 //   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
 //   button_from_bottom     that centre's distance from the client area's bottom edge
+//   source_x, source_y     a point in the source list's edit field, a quarter in from its left
 #include "form1_description.h"
 #include "twips.h"
 #include "uberf_description.h"
@@ -21,4 +22,8 @@ int main() {
                 pixelsFromTwips(aboutSize.width), pixelsFromTwips(aboutSize.height));
     std::printf("button_x=%d\nbutton_y=%d\nbutton_from_bottom=%d\n", buttonX, buttonY,
                 pixelsFromTwips(form1::window.clientSize.height) - buttonY);
+    const TwipsRect source = control(form1::window, "Combo1").place;
+    std::printf("source_x=%d\nsource_y=%d\n",
+                pixelsFromTwips(source.left) + pixelsFromTwips(source.width) / 4,
+                pixelsFromTwips(source.top) + pixelsFromTwips(source.height) / 2);
 }
