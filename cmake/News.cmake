@@ -55,7 +55,9 @@ function(tavrin_read_news prefix)
         elseif(line MATCHES "^# " AND versions STREQUAL "")
             # The title.
         elseif(line MATCHES "^## ")
-            if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+            set(two "[0-9][0-9]")
+            set(heading_pattern "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\((${two}${two})-(${two})-(${two})\\)$")
+            if(NOT line MATCHES "${heading_pattern}")
                 message(FATAL_ERROR "${where}: a version's heading is \"## 1.2.3 (2027-01-31)\", "
                                     "not \"${line}\"")
             endif()

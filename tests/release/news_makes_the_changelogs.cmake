@@ -122,7 +122,8 @@ if(NOT changelog STREQUAL expected_changelog)
 endif()
 if(DPKG_PARSECHANGELOG)
     # Each entry as dpkg reads it: its version, date and maintainer.
-    foreach(entry "0|2.0.0|Tue, 29 Feb 2028 12:00:00 +0000" "1|1.0.0|Mon, 04 Jan 2027 12:00:00 +0000")
+    foreach(entry "0|2.0.0|Tue, 29 Feb 2028 12:00:00 +0000"
+                  "1|1.0.0|Mon, 04 Jan 2027 12:00:00 +0000")
         string(REPLACE "|" ";" entry "${entry}")
         list(GET entry 0 offset)
         set(parsed "")

@@ -26,7 +26,8 @@ file(WRITE ${WORK_DIR}/source/VERSION "${version}\n")
 file(READ ${WORK_DIR}/source/NEWS.md news)
 string(FIND "${news}" "\n## " first)
 string(SUBSTRING "${news}" 0 ${first} news)
-string(APPEND news "\n## ${version} (2027-01-31)\n\n### Deutsch\n\n- Neu.\n\n### English\n\n- New.\n")
+string(APPEND news "\n## ${version} (2027-01-31)\n\n"
+                   "### Deutsch\n\n- Neu.\n\n### English\n\n- New.\n")
 file(WRITE ${WORK_DIR}/source/NEWS.md "${news}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${WORK_DIR}/build
