@@ -56,7 +56,8 @@ function(tavrin_read_news prefix)
             # The title.
         elseif(line MATCHES "^## ")
             set(two "[0-9][0-9]")
-            set(heading_pattern "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\((${two}${two})-(${two})-(${two})\\)$")
+            set(version_pattern "[0-9]+\\.[0-9]+\\.[0-9]+")
+            set(heading_pattern "^## (${version_pattern}) \\((${two}${two})-(${two})-(${two})\\)$")
             if(NOT line MATCHES "${heading_pattern}")
                 message(FATAL_ERROR "${where}: a version's heading is \"## 1.2.3 (2027-01-31)\", "
                                     "not \"${line}\"")
