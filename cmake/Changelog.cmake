@@ -1,39 +1,24 @@
-# The changelog (packaging/linux/changelog.in, in Debian's format) is the one record of the
-# releases: the release's date is its newest entry's, as Debian's tools take it too. The
-# metainfo's release entry, winget's release date and the RPM recipe's changelog are written from
-# it, and packages made without SOURCE_DATE_EPOCH carry its time.
+# The packages' records of the releases, made of NEWS.md (cmake/News.cmake reads it): the Debian
+# changelog, the metainfo's releases, the RPM recipe's changelog and the newest version's notes
+# for the other channels. The release's date is its newest section's, at noon UTC: the packages
+# made without SOURCE_DATE_EPOCH carry that time, and the manual pages that day.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/News.cmake)
 
-# The date of an entry's trailer line " -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000":
-# in <prefix>_epoch the seconds since 1970 (UTC), in <prefix>_day YYYY-MM-DD and in
-# <prefix>_rpm_day as RPM's changelog writes it ("Tue Dec 22 2026"), both the author's day.
-function(_tavrin_changelog_date trailer prefix)
-    set(two "[0-9][0-9]")
-    set(date_regex "(Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9]+)")
-    set(time_regex "(${two}):(${two}):(${two}) ([+-]${two}${two})")
-    if(NOT trailer MATCHES "  ${date_regex} ${time_regex}$")
-        message(FATAL_ERROR "The changelog has an entry without a date as Debian writes it "
-                            "(\"Tue, 22 Dec 2026 12:00:00 +0000\"): '${trailer}'")
-    endif()
-    set(weekday ${CMAKE_MATCH_1})
-    set(month_name ${CMAKE_MATCH_3})
-    set(year ${CMAKE_MATCH_4})
+# A release's day YYYY-MM-DD at noon UTC, the same day wherever the time of day is read: in
+# <prefix>_epoch the seconds since 1970, in <prefix>_debian as Debian's changelog writes it
+# ("Tue, 22 Dec 2026 12:00:00 +0000") and in <prefix>_rpm_day as RPM's ("Tue Dec 22 2026").
+function(_tavrin_release_day_forms day prefix)
+    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" parts "${day}")
+    set(year ${CMAKE_MATCH_1})
     # math() reads "08" as eight: the leading zeros go.
-    math(EXPR day "${CMAKE_MATCH_2}")
-    math(EXPR hour "${CMAKE_MATCH_5}")
-    math(EXPR minute "${CMAKE_MATCH_6}")
-    math(EXPR second "${CMAKE_MATCH_7}")
-    string(SUBSTRING "${CMAKE_MATCH_8}" 0 1 sign)
-    string(SUBSTRING "${CMAKE_MATCH_8}" 1 2 offset_hours)
-    string(SUBSTRING "${CMAKE_MATCH_8}" 3 2 offset_minutes)
-    math(EXPR offset "${sign}(${offset_hours} * 3600 + ${offset_minutes} * 60)")
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day_of_month "${CMAKE_MATCH_3}")
+    set(padded_day ${CMAKE_MATCH_3})
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    list(FIND months ${month_name} month)
-    if(month EQUAL -1)
-        message(FATAL_ERROR "The changelog names no month '${month_name}': '${trailer}'")
-    endif()
-    math(EXPR month "${month} + 1")
+    math(EXPR month_index "${month} - 1")
+    list(GET months ${month_index} month_name)
 
     # Days since 1970-01-01 of the civil date (Howard Hinnant's days_from_civil).
     set(y ${year})
@@ -45,87 +30,143 @@ function(_tavrin_changelog_date trailer prefix)
     endif()
     math(EXPR era "${y} / 400")
     math(EXPR year_of_era "${y} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day_of_month} - 1")
     math(EXPR day_of_era
          "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
     math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
 
-    # The weekday the entry names is the date's (1970-01-01 was a Thursday).
-    set(weekdays Thu Fri Sat Sun Mon Tue Wed)
+    set(weekdays Thu Fri Sat Sun Mon Tue Wed) # 1970-01-01 was a Thursday
     math(EXPR weekday_index "${days} % 7")
-    list(GET weekdays ${weekday_index} computed_weekday)
-    if(NOT computed_weekday STREQUAL weekday)
-        message(FATAL_ERROR "The changelog dates an entry on a ${weekday}, but the day is a "
-                            "${computed_weekday}: '${trailer}'")
-    endif()
-
-    set(padded_day ${day})
-    if(day LESS 10)
-        set(padded_day 0${day})
-    endif()
-    set(padded_month ${month})
-    if(month LESS 10)
-        set(padded_month 0${month})
-    endif()
-    math(EXPR epoch "${days} * 86400 + ${hour} * 3600 + ${minute} * 60 + ${second} - ${offset}")
+    list(GET weekdays ${weekday_index} weekday)
+    math(EXPR epoch "${days} * 86400 + 12 * 3600")
     set(${prefix}_epoch ${epoch} PARENT_SCOPE)
-    set(${prefix}_day "${year}-${padded_month}-${padded_day}" PARENT_SCOPE)
+    set(${prefix}_debian "${weekday}, ${padded_day} ${month_name} ${year} 12:00:00 +0000"
+        PARENT_SCOPE)
     set(${prefix}_rpm_day "${weekday} ${month_name} ${padded_day} ${year}" PARENT_SCOPE)
 endfunction()
 
-# The changelog's lines, UTF-8, its template's @...@ left as they stand.
-function(_tavrin_changelog_lines out)
-    cmake_path(SET changelog NORMALIZE
-               "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/linux/changelog.in")
-    if(NOT CMAKE_SCRIPT_MODE_FILE)
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-    endif()
-    file(STRINGS ${changelog} lines ENCODING UTF-8)
-    set(${out} "${lines}" PARENT_SCOPE)
-endfunction()
-
-# tavrin_release_date(EPOCH out DAY out RPM_DAY out): the date of the newest entry, as above.
+# tavrin_release_date(EPOCH out DAY out RPM_DAY out): the release's date, the newest section's
+# of NEWS.md, in the forms above and as YYYY-MM-DD (DAY).
 function(tavrin_release_date)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "EPOCH;DAY;RPM_DAY" "")
-    _tavrin_changelog_lines(lines)
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^ -- ")
-            _tavrin_changelog_date("${line}" newest)
-            foreach(form EPOCH DAY RPM_DAY)
-                string(TOLOWER ${form} suffix)
-                if(arg_${form})
-                    set(${arg_${form}} "${newest_${suffix}}" PARENT_SCOPE)
-                endif()
-            endforeach()
-            return()
+    tavrin_read_news(news)
+    list(GET news_versions 0 newest)
+    set(day "${news_${newest}_day}")
+    _tavrin_release_day_forms("${day}" newest)
+    set(newest_day "${day}")
+    foreach(form EPOCH DAY RPM_DAY)
+        string(TOLOWER ${form} suffix)
+        if(arg_${form})
+            set(${arg_${form}} "${newest_${suffix}}" PARENT_SCOPE)
         endif()
     endforeach()
-    message(FATAL_ERROR "The changelog has no entry")
 endfunction()
 
-# tavrin_rpm_changelog(OUT): the changelog's entries, newest first, as an RPM recipe's %changelog
-# writes them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each item as "- ..." with
-# its further lines indented by two. Name and address are the entry's, its @...@ configured
-# from the variables of the caller; RPM's '%' escaped.
-function(tavrin_rpm_changelog out)
-    _tavrin_changelog_lines(lines)
-    set(result "")
-    set(items "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^[^ ]+ \\(([^)]+)\\)")
-            string(CONFIGURE "${CMAKE_MATCH_1}" version @ONLY)
-            set(items "")
-        elseif(line MATCHES "^  \\* (.*)$")
-            string(APPEND items "- ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^    (.*)$")
-            string(APPEND items "  ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^ -- (.*[^ ])  [A-Z][a-z][a-z], ")
-            string(CONFIGURE "${CMAKE_MATCH_1}" who @ONLY)
-            _tavrin_changelog_date("${line}" entry)
-            string(APPEND result "* ${entry_rpm_day} ${who} - ${version}-1\n${items}\n")
+# tavrin_release_notes(GERMAN out ENGLISH out [VERSION version]): what a version (the newest
+# unless given) changed, in plain text: an item a line, "- " before it, its lines joined by
+# spaces. For the channels that show a release's notes.
+function(tavrin_release_notes)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "GERMAN;ENGLISH;VERSION" "")
+    tavrin_read_news(news)
+    set(version "${arg_VERSION}")
+    if(version STREQUAL "")
+        list(GET news_versions 0 version)
+    elseif(NOT version IN_LIST news_versions)
+        message(FATAL_ERROR "NEWS.md has no section for ${version}")
+    endif()
+    foreach(language GERMAN ENGLISH)
+        string(TOLOWER ${language} name)
+        set(notes "")
+        foreach(n RANGE 1 ${news_${version}_${name}})
+            string(REPLACE "\n" " " item "${news_${version}_${name}_${n}}")
+            string(APPEND notes "- ${item}\n")
+        endforeach()
+        string(REGEX REPLACE "\n$" "" notes "${notes}")
+        if(arg_${language})
+            set(${arg_${language}} "${notes}" PARENT_SCOPE)
         endif()
+    endforeach()
+endfunction()
+
+# Who signs the changelogs' entries: the Debian package's maintainer, as configuring made it.
+function(_tavrin_changelog_signer out)
+    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER)
+        tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
+    endif()
+    set(${out} "${TAVRIN_DEBIAN_MAINTAINER}" PARENT_SCOPE)
+endfunction()
+
+# tavrin_configure_debian_changelog(OUTPUT): the Debian package's changelog, in Debian's format:
+# an entry for each version, newest first, with its German items, signed by the package's
+# maintainer on the release's day.
+function(tavrin_configure_debian_changelog output)
+    tavrin_read_news(news)
+    _tavrin_changelog_signer(signer)
+    set(text "")
+    foreach(version IN LISTS news_versions)
+        if(NOT text STREQUAL "")
+            string(APPEND text "\n")
+        endif()
+        string(APPEND text "tavrin-einheitenumrechner (${version}) unstable; urgency=medium\n\n")
+        foreach(n RANGE 1 ${news_${version}_german})
+            string(REPLACE "\n" "\n    " item "${news_${version}_german_${n}}")
+            string(APPEND text "  * ${item}\n")
+        endforeach()
+        _tavrin_release_day_forms("${news_${version}_day}" entry)
+        string(APPEND text "\n -- ${signer}  ${entry_debian}\n")
+    endforeach()
+    # Written only when it changes, as configure_file does, and as it stands (no @...@ read).
+    set(old "")
+    if(EXISTS ${output})
+        file(READ ${output} old)
+    endif()
+    if(NOT old STREQUAL text)
+        file(WRITE ${output} "${text}")
+    endif()
+endfunction()
+
+# tavrin_rpm_changelog(OUT): the versions, newest first, as an RPM recipe's %changelog writes
+# them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each German item as "- ..." with its
+# further lines indented by two; RPM's '%' escaped.
+function(tavrin_rpm_changelog out)
+    tavrin_read_news(news)
+    _tavrin_changelog_signer(signer)
+    set(result "")
+    foreach(version IN LISTS news_versions)
+        _tavrin_release_day_forms("${news_${version}_day}" entry)
+        string(APPEND result "* ${entry_rpm_day} ${signer} - ${version}-1\n")
+        foreach(n RANGE 1 ${news_${version}_german})
+            string(REPLACE "\n" "\n  " item "${news_${version}_german_${n}}")
+            string(APPEND result "- ${item}\n")
+        endforeach()
+        string(APPEND result "\n")
     endforeach()
     string(REGEX REPLACE "\n+$" "" result "${result}")
     tavrin_escape(rpm result "${result}")
     set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# tavrin_metainfo_releases(OUT): the metainfo's <release> elements, newest first, each with its
+# items in English and, as xml:lang="de", in German, indented for <releases>.
+function(tavrin_metainfo_releases out)
+    tavrin_read_news(news)
+    set(xml "")
+    foreach(version IN LISTS news_versions)
+        string(APPEND xml "    <release version=\"${version}\" date=\"${news_${version}_day}\">\n"
+                          "      <description>\n        <ul>\n")
+        foreach(language english german)
+            set(lang "")
+            if(language STREQUAL "german")
+                set(lang " xml:lang=\"de\"")
+            endif()
+            foreach(n RANGE 1 ${news_${version}_${language}})
+                string(REPLACE "\n" " " item "${news_${version}_${language}_${n}}")
+                tavrin_escape(xml item "${item}")
+                string(APPEND xml "          <li${lang}>${item}</li>\n")
+            endforeach()
+        endforeach()
+        string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+    endforeach()
+    string(REGEX REPLACE "\n$" "" xml "${xml}")
+    set(${out} "${xml}" PARENT_SCOPE)
 endfunction()

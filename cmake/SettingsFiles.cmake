@@ -16,13 +16,15 @@ function(tavrin_configure_build_values output)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../forms/build_values.h.in ${output} @ONLY)
 endfunction()
 
-# The AppStream metainfo of the Linux desktop. Its developer is the copyright holder.
+# The AppStream metainfo of the Linux desktop. Its developer is the copyright holder; its
+# releases are those of NEWS.md.
 function(tavrin_configure_metainfo output)
-    foreach(setting TAVRIN_APP_ID TAVRIN_LICENSE TAVRIN_HOMEPAGE TAVRIN_SCREENSHOT_URL)
+    foreach(setting TAVRIN_APP_ID TAVRIN_LICENSE TAVRIN_HOMEPAGE TAVRIN_SCREENSHOT_URL
+                    TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
         string(TOLOWER ${setting} name)
         tavrin_escape(xml ${name}_xml "${${setting}}")
     endforeach()
-    tavrin_release_date(DAY tavrin_release_day)
+    tavrin_metainfo_releases(tavrin_releases_xml)
     tavrin_rights_notice(year holder)
     tavrin_escape(xml tavrin_holder_xml "${holder}")
     configure_file(
@@ -173,15 +175,17 @@ endfunction()
 # the packages carry, and where the release is published. Given again as they are to the builds
 # that the RPM recipe and the PKGBUILD make, so that those carry the same.
 set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRIN_APP_ID
-                    TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL)
+                    TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL
+                    TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
 
 # tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
 # are made of: the version, the descriptions (tavrin_description: the long one, its lines
-# parted by newlines) and the settings, for packaging/make_channel_files.cmake, which runs
-# once the packages are made.
+# parted by newlines), this version's notes (tavrin_release_notes_german and _english) and the
+# settings, for packaging/make_channel_files.cmake, which runs once the packages are made.
 function(tavrin_write_channel_values output)
     set(script "# Made by CMake when configuring; read by packaging/make_channel_files.cmake.\n")
-    foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description ${TAVRIN_SETTINGS})
+    foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description
+                     tavrin_release_notes_german tavrin_release_notes_english ${TAVRIN_SETTINGS})
         tavrin_cmake_literal(value "${${variable}}")
         string(APPEND script "set(${variable} ${value})\n")
     endforeach()

@@ -213,6 +213,9 @@ set(TAVRIN_AUTHOR_EMAIL [[jo+o'brien&söhne@example.org]])
 set(TAVRIN_HOMEPAGE [[https://www.example.org/?lang=de&page=1#"a<b>c"\]])
 set(TAVRIN_LICENSE [[LicenseRef-a&b<c>]])
 set(TAVRIN_SCREENSHOT_URL [[https://www.example.org/s.png?x=1&y='2']])
+set(TAVRIN_BUG_TRACKER_URL [[https://www.example.org/issues?q="<new>"&sort='age']])
+set(TAVRIN_SOURCE_URL [[https://www.example.org/git/?p=a;b&c=@x@]])
+set(TAVRIN_CONTACT_URL [[https://www.example.org/kontakt#Müller&Söhne<]])
 
 # The copyright holder and year as the program has them, in the About window's rights notice.
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -259,7 +262,10 @@ if(XMLLINT)
     else()
         foreach(check "id;TAVRIN_APP_ID" "developer_name;holder"
                       "url[@type='homepage'];TAVRIN_HOMEPAGE" "project_license;TAVRIN_LICENSE"
-                      "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL")
+                      "screenshots/screenshot/image;TAVRIN_SCREENSHOT_URL"
+                      "url[@type='bugtracker'];TAVRIN_BUG_TRACKER_URL"
+                      "url[@type='vcs-browser'];TAVRIN_SOURCE_URL"
+                      "url[@type='contact'];TAVRIN_CONTACT_URL")
             list(GET check 0 element)
             list(GET check 1 setting)
             execute_process(COMMAND ${XMLLINT} --xpath "string(/component/${element})"

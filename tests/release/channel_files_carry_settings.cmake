@@ -82,8 +82,14 @@ if(RPM AND RPMSPEC)
                     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE errors)
     execute_process(COMMAND ${RPMSPEC} -P ${recipe} OUTPUT_VARIABLE parsed)
     string(REGEX MATCH "\nSource0: *([^\n]*)" source "${parsed}")
+    # One entry for each version of NEWS.md.
+    tavrin_read_news(news)
+    set(entries "")
+    foreach(version IN LISTS news_versions)
+        list(APPEND entries "${TAVRIN_MAINTAINER} - ${version}-1")
+    endforeach()
     string(JOIN "\n" expected "${PROJECT_DESCRIPTION}" "${TAVRIN_LICENSE}" "${TAVRIN_HOMEPAGE}"
-           "${tavrin_description}" "${TAVRIN_MAINTAINER} - 1.2.3-1"
+           "${tavrin_description}" ${entries}
            "${release_folder}/tavrin-einheitenumrechner-1.2.3.tar.gz")
     if(NOT result EQUAL 0 OR NOT "${fields}${CMAKE_MATCH_1}" STREQUAL expected)
         fail("rpmspec reads the RPM recipe's summary, licence, address, description, changelog's "

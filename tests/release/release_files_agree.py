@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Holds the files of a release (tools/release) to one another: every version the packages and
-the channels' files carry is the one in the tarball's VERSION, every date the changelog's, and
+the channels' files carry is the one in the tarball's VERSION, every date NEWS.md's, and
 winget's and Scoop's manifests have the fields their stores require and name the files of the
 release by their true SHA-256, with the installer's switches and uninstall key and the ZIP's
 folder and program as they are. Their own validators do not run here.
@@ -130,8 +130,11 @@ def main():
         top = tops.pop() if len(tops) == 1 else None
         check(top is not None, f"{tarball.name} has more than one top folder: {tops}")
         version = archive.extractfile(f"{top}/VERSION").read().decode().strip()
-        changelog = archive.extractfile(f"{top}/packaging/linux/changelog.in").read().decode()
-    _, release_day = changelog_entry(changelog)
+        news = archive.extractfile(f"{top}/NEWS.md").read().decode()
+    # The release's day is that of NEWS.md's newest section, which names the version.
+    newest = re.search(r"^## (\S+) \((\d{4}-\d\d-\d\d)\)$", news, re.MULTILINE)
+    news_version, release_day = newest.groups() if newest else (None, None)
+    check(news_version == version, f"NEWS.md's newest section is {news_version}, not {version}")
     base = f"{NAME}-{version}"
     check(tarball.name == f"{base}.tar.gz", f"the tarball of {version} is {tarball.name}")
     check(top == base, f"the tarball's folder is {top}, not {base}")

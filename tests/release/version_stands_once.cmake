@@ -22,6 +22,13 @@ file(GLOB entries LIST_DIRECTORIES true ${SOURCE_DIR}/*)
 list(REMOVE_ITEM entries ${SOURCE_DIR}/build ${SOURCE_DIR}/.git)
 file(COPY ${entries} DESTINATION ${WORK_DIR}/source)
 file(WRITE ${WORK_DIR}/source/VERSION "${version}\n")
+# NEWS.md's newest section names the version, as configuring requires; its older ones are gone.
+file(READ ${WORK_DIR}/source/NEWS.md news)
+string(FIND "${news}" "\n## " first)
+string(SUBSTRING "${news}" 0 ${first} news)
+string(APPEND news "\n## ${version} (2027-01-31)\n\n"
+                   "### Deutsch\n\n- Neu.\n\n### English\n\n- New.\n")
+file(WRITE ${WORK_DIR}/source/NEWS.md "${news}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${WORK_DIR}/build
                         -G ${GENERATOR} -DTAVRIN_BUILD_TESTS=OFF

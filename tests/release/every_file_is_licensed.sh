@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Every file of the source names its copyright and licence as REUSE asks (reuse lint), read as
+# the release's tarball holds them: a copy without the build folders and without git, so that it
+# needs no clone, and so that reuse lints every file rather than what git tracks alone. The
+# holder the REUSE metadata names is the About window's, and LICENSES/MIT.txt is LICENSE.
+#   every_file_is_licensed.sh SOURCE_DIR WORK_DIR
+# Ends with 77 (skipped) where reuse is not installed.
+set -euo pipefail
+source=$1
+work=$2
+if ! command -v reuse >/dev/null; then
+    echo "reuse is not installed (tools/install-deps test): not linted" >&2
+    exit 77
+fi
+
+rm -rf "$work"
+mkdir -p "$work/copy"
+find "$source" -mindepth 1 -maxdepth 1 ! -name build ! -name .git -exec cp -a {} "$work/copy/" \;
+# reuse asks git which files it ignores: git must not find a clone around the copy.
+export GIT_CEILING_DIRECTORIES=$work
+if ! reuse --root "$work/copy" lint >"$work/lint.txt" 2>&1; then
+    cat "$work/lint.txt" >&2
+    exit 1
+fi
+grep -E '^\* Files with (copyright|license) information' "$work/lint.txt"
+
+failed=0
+notice=$(sed -n 's/.*rightsNotice = "Copyright © \([0-9]* [^"\\]*\)\\n".*/\1/p' \
+    "$source/forms/uberf_description.h")
+holders=$(sed -n 's/^Copyright: //p' "$source/.reuse/dep5" | sort -u)
+if [ -z "$notice" ] || [ "$holders" != "$notice" ]; then
+    echo "the REUSE metadata names '$holders' as the holder, the About window '$notice'" >&2
+    failed=1
+fi
+if ! cmp -s "$source/LICENSE" "$source/LICENSES/MIT.txt"; then
+    echo "LICENSES/MIT.txt is not LICENSE" >&2
+    failed=1
+fi
+exit $failed
