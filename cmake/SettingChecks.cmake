@@ -90,16 +90,21 @@ endfunction()
 
 # tavrin_placeholder_settings(OUT VARIABLE ...): those of the settings that a release must not
 # publish as they are, a line each that says why ("TAVRIN_HOMEPAGE is https://www.example.org,
-# an example domain"); empty where there are none. Refused are an address of one of the example domains (example.org, .com and .net
-# and the names under them, which RFC 2606 keeps for examples), the id org.example.*, and the
-# author's name of the defaults.
+# an example domain"); empty where there are none. Refused are a web address whose host, or an
+# e-mail address whose domain, is one of the example domains (example.org, .com and .net and the
+# names under them, which RFC 2606 keeps for examples), the id org.example.*, and the author's
+# name of the defaults.
 function(tavrin_placeholder_settings out)
-    set(example_domain "(^|[@./])example\\.(org|com|net)([/:?#]|$)")
+    set(example_domain "(^|[@.])example\\.(org|com|net)(:[0-9]*|>|$)")
     set(placeholders "")
     foreach(variable IN LISTS ARGN)
         set(value "${${variable}}")
         string(TOLOWER "${value}" lower)
-        if(lower MATCHES "${example_domain}")
+        set(domain "${lower}")
+        if(lower MATCHES "^[a-z][a-z0-9+.-]*://([^/?#]*)")
+            set(domain "${CMAKE_MATCH_1}") # a web address's host
+        endif()
+        if(domain MATCHES "${example_domain}")
             string(APPEND placeholders "${variable} is ${value}, an example domain\n")
         elseif(lower MATCHES "^org\\.example\\.")
             string(APPEND placeholders "${variable} is ${value}, an example id\n")
