@@ -71,11 +71,13 @@ function(tavrin_refuse_unfit_settings)
         if(length EQUAL -1)
             string(APPEND errors "${variable} is not valid UTF-8: every file it is written "
                                  "into is UTF-8 text.\n")
-        elseif(variable IN_LIST setting_WEB_ADDRESSES AND NOT value MATCHES "${web_address_pattern}")
+        elseif(variable IN_LIST setting_WEB_ADDRESSES
+               AND NOT value MATCHES "${web_address_pattern}")
             string(APPEND errors "${variable} is \"${value}\", which is no web address: it must "
                                  "start with http:// or https:// and a host name, and hold no "
                                  "spaces.\n")
-        elseif(variable IN_LIST setting_EMAIL_ADDRESSES AND NOT value MATCHES "${email_address_pattern}")
+        elseif(variable IN_LIST setting_EMAIL_ADDRESSES
+               AND NOT value MATCHES "${email_address_pattern}")
             string(APPEND errors "${variable} is \"${value}\", which is no e-mail address such "
                                  "as name@example.org.\n")
         elseif(variable IN_LIST setting_NAMES AND length GREATER TAVRIN_LONGEST_NAME)

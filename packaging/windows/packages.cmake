@@ -68,6 +68,7 @@ else()
     endforeach()
     string(STRIP "${command}" command)
     tavrin_escape(nsis command "${command}")
-    set(CPACK_NSIS_TAVRIN_SIGNING "!uninstfinalize \"${command}\" = 0\n!finalize \"${command}\" = 0")
+    set(CPACK_NSIS_TAVRIN_SIGNING
+        "!uninstfinalize \"${command}\" = 0\n!finalize \"${command}\" = 0")
     message(STATUS "The Windows programs are signed with ${TAVRIN_CODE_SIGNING_CERTIFICATE}")
 endif()
