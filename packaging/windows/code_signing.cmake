@@ -1,5 +1,6 @@
 # Authenticode signing of the Windows programs by osslsigncode, with the certificate and key of
-# TAVRIN_CODE_SIGNING_CERTIFICATE and TAVRIN_CODE_SIGNING_KEY: the program before cpack packs it
+# TAVRIN_CODE_SIGNING_CERTIFICATE and TAVRIN_CODE_SIGNING_KEY (whose passphrase, where it has
+# one, is in TAVRIN_CODE_SIGNING_PASSWORD_FILE): the program before cpack packs it
 # (sign_packaged_program.cmake), the uninstaller inside the installer and the installer itself
 # as makensis makes them (!uninstfinalize, !finalize). Every signature carries the release's
 # time (SOURCE_DATE_EPOCH) as its signing time, so that the same key signs the same program into
@@ -14,13 +15,16 @@ function(tavrin_sign_windows_program file)
     if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
         message(FATAL_ERROR "No SOURCE_DATE_EPOCH to sign ${file} with")
     endif()
-    set(timestamp "")
+    set(options "")
+    if(NOT tavrin_password_file STREQUAL "")
+        list(APPEND options -readpass "${tavrin_password_file}")
+    endif()
     if(NOT tavrin_timestamp_url STREQUAL "")
-        set(timestamp -ts "${tavrin_timestamp_url}")
+        list(APPEND options -ts "${tavrin_timestamp_url}")
     endif()
     execute_process(COMMAND "${tavrin_osslsigncode}" sign -certs "${tavrin_certificate}"
                             -key "${tavrin_key}" -h sha256 -n "${tavrin_description}"
-                            -i "${tavrin_homepage}" -time $ENV{SOURCE_DATE_EPOCH} ${timestamp}
+                            -i "${tavrin_homepage}" -time $ENV{SOURCE_DATE_EPOCH} ${options}
                             -in "${file}" -out "${file}.signed"
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT result EQUAL 0)

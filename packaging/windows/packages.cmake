@@ -33,12 +33,16 @@ if(TAVRIN_CODE_SIGNING_CERTIFICATE STREQUAL "" AND TAVRIN_CODE_SIGNING_KEY STREQ
     message(STATUS "The Windows programs are not signed: TAVRIN_CODE_SIGNING_CERTIFICATE and "
                    "TAVRIN_CODE_SIGNING_KEY are not set")
 else()
-    foreach(setting TAVRIN_CODE_SIGNING_CERTIFICATE TAVRIN_CODE_SIGNING_KEY)
+    set(files TAVRIN_CODE_SIGNING_CERTIFICATE TAVRIN_CODE_SIGNING_KEY)
+    if(NOT TAVRIN_CODE_SIGNING_PASSWORD_FILE STREQUAL "")
+        list(APPEND files TAVRIN_CODE_SIGNING_PASSWORD_FILE)
+    endif()
+    foreach(setting IN LISTS files)
         if(NOT IS_ABSOLUTE "${${setting}}" OR NOT EXISTS "${${setting}}"
            OR IS_DIRECTORY "${${setting}}")
             message(FATAL_ERROR "${setting} is \"${${setting}}\", which is no file: the Windows "
-                                "programs are signed with a certificate and a key, each the "
-                                "absolute path of a PEM file.")
+                                "programs are signed with a certificate and a key (and its "
+                                "passphrase), each the absolute path of a file.")
         endif()
     endforeach()
     if(NOT TAVRIN_TIMESTAMP_URL STREQUAL "")
@@ -48,7 +52,8 @@ else()
     set(signing ${CMAKE_CURRENT_BINARY_DIR}/code_signing_values.cmake)
     set(values "# Made by CMake when configuring; read by packaging/windows/code_signing.cmake.\n")
     foreach(pair "osslsigncode;TAVRIN_OSSLSIGNCODE" "certificate;TAVRIN_CODE_SIGNING_CERTIFICATE"
-                 "key;TAVRIN_CODE_SIGNING_KEY" "timestamp_url;TAVRIN_TIMESTAMP_URL"
+                 "key;TAVRIN_CODE_SIGNING_KEY" "password_file;TAVRIN_CODE_SIGNING_PASSWORD_FILE"
+                 "timestamp_url;TAVRIN_TIMESTAMP_URL"
                  "homepage;TAVRIN_HOMEPAGE" "description;CPACK_PACKAGE_INSTALL_DIRECTORY")
         list(GET pair 0 name)
         list(GET pair 1 setting)
