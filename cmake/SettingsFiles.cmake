@@ -4,6 +4,7 @@
 # values (in script mode, without a project).
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SettingChecks.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Licence.cmake)
 
@@ -121,13 +122,8 @@ endfunction()
 # says so, and the build goes on; only the Debian package then cannot be made (cpack refuses
 # it) until TAVRIN_MAINTAINER is set.
 function(tavrin_debian_maintainer out)
-    # An address: RFC 5322's dot-atom, its atom characters with every byte of a letter beyond
-    # ASCII in UTF-8 (RFC 6532; the hyphen first, where it is no range), an @ and a domain name.
-    string(ASCII 128 first)
-    string(ASCII 255 last)
-    set(atext "-A-Za-z0-9!#$%&'*+/=?^_`{|}~${first}-${last}")
-    set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
-    set(address_pattern "^[${atext}]+(\\.[${atext}]+)*@${label}(\\.${label})*$")
+    tavrin_atom_characters(atext)
+    tavrin_email_address_pattern(address_pattern)
     if(NOT TAVRIN_MAINTAINER STREQUAL "")
         set(maintainer "${TAVRIN_MAINTAINER}")
         set(readable OFF)
