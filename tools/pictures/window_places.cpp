@@ -3,6 +3,7 @@
 //   about_left, about_top, about_width, about_height   the About window on the screen
 //   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
 //   button_from_bottom     that centre's distance from the client area's bottom edge
+//   homepage_x, homepage_y the centre of the homepage link in the About window
 #include "form1_description.h"
 #include "twips.h"
 #include "uberf_description.h"
@@ -21,4 +22,8 @@ int main() {
                 pixelsFromTwips(aboutSize.width), pixelsFromTwips(aboutSize.height));
     std::printf("button_x=%d\nbutton_y=%d\nbutton_from_bottom=%d\n", buttonX, buttonY,
                 pixelsFromTwips(form1::window.clientSize.height) - buttonY);
+    const TwipsRect homepage = control(uberf::window, "Label9").place;
+    std::printf("homepage_x=%d\nhomepage_y=%d\n",
+                pixelsFromTwips(homepage.left) + pixelsFromTwips(homepage.width) / 2,
+                pixelsFromTwips(homepage.top) + pixelsFromTwips(homepage.height) / 2);
 }
