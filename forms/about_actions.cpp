@@ -24,7 +24,10 @@ void AboutActions::run(const EventHandler<uberf::Action>& handler) {
     case uberf::Action::OpenLink:
         open(linkCommand(*control(uberf::window, handler.control).link, settings));
         break;
-    case uberf::Action::Close: toolkit.close(); break;
+    case uberf::Action::Close:
+        self.reset(); // a link's failure heard from now on has no window to be told over
+        toolkit.close();
+        break;
     }
 }
 

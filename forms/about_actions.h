@@ -42,7 +42,8 @@ private:
     Launcher& launcher;
     AboutWindowToolkit toolkit;
     LinkColours linkColours{uberf::window};
-    // What a link's later failure reaches: nothing once the window, and these actions, are gone.
+    // What a link's later failure reaches: nothing once the window is closed or these actions
+    // are gone.
     std::shared_ptr<const AboutActions*> self = std::make_shared<const AboutActions*>(this);
 };
 
