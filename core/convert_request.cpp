@@ -3,11 +3,13 @@
 #include "conversion_rules.h"
 #include "number_text.h"
 
+#include <cmath>
+
 namespace tavrin {
 namespace {
 
-ConvertOutcome rejected() {
-    return {ConvertOutcome::Kind::Rejected, std::string(invalidNumberMessage)};
+ConvertOutcome rejected(std::string_view message) {
+    return {ConvertOutcome::Kind::Rejected, std::string(message)};
 }
 ConvertOutcome written(std::string_view text) {
     return {ConvertOutcome::Kind::Written, std::string(text)};
@@ -17,7 +19,7 @@ ConvertOutcome written(std::string_view text) {
 
 ConvertOutcome convertRequest(std::string_view text, UnitIndex source, UnitIndex target) {
     if (!checkNumberText(text))
-        return rejected();
+        return rejected(invalidNumberMessage);
     if (source == target)
         return written(text);
 
@@ -29,10 +31,12 @@ ConvertOutcome convertRequest(std::string_view text, UnitIndex source, UnitIndex
 
     const std::optional<double> x = readNumber(text);
     if (!x)
-        return rejected();
+        return rejected(invalidNumberMessage);
+    if (std::isinf(*x))
+        return rejected(numberTooLargeMessage);
     const std::optional<double> y = applyRule(std::get<ConversionRule>(lookup), *x);
     if (!y)
-        return rejected();
+        return rejected(resultTooLargeMessage);
     return written(writeNumber(*y));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 namespace tavrin {
@@ -47,9 +48,10 @@ std::optional<double> readNumber(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         // With no exponent in the text, a value is too large exactly when its whole part has a
         // digit other than zero; otherwise it is too small and reads as zero.
-        if (whole.find_first_not_of('0') != std::string_view::npos)
-            return std::nullopt;
-        return negative ? -0.0 : 0.0;
+        const double magnitude = whole.find_first_not_of('0') != std::string_view::npos
+                                     ? std::numeric_limits<double>::infinity()
+                                     : 0.0;
+        return negative ? -magnitude : magnitude;
     }
     if (error != std::errc{} || end != c.data() + c.size())
         return std::nullopt;

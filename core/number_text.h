@@ -13,8 +13,8 @@ namespace tavrin {
 bool checkNumberText(std::string_view text);
 
 // Reads an optional "-", digits, and an optional "," with more digits; at least one digit.
-// Correctly rounded. A value beyond the doubles does not read; one too small for them reads
-// as zero of its sign.
+// Correctly rounded: a value beyond the doubles reads as an infinity of its sign, one too
+// small for them as zero of its sign.
 std::optional<double> readNumber(std::string_view text);
 
 // The general number form with 15 significant digits, as the Windows automation conversion

@@ -24,7 +24,10 @@ void AboutActions::run(const EventHandler<uberf::Action>& handler) {
     case uberf::Action::OpenLink:
         open(linkCommand(*control(uberf::window, handler.control).link, settings));
         break;
-    case uberf::Action::Close: toolkit.close(); break;
+    case uberf::Action::Close:
+        self.reset(); // a link's failure heard from now on has no window to be told over
+        toolkit.close();
+        break;
     }
 }
 
@@ -33,12 +36,16 @@ void AboutActions::showLinkColours() const {
         toolkit.showLinkColour(*shown.link, shown.colour);
 }
 
-// Only a start that fails is told: the started program is not waited for, and what it does with
-// the address afterwards is its own to tell (explorer.exe's exit status does not even say whether
-// it opened it).
+// A start that fails is told, and so is an opener that the launcher sees fail soon after (on
+// Linux, xdg-open's exit status); the started program is not waited for. A failure seen after
+// the window has closed is not told: the user has closed the window the link belonged to.
 void AboutActions::open(const ShellCommand& command) const {
-    if (!launcher.start(command))
-        toolkit.showMessage(form1::applicationTitle, linkNotOpenedMessage(command));
+    auto tell = [actions = std::weak_ptr(self), message = linkNotOpenedMessage(command)] {
+        if (const std::shared_ptr<const AboutActions*> shown = actions.lock())
+            (*shown)->toolkit.showMessage(form1::applicationTitle, message);
+    };
+    if (!launcher.start(command, tell))
+        tell();
 }
 
 } // namespace tavrin

@@ -12,6 +12,7 @@
 #include "uberf_description.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace tavrin {
@@ -27,6 +28,8 @@ class AboutActions {
 public:
     // The settings and the launcher must outlive the actions.
     AboutActions(const AboutSettings& settings, Launcher& launcher, AboutWindowToolkit toolkit);
+    AboutActions(const AboutActions&) = delete;
+    AboutActions& operator=(const AboutActions&) = delete;
 
     // What the window does on the event of the handler row.
     void run(const EventHandler<uberf::Action>& handler);
@@ -39,6 +42,9 @@ private:
     Launcher& launcher;
     AboutWindowToolkit toolkit;
     LinkColours linkColours{uberf::window};
+    // What a link's later failure reaches: nothing once the window is closed or these actions
+    // are gone.
+    std::shared_ptr<const AboutActions*> self = std::make_shared<const AboutActions*>(this);
 };
 
 } // namespace tavrin

@@ -23,8 +23,10 @@ enum : int {
 };
 
 // The notice breaks where it is meant to, whatever the font: two lines of rights, one disclaimer.
+// The program is free software under the MIT licence of LICENSE; the licence's line is kept no
+// wider than the disclaimer, so that it never shrinks the window's font.
 inline constexpr std::string_view rightsNotice = "Copyright © 2026 Tavrin\n"
-                                                 "Alle Rechte vorbehalten.\n"
+                                                 "Freie Software, MIT-Lizenz.\n"
                                                  "Alle Angaben ohne Gewähr.";
 
 // The links hand their addresses to the system's file browser, which opens each with the program

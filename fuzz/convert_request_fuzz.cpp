@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,9 +56,16 @@ void checkConvertRequest(std::string_view text, UnitIndex source, UnitIndex targ
     case ConvertOutcome::Kind::Unchanged:
         require(!tavrin::isUnit(source), "unchanged although a source unit is selected");
         break;
-    case ConvertOutcome::Kind::Rejected:
-        require(outcome.text == tavrin::invalidNumberMessage, "rejected without its message");
+    case ConvertOutcome::Kind::Rejected: {
+        // The message follows from how the text reads: no number, a number beyond the doubles,
+        // or one whose result is.
+        const std::optional<double> x = tavrin::readNumber(text);
+        const std::string_view expected = !x               ? tavrin::invalidNumberMessage
+                                          : std::isinf(*x) ? tavrin::numberTooLargeMessage
+                                                           : tavrin::resultTooLargeMessage;
+        require(outcome.text == expected, "rejected with another message");
         break;
+    }
     case ConvertOutcome::Kind::Written:
         if (isCategoryMessage(outcome.text))
             break;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrin {
@@ -36,7 +37,18 @@ constexpr std::size_t longestCommandLine = 32'767 - 1;
 
 } // namespace
 
-bool SystemLauncher::start(const ShellCommand& command) {
+struct SystemLauncher::Watches {};
+
+SystemLauncher::SystemLauncher() = default;
+SystemLauncher::SystemLauncher(std::string programFolder)
+    : programFolder(std::move(programFolder)) {}
+SystemLauncher::~SystemLauncher() = default;
+
+bool SystemLauncher::watching() const { return false; }
+
+// CreateProcessW tells at once whether the command started; explorer.exe's exit status says
+// nothing of the address, so there is no later failure to tell.
+bool SystemLauncher::start(const ShellCommand& command, FailedLater) {
     const std::wstring application = programPath(command.program, programFolder);
     if (application.empty())
         return false;

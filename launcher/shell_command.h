@@ -2,6 +2,7 @@
 // description says what a link starts without needing anything of a toolkit or a system.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -19,9 +20,13 @@ struct ShellCommand {
 
 class Launcher {
 public:
+    // Called on the user-interface thread when a started command soon fails after all.
+    using FailedLater = std::function<void()>;
+
     virtual ~Launcher() = default;
-    // False when the command could not be started.
-    virtual bool start(const ShellCommand& command) = 0;
+    // False when the command could not be started. A launcher that learns of a failure only
+    // from the started program's exit calls failedLater then, at most once; it never waits.
+    virtual bool start(const ShellCommand& command, FailedLater failedLater) = 0;
 };
 
 } // namespace tavrin

@@ -14,6 +14,8 @@ using Kind = ConvertOutcome::Kind;
 
 ConvertOutcome writes(std::string text) { return {Kind::Written, std::move(text)}; }
 const ConvertOutcome rejected{Kind::Rejected, "Ungültige Zahl"};
+const ConvertOutcome numberTooLarge{Kind::Rejected, "Die Zahl ist zu groß."};
+const ConvertOutcome resultTooLarge{Kind::Rejected, "Das Ergebnis ist zu groß."};
 const ConvertOutcome unchanged{Kind::Unchanged, ""};
 
 } // namespace
@@ -92,7 +94,7 @@ const RequestCase messagesAndMissingUnits[] = {
 INSTANTIATE_TEST_SUITE_P(MessagesAndMissingUnits, ConvertRequestCases,
                          testing::ValuesIn(messagesAndMissingUnits), rowName);
 
-// Allowed characters that make no number, or a number the rule cannot carry: the user is told.
+// Allowed characters that make no number: the user is told.
 const RequestCase unreadableWhereARuleApplies[] = {
     {"", Km, Meilen, rejected},
     {"-", Km, Meilen, rejected},
@@ -100,17 +102,31 @@ const RequestCase unreadableWhereARuleApplies[] = {
     {"5-", Celsius, Fahrenheit, rejected},
     {"1,2,3", Km, Cm, rejected},
     {"--", Kg, Pound, rejected},
-    {withZeros("1", 309), Km, Meilen, rejected}, // beyond the doubles
-    {withZeros("1", 306), Km, Cm, rejected},     // overflows in the rule
-    {withZeros("-1", 306), Meilen, Inch, rejected},
-    {withZeros("1", 306), Km, Meilen, writes("6,21E+305")}, // stays in range
+    {withZeros("1", 400, "-"), Km, Cm, rejected}, // no number, however large it looks
 };
 INSTANTIATE_TEST_SUITE_P(Unreadable, ConvertRequestCases,
                          testing::ValuesIn(unreadableWhereARuleApplies), rowName);
 
+// A number or a result beyond the doubles, of either sign, says so; just inside them it converts.
+const RequestCase beyondTheDoubles[] = {
+    {withZeros("1", 309), Km, Meilen, numberTooLarge}, // would shrink back into range
+    {withZeros("1", 308), Km, Cm, resultTooLarge},     // the number fits, a hundred thousand not
+    {withZeros("-1", 400, ",5"), Celsius, Kelvin, numberTooLarge},
+    {withZeros("0", 400, "2") + withZeros("", 308), Kg, Pound, numberTooLarge},
+    {withZeros("18", 307), Cm, Km, numberTooLarge}, // rounds up to infinity
+    {withZeros("17976931348623157", 292), Km, Meilen, writes("1,1163674367495E+308")},
+    {withZeros("1", 306), Km, Cm, resultTooLarge}, // overflows in the rule
+    {withZeros("-1", 306), Meilen, Inch, resultTooLarge},
+    {withZeros("1", 306), Km, Meilen, writes("6,21E+305")},                     // stays in range
+    {withZeros("17976931348623157", 292), Celsius, Fahrenheit, resultTooLarge}, // in × 9
+};
+INSTANTIATE_TEST_SUITE_P(BeyondTheDoubles, ConvertRequestCases, testing::ValuesIn(beyondTheDoubles),
+                         rowName);
+
 TEST(ConvertRequest, TinyValuesReadAsZeroAndConvert) {
     EXPECT_EQ(convertRequest(withZeros("0,", 400, "1"), Km, Meilen), writes("0"));
     EXPECT_EQ(convertRequest(withZeros("-0,", 400, "1"), Celsius, Kelvin), writes("273,15"));
+    EXPECT_EQ(convertRequest(withZeros("0,", 323, "5"), Km, Cm), writes("4,94065645841247E-319"));
 }
 
 } // namespace

@@ -86,8 +86,11 @@ TEST(ReadNumber, RoundsCorrectly) {
 TEST(ReadNumber, ExtremeMagnitudes) {
     const std::string max = withZeros("17976931348623157", 292);
     EXPECT_EQ(readNumber(max), std::numeric_limits<double>::max());
-    EXPECT_FALSE(readNumber(withZeros("1", 309)).has_value());
-    EXPECT_FALSE(readNumber(withZeros("-1", 400, ",5")).has_value());
+    // Beyond the largest double, the value rounds to an infinity of its sign.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(readNumber(withZeros("1", 309)), infinity);
+    EXPECT_EQ(readNumber(withZeros("-1", 400, ",5")), -infinity);
+    EXPECT_EQ(readNumber(withZeros("18", 307)), infinity);
 
     // The smallest subnormal still reads; below half of it the value is zero of its sign.
     EXPECT_EQ(readNumber(withZeros("0,", 323, "5")), std::numeric_limits<double>::denorm_min());

@@ -42,7 +42,9 @@ int main() {
         addCharacters(row.listText, characters);
     for (std::string_view message : categoryMessages)
         addCharacters(message, characters);
-    addCharacters(invalidNumberMessage, characters);
+    for (std::string_view message :
+         {invalidNumberMessage, numberTooLargeMessage, resultTooLargeMessage})
+        addCharacters(message, characters);
     const AboutSettings settings = builtInAboutSettings();
     addCharacters(settings.authorName, characters);
     addCharacters(settings.homepageAddress, characters);

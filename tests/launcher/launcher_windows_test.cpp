@@ -102,7 +102,7 @@ protected:
 
     Record startAndRecord(const ShellCommand& command) {
         SystemLauncher launcher(utf8(folderOfThisProgram() + L"\\fake-windows"));
-        EXPECT_TRUE(launcher.start(command));
+        EXPECT_TRUE(launcher.start(command, {}));
         EXPECT_TRUE(waitFor(record)) << "the recorder did not start";
         EXPECT_FALSE(exists(record + L".done")) << "start() waited for the started program";
         return read(record);
@@ -153,14 +153,14 @@ TEST_F(LauncherTest, ALongerCommandLineIsRefusedAndNothingStarts) {
     const std::string address = addressMakingLineOf(32'767);
     ASSERT_EQ(windowsCommandLine({"explorer.exe", address, 2}).size(), 32'767u);
     SystemLauncher launcher(utf8(folderOfThisProgram() + L"\\fake-windows"));
-    EXPECT_FALSE(launcher.start({"explorer.exe", address, 2}));
+    EXPECT_FALSE(launcher.start({"explorer.exe", address, 2}, {}));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(exists(record)) << "the recorder was started";
 }
 
 TEST(SystemLauncher, AProgramThatIsNotThereIsNotStarted) {
     SystemLauncher launcher(utf8(folderOfThisProgram() + L"\\no-such-folder"));
-    EXPECT_FALSE(launcher.start({"explorer.exe", "mailto:erika@example.org", 2}));
+    EXPECT_FALSE(launcher.start({"explorer.exe", "mailto:erika@example.org", 2}, {}));
 }
 
 } // namespace

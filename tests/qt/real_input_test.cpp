@@ -413,14 +413,17 @@ private slots:
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
     }
 
-    // The system's launcher, with no opener, with one that cannot start and with one that
-    // starts: only a start that fails is told, over the About window.
+    // The system's launcher, with no opener, with one that cannot start, with ones that fail as
+    // xdg-open does (3: no tool for the address, 4: the tool failed) and with one that opens:
+    // each failure is told, over the About window.
     void aLinkWhoseOpenerCannotStartSaysSo_data() {
         QTest::addColumn<QByteArray>("opener"); // the script of xdg-open, none if empty
         QTest::addColumn<bool>("told");
         QTest::newRow("no xdg-open") << QByteArray() << true;
         QTest::newRow("an xdg-open that cannot start")
             << QByteArray("#!/nonexistent/interpreter\n") << true;
+        QTest::newRow("an xdg-open with no tool") << QByteArray("#!/bin/sh\nexit 3\n") << true;
+        QTest::newRow("an xdg-open whose tool fails") << QByteArray("#!/bin/sh\nexit 4\n") << true;
         QTest::newRow("an xdg-open that starts")
             << QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.address\"\n") << false;
     }

@@ -212,7 +212,7 @@ class QtUberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\n";
 
-    QtUberfDriver(Uberf& about, const RecordingLauncher& launcher,
+    QtUberfDriver(Uberf& about, RecordingLauncher& launcher,
                   const RecordingMessageBox<QWidget*>& boxes)
         : about(about), launcher(launcher), boxes(boxes) {}
 
@@ -239,6 +239,7 @@ public:
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void rightClick(std::string_view name) { QTest::mouseClick(widget(name), Qt::RightButton); }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    void failStartedCommands() { launcher.failStartedCommands(); }
     std::vector<scenarios::form1::ShownMessage> messages() const {
         return shownMessages(boxes, &about);
     }
@@ -258,7 +259,7 @@ public:
 
 private:
     Uberf& about;
-    const RecordingLauncher& launcher;
+    RecordingLauncher& launcher;
     const RecordingMessageBox<QWidget*>& boxes;
 };
 

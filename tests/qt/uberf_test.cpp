@@ -158,6 +158,23 @@ private slots:
         QCOMPARE(formControl<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     }
 
+    void aLinkWhoseOpenerFailsLaterSaysSo() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::uberf::aLinkWhoseOpenerFailsLaterSaysSo(d));
+    }
+
+    // The window, and what its link would have told, are gone: nothing is shown, nothing breaks.
+    void anOpenerThatFailsAfterTheWindowClosedIsNotTold() {
+        QTest::mouseClick(label9, Qt::LeftButton);
+        QCOMPARE(launcher.laterFailures.size(), std::size_t(1));
+        QPointer<Uberf> closed = about;
+        QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(closed.isNull());
+        launcher.failStartedCommands();
+        QVERIFY(messageBoxes.shown.empty());
+        QVERIFY(form->isVisible());
+    }
+
     void closingTheMainWindowClosesTheAboutWindow() {
         QPointer<Uberf> closed = about;
         form->close();

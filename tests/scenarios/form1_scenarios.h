@@ -6,6 +6,8 @@
 #include "colour.h"
 #include "unit_catalogue.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -59,6 +61,22 @@ struct Message {
     std::string_view caption;
 };
 inline constexpr Message invalidNumber{"Ungültige Zahl", messageCaption};
+// A number, or its result, beyond what a double holds.
+inline constexpr Message numberTooLarge{"Die Zahl ist zu groß.", messageCaption};
+inline constexpr Message resultTooLarge{"Das Ergebnis ist zu groß.", messageCaption};
+
+// "1" and then `zeros` zeros, a number too long to write out here.
+template <std::size_t zeros> struct OneAndZeros {
+    std::array<char, zeros + 1> digits;
+    constexpr OneAndZeros() {
+        digits.fill('0');
+        digits.front() = '1';
+    }
+    constexpr std::string_view text() const { return {digits.data(), digits.size()}; }
+};
+// 1E+309 is beyond the doubles; 1E+308 is not, but a hundred thousand times it is.
+inline constexpr OneAndZeros<309> beyondTheDoubles;
+inline constexpr OneAndZeros<308> nearTheLargestDouble;
 
 // A number typed, both units picked from the lists, and Label1 clicked. The output box is
 // given a text first, so that an output left as it was shows.
@@ -79,6 +97,10 @@ inline constexpr Conversion conversions[] = {
     {"a letter in the number, from Km", "12a", unit::Km, unit::Inch, outputBefore, invalidNumber},
     {"allowed characters that make no number", "1,2,3", unit::Km, unit::Cm, outputBefore,
      invalidNumber},
+    {"a number beyond a double", beyondTheDoubles.text(), unit::Km, unit::Meilen, outputBefore,
+     numberTooLarge},
+    {"a result beyond a double", nearTheLargestDouble.text(), unit::Km, unit::Cm, outputBefore,
+     resultTooLarge},
 };
 
 // One text typed into a list's edit field after another, each replacing the one before; where

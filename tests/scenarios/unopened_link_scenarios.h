@@ -1,8 +1,11 @@
 // A link whose command cannot be started says so: a message box over the About window,
-// captioned with the program's title, names the address; the window stays open. The test makes
-// the launcher fail every start; the driver (see uberf_scenario_runs.h) offers besides:
+// captioned with the program's title, names the address; the window stays open. So does one
+// whose opener starts and then fails, as soon as the launcher sees it. The test makes the
+// launcher fail every start, or not; the driver (see uberf_scenario_runs.h) offers besides:
 //   messages()   the message boxes shown since the test began (their texts and captions, and
 //                whether the About window owned each)
+//   failStartedCommands()  each command started so far fails, as an opener that exits with an
+//                error does
 #pragma once
 
 #include "form1_scenario_runs.h"
@@ -19,6 +22,18 @@ inline std::string unopenedMessage(std::string_view address) {
     return "Die Adresse\n" + std::string(address) + "\nkonnte nicht geöffnet werden.";
 }
 
+template <typename Driver>
+void expectUnopenedMessage(Driver& d, const Click& link, std::size_t messagesBefore,
+                           Mismatches& m) {
+    const std::vector<form1::ShownMessage> shown = d.messages();
+    m.expectEqual(shown.size(), messagesBefore + 1, "messages shown");
+    if (shown.size() == messagesBefore + 1) {
+        m.expectEqual(shown.back().text, unopenedMessage(*link.argument), "the message");
+        m.expectEqual(shown.back().caption, messageCaption, "its caption");
+        m.expect(shown.back().ownedByTheWindow, "owned by the About window");
+    }
+}
+
 template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
     // Each link as the clicks that start commands click it.
@@ -30,19 +45,32 @@ template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
         const std::size_t messagesBefore = d.messages().size();
         d.click(link.control);
         m.expectEqual(d.commands().size(), commandsBefore + 1, "commands tried");
-        const std::vector<form1::ShownMessage> shown = d.messages();
-        m.expectEqual(shown.size(), messagesBefore + 1, "messages shown");
-        if (shown.size() == messagesBefore + 1) {
-            m.expectEqual(shown.back().text, unopenedMessage(*link.argument), "the message");
-            m.expectEqual(shown.back().caption, messageCaption, "its caption");
-            m.expect(shown.back().ownedByTheWindow, "owned by the About window");
-        }
+        expectUnopenedMessage(d, link, messagesBefore, m);
         m.expect(d.isShown(), "the About window shown");
     }
     m.in("a click on a label that is no link");
     const std::size_t messagesBefore = d.messages().size();
     d.click("Label4");
     m.expectEqual(d.messages().size(), messagesBefore, "messages shown");
+    return m;
+}
+
+// The launcher starts each command; the message comes only when the opener then fails, once.
+template <typename Driver> Mismatches aLinkWhoseOpenerFailsLaterSaysSo(Driver& d) {
+    Mismatches m;
+    for (const Click& link : clicks) {
+        if (!startsACommand(link))
+            continue;
+        m.in("a click on ", link.control);
+        const std::size_t messagesBefore = d.messages().size();
+        d.click(link.control);
+        m.expectEqual(d.messages().size(), messagesBefore, "messages shown at the start");
+        d.failStartedCommands();
+        expectUnopenedMessage(d, link, messagesBefore, m);
+        d.failStartedCommands(); // nothing more to fail
+        m.expectEqual(d.messages().size(), messagesBefore + 1, "messages shown in all");
+        m.expect(d.isShown(), "the About window shown");
+    }
     return m;
 }
 

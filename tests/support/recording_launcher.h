@@ -4,19 +4,29 @@
 
 #include "shell_command.h"
 
+#include <utility>
 #include <vector>
 
 namespace tavrin {
 
 class RecordingLauncher final : public Launcher {
 public:
-    bool start(const ShellCommand& command) override {
+    bool start(const ShellCommand& command, FailedLater failedLater) override {
         commands.push_back(command);
+        if (succeeds)
+            laterFailures.push_back(std::move(failedLater));
         return succeeds;
+    }
+
+    // Each command started so far fails, as an opener that exits with an error does.
+    void failStartedCommands() {
+        for (const FailedLater& fail : std::exchange(laterFailures, {}))
+            fail();
     }
 
     std::vector<ShellCommand> commands;
     bool succeeds = true; // false: as if the command could not be started
+    std::vector<FailedLater> laterFailures;
 };
 
 } // namespace tavrin

@@ -229,7 +229,7 @@ class Win32UberfDriver {
 public:
     static constexpr std::string_view lineBreak = "\r\n"; // what a static control breaks at
 
-    Win32UberfDriver(Uberf& about, const RecordingLauncher& launcher,
+    Win32UberfDriver(Uberf& about, RecordingLauncher& launcher,
                      const RecordingMessageBox<HWND>& boxes)
         : about(about), launcher(launcher), boxes(boxes) {}
 
@@ -268,6 +268,7 @@ public:
         pump();
     }
     const std::vector<ShellCommand>& commands() const { return launcher.commands; }
+    void failStartedCommands() { launcher.failStartedCommands(); }
     std::vector<scenarios::form1::ShownMessage> messages() const {
         return shownMessages(boxes, about.handle());
     }
@@ -298,7 +299,7 @@ public:
 private:
     Uberf& about;
     int laidOutAt = standardDpi;
-    const RecordingLauncher& launcher;
+    RecordingLauncher& launcher;
     const RecordingMessageBox<HWND>& boxes;
 };
 

@@ -167,6 +167,22 @@ TEST_F(UberfTest, ALinkThatCannotBeOpenedSaysSoAndEverythingRunsOn) {
     EXPECT_EQ(textOf(control(form1::Text2)), L"1");
 }
 
+TEST_F(UberfTest, ALinkWhoseOpenerFailsLaterSaysSo) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::uberf::aLinkWhoseOpenerFailsLaterSaysSo(d));
+}
+
+// The window, and what its link would have told, are gone: nothing is shown, nothing breaks.
+TEST_F(UberfTest, AnOpenerThatFailsAfterTheWindowClosedIsNotTold) {
+    click(label(Label9));
+    ASSERT_EQ(launcher.laterFailures.size(), std::size_t(1));
+    click(label(Command1));
+    ASSERT_EQ(form->aboutWindow(), nullptr);
+    launcher.failStartedCommands();
+    EXPECT_TRUE(messageBox.shown.empty());
+    EXPECT_TRUE(IsWindowVisible(form->handle()));
+}
+
 TEST_F(UberfTest, OkClosesItAndTheNextOneIsNewWithItsLinksBlue) {
     SetWindowTextW(control(form1::Text2), L"vorher");
     moveOver(label(Label5));

@@ -4,6 +4,7 @@
 //   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
 //   button_from_bottom     that centre's distance from the client area's bottom edge
 //   source_x, source_y     a point in the source list's edit field, a quarter in from its left
+//   homepage_x, homepage_y the centre of the homepage link in the About window
 #include "form1_description.h"
 #include "twips.h"
 #include "uberf_description.h"
@@ -26,4 +27,8 @@ int main() {
     std::printf("source_x=%d\nsource_y=%d\n",
                 pixelsFromTwips(source.left) + pixelsFromTwips(source.width) / 4,
                 pixelsFromTwips(source.top) + pixelsFromTwips(source.height) / 2);
+    const TwipsRect homepage = control(uberf::window, "Label9").place;
+    std::printf("homepage_x=%d\nhomepage_y=%d\n",
+                pixelsFromTwips(homepage.left) + pixelsFromTwips(homepage.width) / 2,
+                pixelsFromTwips(homepage.top) + pixelsFromTwips(homepage.height) / 2);
 }
