@@ -5,6 +5,24 @@
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 
+# The days since 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).
+function(_tavrin_days_from_civil year month day out)
+    set(y ${year})
+    if(month LESS_EQUAL 2)
+        math(EXPR y "${y} - 1")
+        math(EXPR shifted_month "${month} + 9")
+    else()
+        math(EXPR shifted_month "${month} - 3")
+    endif()
+    math(EXPR era "${y} / 400")
+    math(EXPR year_of_era "${y} - ${era} * 400")
+    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era
+         "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+    set(${out} ${days} PARENT_SCOPE)
+endfunction()
+
 # The date of an entry's trailer line " -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000":
 # in <prefix>_epoch the seconds since 1970 (UTC), in <prefix>_day YYYY-MM-DD and in
 # <prefix>_rpm_day as RPM's changelog writes it ("Tue Dec 22 2026"), both the author's day.
@@ -35,20 +53,7 @@ function(_tavrin_changelog_date trailer prefix)
     endif()
     math(EXPR month "${month} + 1")
 
-    # Days since 1970-01-01 of the civil date (Howard Hinnant's days_from_civil).
-    set(y ${year})
-    if(month LESS_EQUAL 2)
-        math(EXPR y "${y} - 1")
-        math(EXPR shifted_month "${month} + 9")
-    else()
-        math(EXPR shifted_month "${month} - 3")
-    endif()
-    math(EXPR era "${y} / 400")
-    math(EXPR year_of_era "${y} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era
-         "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+    _tavrin_days_from_civil(${year} ${month} ${day} days)
 
     # The weekday the entry names is the date's (1970-01-01 was a Thursday).
     set(weekdays Thu Fri Sat Sun Mon Tue Wed)
@@ -103,29 +108,22 @@ function(tavrin_release_date)
     message(FATAL_ERROR "The changelog has no entry")
 endfunction()
 
-# tavrin_rpm_changelog(OUT): the changelog's entries, newest first, as an RPM recipe's %changelog
-# writes them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each item as "- ..." with
-# its further lines indented by two. Name and address are the entry's, its @...@ configured
-# from the variables of the caller; RPM's '%' escaped.
-function(tavrin_rpm_changelog out)
-    _tavrin_changelog_lines(lines)
-    set(result "")
-    set(items "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^[^ ]+ \\(([^)]+)\\)")
-            string(CONFIGURE "${CMAKE_MATCH_1}" version @ONLY)
-            set(items "")
-        elseif(line MATCHES "^  \\* (.*)$")
-            string(APPEND items "- ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^    (.*)$")
-            string(APPEND items "  ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^ -- (.*[^ ])  [A-Z][a-z][a-z], ")
-            string(CONFIGURE "${CMAKE_MATCH_1}" who @ONLY)
-            _tavrin_changelog_date("${line}" entry)
-            string(APPEND result "* ${entry_rpm_day} ${who} - ${version}-1\n${items}\n")
-        endif()
-    endforeach()
-    string(REGEX REPLACE "\n+$" "" result "${result}")
-    tavrin_escape(rpm result "${result}")
-    set(${out} "${result}" PARENT_SCOPE)
+# tavrin_rpm_day(DAY OUT): the day YYYY-MM-DD as an RPM recipe's %changelog writes it,
+# "Tue Dec 22 2026".
+function(tavrin_rpm_day day out)
+    if(NOT day MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+        message(FATAL_ERROR "'${day}' is no day YYYY-MM-DD")
+    endif()
+    set(year ${CMAKE_MATCH_1})
+    set(padded_day ${CMAKE_MATCH_3})
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day_of_month "${CMAKE_MATCH_3}")
+    _tavrin_days_from_civil(${year} ${month} ${day_of_month} days)
+    set(weekdays Thu Fri Sat Sun Mon Tue Wed) # 1970-01-01 was a Thursday
+    math(EXPR weekday_index "${days} % 7")
+    list(GET weekdays ${weekday_index} weekday)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    math(EXPR month_index "${month} - 1")
+    list(GET months ${month_index} month_name)
+    set(${out} "${weekday} ${month_name} ${padded_day} ${year}" PARENT_SCOPE)
 endfunction()
