@@ -126,8 +126,8 @@ function(tavrin_configure_debian_changelog output)
 endfunction()
 
 # tavrin_rpm_changelog(OUT): the versions, newest first, as an RPM recipe's %changelog writes
-# them: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each German item as "- ..." with its
-# further lines indented by two; RPM's '%' escaped.
+# them, in English as Fedora's are: "* Tue Dec 22 2026 Name <address> - 1.2.3-1", then each item
+# as "- ..." with its further lines indented by two; RPM's '%' escaped.
 function(tavrin_rpm_changelog out)
     tavrin_read_news(news)
     _tavrin_changelog_signer(signer)
@@ -135,8 +135,8 @@ function(tavrin_rpm_changelog out)
     foreach(version IN LISTS news_versions)
         _tavrin_release_day_forms("${news_${version}_day}" entry)
         string(APPEND result "* ${entry_rpm_day} ${signer} - ${version}-1\n")
-        foreach(n RANGE 1 ${news_${version}_german})
-            string(REPLACE "\n" "\n  " item "${news_${version}_german_${n}}")
+        foreach(n RANGE 1 ${news_${version}_english})
+            string(REPLACE "\n" "\n  " item "${news_${version}_english_${n}}")
             string(APPEND result "- ${item}\n")
         endforeach()
         string(APPEND result "\n")

@@ -7,6 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SettingChecks.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Licence.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
 
 # The settings as C++ constants, for both front ends.
 function(tavrin_configure_build_values output)
@@ -176,12 +177,14 @@ set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRI
 
 # tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
 # are made of: the version, the descriptions (tavrin_description: the long one, its lines
-# parted by newlines), this version's notes (tavrin_release_notes_german and _english) and the
-# settings, for packaging/make_channel_files.cmake, which runs once the packages are made.
+# parted by newlines; tavrin_summary_en and tavrin_description_en: the same in English), this
+# version's notes (tavrin_release_notes_german and _english) and the settings, for
+# packaging/make_channel_files.cmake, which runs once the packages are made.
 function(tavrin_write_channel_values output)
     set(script "# Made by CMake when configuring; read by packaging/make_channel_files.cmake.\n")
-    foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description
-                     tavrin_release_notes_german tavrin_release_notes_english ${TAVRIN_SETTINGS})
+    foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description tavrin_summary_en
+                     tavrin_description_en tavrin_release_notes_german tavrin_release_notes_english
+                     ${TAVRIN_SETTINGS})
         tavrin_cmake_literal(value "${${variable}}")
         string(APPEND script "set(${variable} ${value})\n")
     endforeach()
@@ -190,9 +193,9 @@ endfunction()
 
 # tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM recipe
 # (rpm/), the PKGBUILD (arch/), winget's manifests (winget/, in its repository's layout) and
-# Scoop's (scoop/). Besides the settings, the caller has set tavrin_description and the SHA-256
-# of the release's tarball, installer and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256,
-# tavrin_zip_sha256).
+# Scoop's (scoop/). Besides the settings, the caller has set the descriptions (as
+# tavrin_write_channel_values names them) and the SHA-256 of the release's tarball, installer
+# and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256, tavrin_zip_sha256).
 function(tavrin_configure_channel_files folder)
     set(templates ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging)
     set(name tavrin-einheitenumrechner)
@@ -204,6 +207,17 @@ function(tavrin_configure_channel_files folder)
     set(summary "${PROJECT_DESCRIPTION}")
     set(description "${tavrin_description}")
     string(REPLACE "\n" " " description_line "${tavrin_description}")
+    set(summary_en "${tavrin_summary_en}")
+    set(description_en "${tavrin_description_en}")
+    string(REPLACE "\n" " " description_en_line "${tavrin_description_en}")
+    tavrin_current_release_notes(de release_notes_de)
+    tavrin_current_release_notes(en release_notes_en)
+    # The licence's text: SPDX's page of it, or the homepage for a licence of the maker's own.
+    if(TAVRIN_LICENSE MATCHES "^LicenseRef-")
+        set(license_url "${TAVRIN_HOMEPAGE}")
+    else()
+        set(license_url "https://spdx.org/licenses/${TAVRIN_LICENSE}.html")
+    endif()
     set(author_name "${TAVRIN_AUTHOR_NAME}")
     set(homepage "${TAVRIN_HOMEPAGE}")
     set(license "${TAVRIN_LICENSE}")
@@ -230,10 +244,19 @@ function(tavrin_configure_channel_files folder)
     endforeach()
 
     # RPM: macros escaped everywhere; the commands of %build are a shell script as well.
-    foreach(value summary license homepage tarball_url description app_id)
+    foreach(value summary license homepage tarball_url description app_id summary_en description_en)
         tavrin_escape(rpm ${value}_rpm "${${value}}")
     endforeach()
     tavrin_escape(rpm settings_rpm "${settings_for_rpm}")
+    # The RPM package and the Arch package install LICENSE as their licence where it is the one
+    # the build names; a maker's other terms they do not have (TAVRIN_LICENSE_FILE stays here).
+    set(no_licence_text "# No licence text: LICENSE is not that of")
+    set(license_file_rpm "${no_licence_text} ${license_rpm}.")
+    set(license_file_shell "${no_licence_text} ${TAVRIN_LICENSE}.")
+    if(TAVRIN_LICENSE STREQUAL TAVRIN_TREE_LICENCE)
+        set(license_file_rpm "%license LICENSE")
+        set(license_file_shell [[install -Dm644 "$pkgname-$pkgver/LICENSE" -t "$pkgdir/usr/share/licenses/$pkgname/"]])
+    endif()
     tavrin_rpm_changelog(changelog_rpm)
     # Named as rpm's tools expect it: rpmlint lints a recipe by its suffix, .spec.
     configure_file(${templates}/rpm/${name}.rpm-recipe.in ${folder}/rpm/${name}.spec @ONLY)
@@ -246,11 +269,18 @@ function(tavrin_configure_channel_files folder)
 
     # winget's YAML and Scoop's JSON, each value in double quotes.
     tavrin_escape(json description_quoted "${description_line}")
-    foreach(value summary homepage license author_name holder app_id setup_url zip_url zip_folder)
+    tavrin_escape(json description_en_quoted "${description_en_line}")
+    foreach(value summary homepage license author_name holder app_id setup_url zip_url zip_folder
+                  summary_en license_url release_notes_de release_notes_en release_url name)
         tavrin_escape(json ${value}_quoted "${${value}}")
     endforeach()
+    # The notes' items a line each.
+    foreach(language de en)
+        string(REPLACE "\n" "\\n" release_notes_${language}_quoted
+               "${release_notes_${language}_quoted}")
+    endforeach()
     set(winget ${folder}/winget/manifests/t/Tavrin/Einheitenumrechner/${PROJECT_VERSION})
-    foreach(manifest "" .installer .locale.de-DE)
+    foreach(manifest "" .installer .locale.de-DE .locale.en-US)
         configure_file(${templates}/winget/Tavrin.Einheitenumrechner${manifest}.yaml.in
                        ${winget}/Tavrin.Einheitenumrechner${manifest}.yaml @ONLY)
     endforeach()

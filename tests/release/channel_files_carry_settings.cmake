@@ -19,6 +19,8 @@ endfunction()
 set(PROJECT_VERSION 1.2.3)
 set(PROJECT_DESCRIPTION [[Umrechner für "Längen" & 100%% 'Gewichte' \o/ $x %{name}]])
 set(tavrin_description "Erste Zeile: 50% von $HOME; `uname` \\ \"Zitat\"\nZweite Zeile.")
+set(tavrin_summary_en [[Converter of "lengths" & 100%% 'weights' \o/ $x %{name}]])
+set(tavrin_description_en "First line: 50% of $HOME; `id` \\ \"quote\"\nSecond line.")
 set(TAVRIN_APP_ID "org.example_test.einheiten-umrechner")
 set(TAVRIN_AUTHOR_NAME [[Jürgen "Jo" O'Brien & Söhne <GmbH> C:\Temp\ \"x\\ ${HOME} @x@ 5%;6 `id`]])
 set(TAVRIN_AUTHOR_EMAIL [[jo+o'brien&söhne@example.org]])
@@ -73,12 +75,21 @@ endif()
 cmake_arguments(printed "pkgname=x\npkgver=y\nsource \"${pkgbuild}\"\nbuild")
 expect_settings("The PKGBUILD" "\n${printed}")
 
-# The RPM recipe: its fields as rpmspec reads them, its changelog's author, and the settings its
+# The RPM recipe: its fields as rpmspec reads them (the summary and the description in English,
+# and in German where German is asked for), its changelog's author, and the settings its
 # %build gives cmake, its macros expanded by rpm.
 set(recipe ${WORK_DIR}/rpm/tavrin-einheitenumrechner.spec)
 if(RPM AND RPMSPEC)
     set(format "%{SUMMARY}\n%{LICENSE}\n%{URL}\n%{DESCRIPTION}\n[%{CHANGELOGNAME}\n]")
-    execute_process(COMMAND ${RPMSPEC} -q --srpm --qf "${format}" ${recipe}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=de
+                            ${RPMSPEC} -q --srpm --qf "%{SUMMARY}\n%{DESCRIPTION}" ${recipe}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE german ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0 OR NOT german STREQUAL "${PROJECT_DESCRIPTION}\n${tavrin_description}")
+        fail("rpmspec reads the RPM recipe's German summary and description as\n${german}"
+             "${errors}\ninstead of\n${PROJECT_DESCRIPTION}\n${tavrin_description}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=C
+                            ${RPMSPEC} -q --srpm --qf "${format}" ${recipe}
                     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE errors)
     execute_process(COMMAND ${RPMSPEC} -P ${recipe} OUTPUT_VARIABLE parsed)
     string(REGEX MATCH "\nSource0: *([^\n]*)" source "${parsed}")
@@ -88,8 +99,8 @@ if(RPM AND RPMSPEC)
     foreach(version IN LISTS news_versions)
         list(APPEND entries "${TAVRIN_MAINTAINER} - ${version}-1")
     endforeach()
-    string(JOIN "\n" expected "${PROJECT_DESCRIPTION}" "${TAVRIN_LICENSE}" "${TAVRIN_HOMEPAGE}"
-           "${tavrin_description}" ${entries}
+    string(JOIN "\n" expected "${tavrin_summary_en}" "${TAVRIN_LICENSE}" "${TAVRIN_HOMEPAGE}"
+           "${tavrin_description_en}" ${entries}
            "${release_folder}/tavrin-einheitenumrechner-1.2.3.tar.gz")
     if(NOT result EQUAL 0 OR NOT "${fields}${CMAKE_MATCH_1}" STREQUAL expected)
         fail("rpmspec reads the RPM recipe's summary, licence, address, description, changelog's "
@@ -97,7 +108,10 @@ if(RPM AND RPMSPEC)
     endif()
     file(READ ${recipe} text)
     string(REGEX MATCH "\n%build\n(.*)\n%install\n" build "${text}")
-    execute_process(COMMAND ${RPM} --eval "${CMAKE_MATCH_1}" OUTPUT_VARIABLE build)
+    # Fedora's %cmake, with the stand-in for cmake.
+    execute_process(COMMAND ${RPM} --load ${SOURCE_DIR}/packaging/rpm/fedora.macros
+                            --define "__cmake cmake" --eval "${CMAKE_MATCH_1}"
+                    OUTPUT_VARIABLE build)
     cmake_arguments(printed "${build}")
     expect_settings("The RPM recipe's %build" "\n${printed}")
 else()
@@ -109,26 +123,35 @@ set(winget ${WORK_DIR}/winget/manifests/t/Tavrin/Einheitenumrechner/1.2.3)
 if(PYTHON)
     execute_process(COMMAND ${PYTHON} -c [[
 import json, sys, yaml
-installer, locale = (yaml.safe_load(open(path, encoding="utf-8")) for path in sys.argv[1:])
+installer, locale, english = (yaml.safe_load(open(path, encoding="utf-8"))
+                             for path in sys.argv[1:])
 print(json.dumps({"url": installer["Installers"][0]["InstallerUrl"],
                   "hash": installer["Installers"][0]["InstallerSha256"],
                   "product": installer["ProductCode"], "author": locale["Author"],
                   "homepage": locale["PublisherUrl"], "license": locale["License"],
-                  "summary": locale["ShortDescription"], "description": locale["Description"]}))
+                  "summary": locale["ShortDescription"], "description": locale["Description"],
+                  "english author": english["Author"], "english license": english["License"],
+                  "english summary": english["ShortDescription"],
+                  "english description": english["Description"]}))
 ]]
                             ${winget}/Tavrin.Einheitenumrechner.installer.yaml
                             ${winget}/Tavrin.Einheitenumrechner.locale.de-DE.yaml
+                            ${winget}/Tavrin.Einheitenumrechner.locale.en-US.yaml
                     RESULT_VARIABLE result OUTPUT_VARIABLE read ERROR_VARIABLE errors)
     if(NOT result EQUAL 0)
         fail("YAML cannot read winget's manifests:\n${errors}")
     else()
         string(TOUPPER "${tavrin_setup_sha256}" setup_hash)
         string(REPLACE "\n" " " description_line "${tavrin_description}")
+        string(REPLACE "\n" " " description_en_line "${tavrin_description_en}")
         foreach(field
                 "url;${release_folder}/tavrin-einheitenumrechner-1.2.3-win64-setup.exe"
                 "hash;${setup_hash}" "product;${TAVRIN_APP_ID}" "author;${TAVRIN_AUTHOR_NAME}"
                 "homepage;${TAVRIN_HOMEPAGE}" "license;${TAVRIN_LICENSE}"
-                "summary;${PROJECT_DESCRIPTION}" "description;${description_line}")
+                "summary;${PROJECT_DESCRIPTION}" "description;${description_line}"
+                "english author;${TAVRIN_AUTHOR_NAME}" "english license;${TAVRIN_LICENSE}"
+                "english summary;${tavrin_summary_en}"
+                "english description;${description_en_line}")
             list(POP_FRONT field name)
             list(JOIN field ";" value)
             string(JSON found GET "${read}" ${name})
@@ -146,7 +169,9 @@ file(READ ${WORK_DIR}/scoop/tavrin-einheitenumrechner.json scoop)
 foreach(field "description;${PROJECT_DESCRIPTION}" "homepage;${TAVRIN_HOMEPAGE}"
               "license;${TAVRIN_LICENSE}"
               "architecture 64bit url;${release_folder}/tavrin-einheitenumrechner-1.2.3-win64.zip"
-              "architecture 64bit hash;${tavrin_zip_sha256}")
+              "architecture 64bit hash;${tavrin_zip_sha256}"
+              "autoupdate architecture 64bit url;${release_folder}/tavrin-einheitenumrechner-$version-win64.zip"
+              "checkver url;${release_folder}/")
     list(POP_FRONT field path)
     list(JOIN field ";" value)
     string(REPLACE " " ";" path "${path}")

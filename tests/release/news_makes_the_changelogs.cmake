@@ -147,16 +147,15 @@ else()
     message(STATUS "No dpkg-parsechangelog here: the Debian changelog was not read back")
 endif()
 
-# The RPM changelog, '%' escaped.
+# The RPM changelog, in English, '%' escaped.
 tavrin_rpm_changelog(rpm)
-string(REPLACE "%" "%%" rpm_item1 "${item1_de}")
+string(REPLACE "%" "%%" rpm_item1 "${item1_en}")
 set(expected_rpm "* Tue Feb 29 2028 ${TAVRIN_DEBIAN_MAINTAINER} - 2.0.0-1
 - ${rpm_item1}
-  ${item1_de_2}
-- ${item2_de}
+  Its second line.
 
 * Mon Jan 04 2027 ${TAVRIN_DEBIAN_MAINTAINER} - 1.0.0-1
-- Erste Ausgabe.")
+- First release.")
 if(NOT rpm STREQUAL expected_rpm)
     fail("the RPM changelog is\n${rpm}\nnot\n${expected_rpm}")
 endif()

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Holds the files of a release (tools/release) to one another: every version the packages and
 the channels' files carry is the one in the tarball's VERSION, every date NEWS.md's, and
-winget's and Scoop's manifests have the fields their stores require and name the files of the
-release by their true SHA-256, with the installer's switches and uninstall key and the ZIP's
-folder and program as they are. Their own validators do not run here.
+winget's and Scoop's manifests keep to their stores' schemas (store_schemas.py) and name the
+files of the release by their true SHA-256, with the installer's switches and uninstall key and
+the ZIP's folder and program as they are. Their own validators do not run here.
 
     release_files_agree.py RELEASE_FOLDER NSIS_SCRIPT
 
@@ -27,6 +27,8 @@ from pathlib import Path
 
 import yaml
 
+import store_schemas
+
 NAME = "tavrin-einheitenumrechner"
 WINGET_ID = "Tavrin.Einheitenumrechner"
 
@@ -41,6 +43,13 @@ def check(condition, text):
 
 def sha256(path):
     return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def changelog_notes(text):
+    """The items of a Debian changelog's newest entry, each on one line."""
+    entry = text.split("\n -- ", 1)[0]
+    return [" ".join(item.split()) for item in re.findall(r"^  \* (.*(?:\n    .*)*)", entry,
+                                                            re.MULTILINE)]
 
 
 def changelog_entry(text):
@@ -222,21 +231,22 @@ def main():
           f"the PKGBUILD's source is {pkgbuild[1]}")
     check(pkgbuild[2] == hashes["tarball"], f"the PKGBUILD's sha256sums is {pkgbuild[2]}")
 
-    # winget: a version, an installer and a default locale manifest, where its repository
-    # keeps them.
+    # winget: a version, an installer, a default locale (German) and an English locale manifest,
+    # where its repository keeps them.
     folder = channels / "winget" / "manifests" / "t" / "Tavrin" / "Einheitenumrechner" / version
     manifests = {}
     for kind, suffix in (("version", ""), ("installer", ".installer"),
-                         ("defaultLocale", ".locale.de-DE")):
+                         ("defaultLocale", ".locale.de-DE"), ("locale.en-US", ".locale.en-US")):
         path = folder / f"{WINGET_ID}{suffix}.yaml"
         if not check(path.is_file(), f"no winget manifest {path}"):
             return
         manifest = yaml.safe_load(path.read_text(encoding="utf-8"))
         manifests[kind] = manifest
-        for key, value in (("PackageIdentifier", WINGET_ID), ("PackageVersion", version),
-                           ("ManifestType", kind), ("ManifestVersion", "1.6.0")):
+        for key, value in (("PackageIdentifier", WINGET_ID), ("PackageVersion", version)):
             check(manifest.get(key) == value,
                   f"{path.name}: {key} is {manifest.get(key)!r}, not {value!r}")
+    for problem in store_schemas.winget_problems(manifests):
+        check(False, problem)
     check(manifests["version"].get("DefaultLocale") == "de-DE",
           "the winget version manifest's DefaultLocale is not de-DE")
     installer = manifests["installer"]
@@ -262,19 +272,25 @@ def main():
         check(only.get("InstallerSha256") == hashes["setup"].upper(),
               f"the winget installer's InstallerSha256 is {only.get('InstallerSha256')}, "
               f"the installer's {hashes['setup'].upper()}")
-    locale = manifests["defaultLocale"]
-    for key in ("Publisher", "PackageName", "ShortDescription", "Author", "PublisherUrl"):
-        check(isinstance(locale.get(key), str) and locale[key].strip(),
-              f"the winget locale manifest has no {key}")
     publisher = re.search(r'"Publisher" "([^"]*)"', nsis_script)
-    for key, value in (("PackageLocale", "de-DE"), ("License", license_id),
-                       ("PackageUrl", homepage),
-                       ("Publisher", publisher and publisher.group(1))):
-        check(locale.get(key) == value,
-              f"the winget locale manifest's {key} is {locale.get(key)!r}, not {value!r}")
+    for kind in ("defaultLocale", "locale.en-US"):
+        locale = manifests[kind]
+        for key in ("Publisher", "PackageName", "ShortDescription", "Author", "PublisherUrl"):
+            check(isinstance(locale.get(key), str) and locale[key].strip(),
+                  f"the winget {kind} manifest has no {key}")
+        for key, value in (("License", license_id), ("PackageUrl", homepage),
+                           ("Publisher", publisher and publisher.group(1))):
+            check(locale.get(key) == value,
+                  f"the winget {kind} manifest's {key} is {locale.get(key)!r}, not {value!r}")
+    german_notes = "\n".join(changelog_notes(changelog))
+    check(manifests["defaultLocale"].get("ReleaseNotes") == german_notes,
+          f"the winget default locale's ReleaseNotes are not the changelog's {german_notes!r}")
 
-    # Scoop: the ZIP by its hash, its one folder, the program in it for bin and the shortcut.
+    # Scoop: the ZIP by its hash, its one folder, the program in it for bin and the shortcut;
+    # its next versions found beside it and fetched as this one is.
     scoop = json.loads((channels / "scoop" / f"{NAME}.json").read_text(encoding="utf-8"))
+    for problem in store_schemas.scoop_problems(scoop):
+        check(False, problem)
     for key, value in (("version", version), ("license", license_id), ("homepage", homepage)):
         check(scoop.get(key) == value, f"Scoop's {key} is {scoop.get(key)!r}, not {value!r}")
     check(isinstance(scoop.get("description"), str) and scoop["description"].strip(),
@@ -295,6 +311,14 @@ def main():
     for shortcut in shortcuts:
         check(len(shortcut) >= 2 and shortcut[0] in inside and shortcut[1].strip(),
               f"Scoop's shortcut {shortcut} does not start a program of the ZIP by a name")
+    update = scoop.get("autoupdate", {}).get("architecture", {}).get("64bit", {})
+    for key, value in (("url", url), ("extract_dir", download.get("extract_dir"))):
+        now = str(update.get(key)).replace("$version", version)
+        check(now == value, f"Scoop's autoupdate makes {key} {now!r} of this version, not {value!r}")
+    checkver = scoop.get("checkver", {})
+    found = re.search(checkver.get("regex", "^$"), files["zip"].name)
+    check(found and found.group(1) == version and url.startswith(checkver.get("url", "")),
+          f"Scoop's checkver {checkver} does not find {version} in the ZIP's folder")
 
     if failures:
         return
