@@ -282,7 +282,7 @@ def main():
                            ("Publisher", publisher and publisher.group(1))):
             check(locale.get(key) == value,
                   f"the winget {kind} manifest's {key} is {locale.get(key)!r}, not {value!r}")
-    german_notes = "\n".join(changelog_notes(changelog))
+    german_notes = "\n".join("- " + item for item in changelog_notes(packaged_changelog))
     check(manifests["defaultLocale"].get("ReleaseNotes") == german_notes,
           f"the winget default locale's ReleaseNotes are not the changelog's {german_notes!r}")
 
