@@ -1,6 +1,7 @@
-// Another program that has copied a text: it owns the X clipboard with that many digits until
-// it is ended, as a copy in an editor leaves it.
-//   clipboard_owner LENGTH
+// Another program that has copied a text: it owns the X clipboard with that many digits, and
+// then the text AFTER (a line break and what follows it, say), until it is ended, as a copy in
+// an editor leaves it.
+//   clipboard_owner LENGTH [AFTER]
 // Prints "ready" once the clipboard is its.
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +13,8 @@
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const qsizetype length = argc > 1 ? std::atoll(argv[1]) : 0;
-    QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('7')));
+    const QString after = argc > 2 ? QString::fromUtf8(argv[2]) : QString();
+    QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('7')) + after);
     QTimer ready;
     QObject::connect(&ready, &QTimer::timeout, [&] {
         if (!QGuiApplication::clipboard()->ownsClipboard())

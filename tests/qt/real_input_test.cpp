@@ -363,22 +363,31 @@ private slots:
         QCOMPARE(combo1->listIndex(), unit::Kg);
     }
 
-    // Another program's text, pasted with Ctrl+V through the X server over the box's text: up
-    // to the limit it is taken; beyond it, ten megabytes among them, it is refused whole, and
-    // the window answers with the message.
+    // Another program's text, pasted with Ctrl+V through the X server over the box's text: its
+    // first line, up to the limit, is taken; beyond it, ten megabytes among them, it is refused
+    // whole, and the window answers with the message. What follows a line break counts for
+    // nothing, as in a number copied from a spreadsheet's cell or a terminal.
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
-        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<qsizetype>("length"); // of the first line's digits
+        QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << true;
-        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << false;
-        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << false;
+        const QString longLine = QLatin1Char('\n') + QString(3000, QLatin1Char('7'));
+        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << QString() << true;
+        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << QString() << false;
+        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << QString() << false;
+        QTest::newRow("a line") << qsizetype(2) << QStringLiteral("\n") << true;
+        QTest::newRow("a line with CR LF") << qsizetype(2) << QStringLiteral("\r\n") << true;
+        QTest::newRow("a short line before a long one") << qsizetype(1) << longLine << true;
+        QTest::newRow("a full line before a long one")
+            << qsizetype(longestInput) << longLine << true;
     }
 
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole() {
         QFETCH(qsizetype, length);
+        QFETCH(QString, after);
         QFETCH(bool, taken);
         QProcess owner;
-        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length)});
+        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length), after});
         QVERIFY(owner.waitForReadyRead(10'000));
         QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
         const auto endOwner = qScopeGuard([&] {
@@ -392,8 +401,8 @@ private slots:
                  {QStringLiteral("key"), QStringLiteral("ctrl+a")},
                  {QStringLiteral("key"), QStringLiteral("ctrl+v")}});
         if (taken) {
-            QTRY_COMPARE(text1->text().size(), length);
-            QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
+            const QString line(length, QLatin1Char('7'));
+            QTRY_VERIFY2(text1->text() == line, qPrintable(text1->text().left(80)));
             // Taken, so the limit refused none of it: no message is still to come.
             QVERIFY(messageBoxes.shown.empty());
             return;
