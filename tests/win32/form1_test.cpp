@@ -415,26 +415,26 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
 
 // A character beyond the first plane comes as two halves: refused, both go.
 TEST_F(Form1Test, ACharacterOfTwoHalvesIsRefusedWhole) {
-    const std::wstring almostFull(longestInput - 1, L'7');
-    SetWindowTextW(control(Text1), almostFull.c_str());
+    const std::wstring full(longestInput, L'7');
+    SetWindowTextW(control(Text1), full.c_str());
     SetFocus(control(Text1));
+    SendMessageW(control(Text1), EM_SETSEL, full.size(), static_cast<LPARAM>(full.size()));
+    for (const wchar_t half : std::wstring(L"\U0001F600"))
+        SendMessageW(control(Text1), WM_CHAR, half, 1);
+    pump();
+    EXPECT_EQ(textOf(control(Text1)).size(), full.size());
+    EXPECT_TRUE(textOf(control(Text1)) == full); // not printed: too long to read
+    EXPECT_EQ(messageBox.shown.size(), 1u);
+
+    // Where it fits, both halves are taken: one character.
+    const std::wstring almostFull = full.substr(1);
+    SetWindowTextW(control(Text1), almostFull.c_str());
     SendMessageW(control(Text1), EM_SETSEL, almostFull.size(),
                  static_cast<LPARAM>(almostFull.size()));
     for (const wchar_t half : std::wstring(L"\U0001F600"))
         SendMessageW(control(Text1), WM_CHAR, half, 1);
     pump();
-    EXPECT_EQ(textOf(control(Text1)).size(), almostFull.size());
-    EXPECT_TRUE(textOf(control(Text1)) == almostFull); // not printed: too long to read
-    EXPECT_EQ(messageBox.shown.size(), 1u);
-
-    // Where both fit, both are taken.
-    SetWindowTextW(control(Text1), almostFull.substr(1).c_str());
-    SendMessageW(control(Text1), EM_SETSEL, almostFull.size() - 1,
-                 static_cast<LPARAM>(almostFull.size() - 1));
-    for (const wchar_t half : std::wstring(L"\U0001F600"))
-        SendMessageW(control(Text1), WM_CHAR, half, 1);
-    pump();
-    EXPECT_TRUE(textOf(control(Text1)) == almostFull.substr(1) + L"\U0001F600");
+    EXPECT_TRUE(textOf(control(Text1)) == almostFull + L"\U0001F600");
     EXPECT_EQ(messageBox.shown.size(), 1u);
 }
 
