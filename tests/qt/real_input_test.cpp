@@ -134,6 +134,18 @@ class RealInputTest : public WindowTest {
         return QTest::qWaitFor(said, 3000) ? actions : QString();
     }
 
+    // Another program that owns the clipboard and the selection with that many sevens and then
+    // the text `after` (clipboard_owner.cpp), once it has said it owns them.
+    static void startClipboardOwner(QProcess& owner, qsizetype length, const QString& after) {
+        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length), after});
+        QVERIFY(owner.waitForReadyRead(10'000));
+        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+    }
+    static void endClipboardOwner(QProcess& owner) {
+        owner.kill();
+        owner.waitForFinished();
+    }
+
 private slots:
     void initTestCase() {
         WindowTest::initTestCase();
@@ -387,13 +399,10 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, taken);
         QProcess owner;
-        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length), after});
-        QVERIFY(owner.waitForReadyRead(10'000));
-        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
-        const auto endOwner = qScopeGuard([&] {
-            owner.kill();
-            owner.waitForFinished();
-        });
+        const auto endOwner = qScopeGuard([&] { endClipboardOwner(owner); });
+        startClipboardOwner(owner, length, after);
+        if (QTest::currentTestFailed())
+            return;
 
         auto* text1 = formControl<QLineEdit>("Text1");
         xdotool({moveTo(centreOf(text1)),
@@ -410,6 +419,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(messageBoxes.shown.size(), std::size_t(1), 20'000);
         QCOMPARE(text1->text(), QStringLiteral("1"));
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
+    }
+
+    // The middle button pastes another program's selection: its first line.
+    void aMiddleClickPastesTheFirstLineOfTheSelection() {
+        QProcess owner;
+        const auto endOwner = qScopeGuard([&] { endClipboardOwner(owner); });
+        startClipboardOwner(owner, 2, QStringLiteral("\n34"));
+        if (QTest::currentTestFailed())
+            return;
+        auto* text1 = formControl<QLineEdit>("Text1");
+        text1->clear();
+        xdotool({moveTo(centreOf(text1)), {QStringLiteral("click"), QStringLiteral("2")}});
+        QTRY_COMPARE(text1->text(), QStringLiteral("77"));
+        QVERIFY(messageBoxes.shown.empty());
     }
 
     // The system's launcher, with no opener, with one that cannot start and with one that
