@@ -27,6 +27,15 @@ void pasteFirstLine(QLineEdit& edit, QClipboard::Mode mode) {
         edit.insert(line);
 }
 
+// The menu's "Einfügen": named so from Qt 6.5, and before known by its text alone.
+QAction* pasteActionOf(const QMenu& menu) {
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions())
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().startsWith(text))
+            return action;
+    return nullptr;
+}
+
 bool isMiddleClickPaste(const QLineEdit& edit, const QEvent& event) {
     return event.type() == QEvent::MouseButtonRelease &&
            static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&
@@ -51,7 +60,7 @@ bool PastedLine::eventFilter(QObject*, QEvent* event) {
     case QEvent::ContextMenu: {
         // The line edit's own menu, its "Einfügen" pasting the first line.
         QMenu* menu = edit.createStandardContextMenu();
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* paste = pasteActionOf(*menu)) {
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, &edit,
                     [this] { pasteFirstLine(edit, QClipboard::Clipboard); });
