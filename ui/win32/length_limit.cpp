@@ -21,9 +21,10 @@ struct FieldState {
 };
 
 // The messages that may make a field's text longer: keys (Shift+Insert pastes), characters,
-// an input method's text, the clipboard, undo, and a replaced selection.
+// an input method's text, the clipboard, undo, a replaced selection and a text set whole.
 bool mayLengthen(UINT message) {
     switch (message) {
+    case WM_SETTEXT:
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -114,6 +115,15 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
         state->refusedHighSurrogate = false;
         if (secondHalfOfRefused)
             return 0;
+    }
+    // A text set whole (WM_SETTEXT, which UI Automation's SetValue sends), which the field's own
+    // limit does not hold.
+    if (message == WM_SETTEXT) {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        if (!text || withinTheLimit(utf16Of({text, wcsnlen(text, unitsBeyondTheLimit)})))
+            return std::nullopt;
+        tellRefused(edit);
+        return FALSE;
     }
     const Selection selection = selectionOf(edit);
     // A paste takes the text's first line, which the field puts in place of its selection as
