@@ -366,6 +366,8 @@ private slots:
                               ? text1
                               : formControl<UnitList>(qPrintable(field))->lineEdit();
         const QString pasted = QStringLiteral("12\r\n34\n");
+        // Where keys and the context menu go: a list takes them for its field.
+        QWidget* keys = edit->focusProxy() ? edit->focusProxy() : edit;
         // Pasted over all of the field's text, or dropped into the emptied field.
         const QString before = edit->text();
         edit->setFocus();
@@ -375,15 +377,15 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Backspace);
         if (way == QLatin1String("Ctrl+V")) {
             QGuiApplication::clipboard()->setText(pasted);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
         } else if (way == QLatin1String("Shift+Insert")) {
             QGuiApplication::clipboard()->setText(pasted);
-            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (way == QLatin1String("the context menu")) {
             QGuiApplication::clipboard()->setText(pasted);
-            QContextMenuEvent opened(QContextMenuEvent::Mouse, edit->rect().center(),
-                                     edit->mapToGlobal(edit->rect().center()));
-            QApplication::sendEvent(edit, &opened);
+            QContextMenuEvent opened(QContextMenuEvent::Mouse, keys->rect().center(),
+                                     keys->mapToGlobal(keys->rect().center()));
+            QApplication::sendEvent(keys, &opened);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             QAction* paste = nullptr; // "Einfügen", the menu's item with Qt's text for it

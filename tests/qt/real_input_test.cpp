@@ -380,21 +380,33 @@ private slots:
     // whole, and the window answers with the message. What follows a line break counts for
     // nothing, as in a number copied from a spreadsheet's cell or a terminal.
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<qsizetype>("length"); // of the first line's digits
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("taken");
+        const QString text1 = QStringLiteral("Text1");
         const QString longLine = QLatin1Char('\n') + QString(3000, QLatin1Char('7'));
-        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << QString() << true;
-        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << QString() << false;
-        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << QString() << false;
-        QTest::newRow("a line") << qsizetype(2) << QStringLiteral("\n") << true;
-        QTest::newRow("a line with CR LF") << qsizetype(2) << QStringLiteral("\r\n") << true;
-        QTest::newRow("a short line before a long one") << qsizetype(1) << longLine << true;
+        QTest::newRow("as long as the box takes")
+            << text1 << qsizetype(longestInput) << QString() << true;
+        QTest::newRow("one character longer")
+            << text1 << qsizetype(longestInput + 1) << QString() << false;
+        QTest::newRow("ten megabytes") << text1 << qsizetype(10'000'000) << QString() << false;
+        QTest::newRow("a line") << text1 << qsizetype(2) << QStringLiteral("\n") << true;
+        QTest::newRow("a line with CR LF")
+            << text1 << qsizetype(2) << QStringLiteral("\r\n") << true;
+        QTest::newRow("a short line before a long one")
+            << text1 << qsizetype(1) << longLine << true;
         QTest::newRow("a full line before a long one")
-            << qsizetype(longestInput) << longLine << true;
+            << text1 << qsizetype(longestInput) << longLine << true;
+        // The list takes the keys for its field.
+        QTest::newRow("a line into the source list")
+            << QStringLiteral("Combo1") << qsizetype(2) << QStringLiteral("\r\n34") << true;
+        QTest::newRow("one character too many into the source list")
+            << QStringLiteral("Combo1") << qsizetype(longestInput + 1) << QString() << false;
     }
 
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole() {
+        QFETCH(QString, field);
         QFETCH(qsizetype, length);
         QFETCH(QString, after);
         QFETCH(bool, taken);
@@ -404,20 +416,23 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        auto* text1 = formControl<QLineEdit>("Text1");
-        xdotool({moveTo(centreOf(text1)),
+        QLineEdit* edit = field == QLatin1String("Text1")
+                              ? formControl<QLineEdit>("Text1")
+                              : formControl<UnitList>(qPrintable(field))->lineEdit();
+        const QString before = edit->text();
+        xdotool({moveTo(centreOf(edit)),
                  {QStringLiteral("click"), QStringLiteral("1")},
                  {QStringLiteral("key"), QStringLiteral("ctrl+a")},
                  {QStringLiteral("key"), QStringLiteral("ctrl+v")}});
         if (taken) {
             const QString line(length, QLatin1Char('7'));
-            QTRY_VERIFY2(text1->text() == line, qPrintable(text1->text().left(80)));
+            QTRY_VERIFY2(edit->text() == line, qPrintable(edit->text().left(80)));
             // Taken, so the limit refused none of it: no message is still to come.
             QVERIFY(messageBoxes.shown.empty());
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(messageBoxes.shown.size(), std::size_t(1), 20'000);
-        QCOMPARE(text1->text(), QStringLiteral("1"));
+        QCOMPARE(edit->text(), before);
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
     }
 

@@ -46,11 +46,15 @@ bool isMiddleClickPaste(const QLineEdit& edit, const QEvent& event) {
 
 PastedLine::PastedLine(QLineEdit& edit) : QObject(&edit), edit(edit) {
     edit.installEventFilter(this);
+    // A combo box takes the keys and the context menu for its edit field and hands them on
+    // past the field's event filters.
+    if (QWidget* keys = edit.focusProxy())
+        keys->installEventFilter(this);
 }
 
 void PastedLine::putOn(QLineEdit& edit) { new PastedLine(edit); }
 
-bool PastedLine::eventFilter(QObject*, QEvent* event) {
+bool PastedLine::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) || edit.isReadOnly())
@@ -70,6 +74,8 @@ bool PastedLine::eventFilter(QObject*, QEvent* event) {
         return true;
     }
     case QEvent::Drop: {
+        if (watched != &edit)
+            return false;
         auto* drop = static_cast<QDropEvent*>(event);
         const QMimeData* data = drop->mimeData();
         if (!data->hasText() || firstLineOf(data->text()) == data->text())
@@ -86,7 +92,7 @@ bool PastedLine::eventFilter(QObject*, QEvent* event) {
         return true;
     }
     default:
-        if (!isMiddleClickPaste(edit, *event))
+        if (watched != &edit || !isMiddleClickPaste(edit, *event))
             return false;
         edit.deselect();
         pasteFirstLine(edit, QClipboard::Selection);

@@ -14,7 +14,8 @@ class PastedLine final : public QObject {
     Q_OBJECT
 
 public:
-    // Put on the edit, which owns it from then on.
+    // Put on the edit, which owns it from then on, and on the widget that takes the edit's keys
+    // (its focus proxy: a combo box's edit field's list).
     static void putOn(QLineEdit& edit);
 
 protected:
