@@ -1,7 +1,7 @@
-"""Texts that a screen reader writes into the running program's input box through AT-SPI's
-EditableText (insertText, setTextContents), as Orca's or a braille display's typing does: the box
-keeps the limit of longestInput characters (code points, as Python counts them), and only a text
-really refused shows the message, which the client closes with its OK button.
+"""Texts that a screen reader writes into the running program's input box and a unit list's field
+through AT-SPI's EditableText (insertText, setTextContents), as Orca's or a braille display's
+typing does: each keeps the limit of longestInput characters (code points, as Python counts
+them), and only a text really refused shows the message, which the client closes with OK.
 Prints what it does; exits with 1 at the first difference, 2 where the program never shows.
   screen_reader_edits.py
 """
@@ -61,6 +61,17 @@ def input_box():
     for accessible in descendants(application):
         if accessible.get_role() == Atspi.Role.TEXT and accessible.get_name() == "Zahl":
             return accessible
+    return None
+
+
+def list_field(name):
+    """The edit field of the unit list of that name."""
+    for accessible in descendants(program()):
+        if accessible.get_role() == Atspi.Role.COMBO_BOX and accessible.get_name() == name:
+            for i in range(accessible.get_child_count()):
+                child = accessible.get_child_at_index(i)
+                if child is not None and child.get_role() == Atspi.Role.TEXT:
+                    return child
     return None
 
 
@@ -139,8 +150,20 @@ def main():
 
     Atspi.EditableText.set_text_contents(field, "1")
     expect_taken(field, "setTextContents \"1\" again", "1")
-    Atspi.EditableText.insert_text(field, 1, EMOJI * (LONGEST - 1), utf16_length(EMOJI) * (LONGEST - 1))
-    expect_taken(field, "insertText that fills the box", "1" + EMOJI * (LONGEST - 1))
+    filling = EMOJI * (LONGEST - 1)
+    Atspi.EditableText.insert_text(field, 1, filling, utf16_length(filling))
+    expect_taken(field, "insertText that fills the box", "1" + filling)
+
+    # A list's field keeps the same limit.
+    source = list_field("Ausgangseinheit")
+    if source is None:
+        fail("the source list has no edit field")
+    before = text_of(source)
+    Atspi.EditableText.set_text_contents(source, "x" * (LONGEST + 1))
+    expect_refused(source, "setTextContents of one character too many into the source list",
+                   before)
+    Atspi.EditableText.set_text_contents(source, "x" * LONGEST)
+    expect_taken(source, "setTextContents of a full source list", "x" * LONGEST)
     print("PASS")
 
 
