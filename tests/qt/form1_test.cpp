@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -343,6 +346,82 @@ private slots:
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
         QCOMPARE(toQString(messageBoxes.shown[0].caption), toQString(form1::applicationTitle));
         QCOMPARE(messageBoxes.shown[0].owner, form.get());
+    }
+
+    // Each way a text is pasted or dropped into a field takes its first line alone.
+    void everyWayInTakesTheFirstLine_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        for (const QString& field : {QStringLiteral("Text1"), QStringLiteral("Combo1")})
+            for (const QString& way : {QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+                                       QStringLiteral("the context menu"), QStringLiteral("a drop"),
+                                       QStringLiteral("the middle button")})
+                QTest::newRow(qPrintable(field + QLatin1String(", ") + way)) << field << way;
+    }
+
+    void everyWayInTakesTheFirstLine() {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QLineEdit* edit = field == QLatin1String("Text1")
+                              ? text1
+                              : formControl<UnitList>(qPrintable(field))->lineEdit();
+        const QString pasted = QStringLiteral("12\r\n34\n");
+        // Where keys and the context menu go: a list takes them for its field.
+        QWidget* keys = edit->focusProxy() ? edit->focusProxy() : edit;
+        // Pasted over all of the field's text, or dropped into the emptied field.
+        const QString before = edit->text();
+        edit->setFocus();
+        edit->selectAll();
+        const bool dropped = way == QLatin1String("a drop");
+        if (dropped)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        if (way == QLatin1String("Ctrl+V")) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("the context menu")) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QContextMenuEvent opened(QContextMenuEvent::Mouse, keys->rect().center(),
+                                     keys->mapToGlobal(keys->rect().center()));
+            QApplication::sendEvent(keys, &opened);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr; // "Einfügen", the menu's item with Qt's text for it
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else if (dropped) {
+            QMimeData dragged;
+            dragged.setText(pasted);
+            // The drag enters the field, which takes it, and is dropped there.
+            QDragEnterEvent entered(edit->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton,
+                                    Qt::NoModifier);
+            QApplication::sendEvent(edit, &entered);
+            QVERIFY(entered.isAccepted());
+            QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &dragged,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            if (!QGuiApplication::clipboard()->supportsSelection())
+                QSKIP("no selection to paste with the middle button on this platform");
+            QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QVERIFY(messageBoxes.shown.empty());
+        // Undone as one edit, as any paste. (A list's field follows the list, which takes the
+        // field's undo history whenever its unit changes.)
+        if (edit == text1 && !dropped) {
+            edit->undo();
+            QCOMPARE(edit->text(), before);
+        }
     }
 
     void opensOneAboutWindowWithoutBlocking() {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program on a virtual X server of its own with the desktop's accessibility bus, read
-# by a real AT-SPI client as a screen reader reads it, with real keys (screen_reader_view.py):
-#   program_for_screen_readers.sh PROGRAM
+# by a real AT-SPI client as a screen reader reads it, with real keys (screen_reader_view.py), or
+# as it writes into the boxes (screen_reader_edits.py):
+#   program_for_screen_readers.sh PROGRAM [CLIENT]
 # Exits with 77 (skipped) where there is no Xvfb, xdotool, session bus or AT-SPI client library.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 program=$1
-view=$(dirname "$0")/screen_reader_view.py
+view=$(dirname "$0")/${2:-screen_reader_view.py}
 
 # The system's Python, which has the GObject bindings, before any other on the PATH.
 python=python3

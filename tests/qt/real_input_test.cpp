@@ -144,6 +144,18 @@ class RealInputTest : public WindowTest {
         return QTest::qWaitFor(said, 3000) ? actions : QString();
     }
 
+    // Another program that owns the clipboard and the selection with that many sevens and then
+    // the text `after` (clipboard_owner.cpp), once it has said it owns them.
+    static void startClipboardOwner(QProcess& owner, qsizetype length, const QString& after) {
+        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length), after});
+        QVERIFY(owner.waitForReadyRead(10'000));
+        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+    }
+    static void endClipboardOwner(QProcess& owner) {
+        owner.kill();
+        owner.waitForFinished();
+    }
+
 private slots:
     void initTestCase() {
         WindowTest::initTestCase();
@@ -373,44 +385,79 @@ private slots:
         QCOMPARE(combo1->listIndex(), unit::Kg);
     }
 
-    // Another program's text, pasted with Ctrl+V through the X server over the box's text: up
-    // to the limit it is taken; beyond it, ten megabytes among them, it is refused whole, and
-    // the window answers with the message.
+    // Another program's text, pasted with Ctrl+V through the X server over the box's text: its
+    // first line, up to the limit, is taken; beyond it, ten megabytes among them, it is refused
+    // whole, and the window answers with the message. What follows a line break counts for
+    // nothing, as in a number copied from a spreadsheet's cell or a terminal.
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
-        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<qsizetype>("length"); // of the first line's digits
+        QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("as long as the box takes") << qsizetype(longestInput) << true;
-        QTest::newRow("one character longer") << qsizetype(longestInput + 1) << false;
-        QTest::newRow("ten megabytes") << qsizetype(10'000'000) << false;
+        const QString text1 = QStringLiteral("Text1");
+        const QString longLine = QLatin1Char('\n') + QString(3000, QLatin1Char('7'));
+        QTest::newRow("as long as the box takes")
+            << text1 << qsizetype(longestInput) << QString() << true;
+        QTest::newRow("one character longer")
+            << text1 << qsizetype(longestInput + 1) << QString() << false;
+        QTest::newRow("ten megabytes") << text1 << qsizetype(10'000'000) << QString() << false;
+        QTest::newRow("a line") << text1 << qsizetype(2) << QStringLiteral("\n") << true;
+        QTest::newRow("a line with CR LF")
+            << text1 << qsizetype(2) << QStringLiteral("\r\n") << true;
+        QTest::newRow("a short line before a long one")
+            << text1 << qsizetype(1) << longLine << true;
+        QTest::newRow("a full line before a long one")
+            << text1 << qsizetype(longestInput) << longLine << true;
+        // The list takes the keys for its field.
+        QTest::newRow("a line into the source list")
+            << QStringLiteral("Combo1") << qsizetype(2) << QStringLiteral("\r\n34") << true;
+        QTest::newRow("one character too many into the source list")
+            << QStringLiteral("Combo1") << qsizetype(longestInput + 1) << QString() << false;
     }
 
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole() {
+        QFETCH(QString, field);
         QFETCH(qsizetype, length);
+        QFETCH(QString, after);
         QFETCH(bool, taken);
         QProcess owner;
-        owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length)});
-        QVERIFY(owner.waitForReadyRead(10'000));
-        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
-        const auto endOwner = qScopeGuard([&] {
-            owner.kill();
-            owner.waitForFinished();
-        });
+        const auto endOwner = qScopeGuard([&] { endClipboardOwner(owner); });
+        startClipboardOwner(owner, length, after);
+        if (QTest::currentTestFailed())
+            return;
 
-        auto* text1 = formControl<QLineEdit>("Text1");
-        xdotool({moveTo(centreOf(text1)),
+        QLineEdit* edit = field == QLatin1String("Text1")
+                              ? formControl<QLineEdit>("Text1")
+                              : formControl<UnitList>(qPrintable(field))->lineEdit();
+        const QString before = edit->text();
+        xdotool({moveTo(centreOf(edit)),
                  {QStringLiteral("click"), QStringLiteral("1")},
                  {QStringLiteral("key"), QStringLiteral("ctrl+a")},
                  {QStringLiteral("key"), QStringLiteral("ctrl+v")}});
         if (taken) {
-            QTRY_COMPARE(text1->text().size(), length);
-            QCOMPARE(text1->text(), QString(length, QLatin1Char('7')));
+            const QString line(length, QLatin1Char('7'));
+            QTRY_VERIFY2(edit->text() == line, qPrintable(edit->text().left(80)));
             // Taken, so the limit refused none of it: no message is still to come.
             QVERIFY(messageBoxes.shown.empty());
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(messageBoxes.shown.size(), std::size_t(1), 20'000);
-        QCOMPARE(text1->text(), QStringLiteral("1"));
+        QCOMPARE(edit->text(), before);
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
+    }
+
+    // The middle button pastes another program's selection: its first line.
+    void aMiddleClickPastesTheFirstLineOfTheSelection() {
+        QProcess owner;
+        const auto endOwner = qScopeGuard([&] { endClipboardOwner(owner); });
+        startClipboardOwner(owner, 2, QStringLiteral("\n34"));
+        if (QTest::currentTestFailed())
+            return;
+        auto* text1 = formControl<QLineEdit>("Text1");
+        text1->clear();
+        xdotool({moveTo(centreOf(text1)), {QStringLiteral("click"), QStringLiteral("2")}});
+        QTRY_COMPARE(text1->text(), QStringLiteral("77"));
+        QVERIFY(messageBoxes.shown.empty());
     }
 
     // The system's launcher, with no opener, with one that cannot start, with ones that fail as

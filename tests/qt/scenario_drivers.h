@@ -121,7 +121,8 @@ public:
     QLineEdit* edit(std::string_view name) const {
         return isList(name) ? list(name)->lineEdit() : control<QLineEdit>(&form, name);
     }
-    // Ctrl+V, and then the events it queued: a refusal is told from the event loop.
+    // Ctrl+V where the keyboard sends it (a list takes the keys for its field), and then the
+    // events it queued: a refusal is told from the event loop.
     void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
         QGuiApplication::clipboard()->setText(toQString(text));
         QLineEdit* e = edit(name);
@@ -130,7 +131,7 @@ public:
             e->selectAll();
         else
             e->end(false);
-        QTest::keySequence(e, QKeySequence::Paste);
+        QTest::keySequence(e->focusProxy() ? e->focusProxy() : e, QKeySequence::Paste);
         QCoreApplication::processEvents();
     }
     void typeAtEnd(std::string_view name, std::string_view text) {

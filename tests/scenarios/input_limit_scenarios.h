@@ -1,6 +1,7 @@
 // How long a text the input box and the lists' edit fields take: up to the limit, all of it, and
 // a number that long converts whole; beyond it, pasted or typed, none of it: the field keeps
-// its text and a message says why. The driver (see form1_scenario_runs.h) offers besides:
+// its text and a message says why. Of a paste, the field takes the first line. The driver (see
+// form1_scenario_runs.h) offers besides:
 //   paste(name, text, over)   the text put on the clipboard and pasted with Ctrl+V, over all
 //                             of the field's text or at its end, and what follows handled
 //   typeAtEnd(name, text)     keys typed with the caret at the end of the field's text
@@ -39,6 +40,42 @@ inline constexpr LongPaste longPastes[] = {
     {"Combo1", 100'000, 'x', PasteOver::AllOfTheText, false},
     {"Combo2", longestInput + 1, 'x', PasteOver::AllOfTheText, false},
     {"Combo2", longestInput - 2, 'x', PasteOver::TheCaretAtTheEnd, true},
+};
+
+// A paste of a line and what follows it: the field takes the line, as it takes a text of its own
+// (up to the limit, counted in characters, of which an emoji is one), and nothing after it.
+struct LinePaste {
+    std::string_view name;
+    std::string_view field;
+    PasteOver over;
+    std::string_view line; // pasted `times` times, then `lineEnd` and `digitsAfter` sevens
+    std::size_t times;
+    std::string_view lineEnd;
+    std::size_t digitsAfter;
+    bool taken; // else refused whole
+};
+inline constexpr std::string_view emoji = "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 code units
+inline constexpr LinePaste linePastes[] = {
+    {"a spreadsheet's cell", "Text1", PasteOver::AllOfTheText, "12", 1, "\n", 0, true},
+    {"a line with CR LF", "Text1", PasteOver::AllOfTheText, "12", 1, "\r\n", 0, true},
+    {"a line with a CR alone", "Text1", PasteOver::AllOfTheText, "12", 1, "\r3", 0, true},
+    {"a line and another", "Text1", PasteOver::TheCaretAtTheEnd, "5", 1, "\n6", 0, true},
+    {"a text with a NUL", "Text1", PasteOver::AllOfTheText, "1", 1, std::string_view("\0 2", 3), 0,
+     true},
+    {"a paragraph separator", "Text1", PasteOver::AllOfTheText, "3", 1,
+     "\xE2\x80\xA9"
+     "4",
+     0, true},
+    {"a short line before a long one", "Text1", PasteOver::AllOfTheText, "5", 1, "\n", 3000, true},
+    {"a full line before a long one", "Combo1", PasteOver::AllOfTheText, "x", longestInput, "\n",
+     3000, true},
+    {"as many emoji as the field takes", "Text1", PasteOver::AllOfTheText, emoji, longestInput, "",
+     0, true},
+    {"one emoji too many", "Text1", PasteOver::AllOfTheText, emoji, longestInput + 1, "", 0, false},
+    {"emoji that fill the field with its text", "Text1", PasteOver::TheCaretAtTheEnd, emoji,
+     longestInput - 1, "\n", 3000, true},
+    {"too long only with the field's text", "Combo2", PasteOver::TheCaretAtTheEnd, "x",
+     longestInput - 1, "\r\n", 10, false},
 };
 
 // A number as long as the input box takes, converted: the digits that count stand at its end,
@@ -84,6 +121,20 @@ template <typename Driver> Mismatches textsUpToTheLimit(Driver& d) {
         expectText(d, p.field, p.taken ? taken : before, m);
         if (p.field != "Text1")
             m.expectUnit(d.listIndex(p.field), p.taken ? noUnit : unit::Km, "the unit named");
+        expectMessages(d, messagesBefore, p.taken ? std::nullopt : std::optional(inputTooLong), m);
+    }
+
+    for (const LinePaste& p : linePastes) {
+        m.in(p.field, ": ", p.name);
+        startAtOpen(d);
+        const std::string before = d.text(p.field);
+        const std::size_t messagesBefore = d.messages().size();
+        std::string line;
+        for (std::size_t i = 0; i < p.times; ++i)
+            line += p.line;
+        d.paste(p.field, line + std::string(p.lineEnd) + std::string(p.digitsAfter, '7'), p.over);
+        const std::string taken = p.over == PasteOver::AllOfTheText ? line : before + line;
+        expectText(d, p.field, p.taken ? taken : before, m);
         expectMessages(d, messagesBefore, p.taken ? std::nullopt : std::optional(inputTooLong), m);
     }
 

@@ -393,6 +393,10 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
          [&](HWND field) {
              SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(tooLong.c_str()));
          }},
+        {"WM_SETTEXT, as UI Automation's SetValue",
+         [&](HWND field) {
+             SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tooLong.c_str()));
+         }},
     };
     ASSERT_TRUE(copyToClipboard(tooLong));
     for (int id : {Text1, Combo1}) {
@@ -413,28 +417,75 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
     }
 }
 
+// Each way a paste comes takes the clipboard's first line, whichever line break ends it, and a
+// text set whole as long as the field takes, in characters, is taken.
+TEST_F(Form1Test, EveryPasteTakesTheFirstLine) {
+    const auto shiftInsert = [](HWND field) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(field, WM_KEYDOWN, VK_INSERT, 1);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    struct Way {
+        const char* name;
+        std::function<void(HWND field)> put;
+    };
+    const Way ways[] = {
+        {"WM_PASTE", [](HWND field) { SendMessageW(field, WM_PASTE, 0, 0); }},
+        {"Ctrl+V", [](HWND field) { SendMessageW(field, WM_CHAR, 0x16, 1); }},
+        {"Shift+Insert", shiftInsert},
+    };
+    const std::wstring lineEnds[] = {L"\n", L"\r", L"\r\n", std::wstring(1, L'\0'), L"\u2028"};
+    for (int id : {Text1, Combo1}) {
+        HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));
+        for (const Way& way : ways)
+            for (const std::wstring& end : lineEnds) {
+                ASSERT_TRUE(copyToClipboard(L"12" + end + L"34"));
+                SetFocus(field);
+                SendMessageW(field, EM_SETSEL, 0, -1);
+                way.put(field);
+                pump();
+                EXPECT_EQ(textOf(field), L"12")
+                    << way.name << " in " << id << ", line end " << int(end[0]);
+                // Undone as one, as any paste.
+                SendMessageW(field, EM_UNDO, 0, 0);
+                EXPECT_NE(textOf(field), L"12") << way.name << " undone in " << id;
+            }
+    }
+    std::wstring emoji;
+    for (int i = 0; i < longestInput; ++i)
+        emoji += L"\U0001F600";
+    SendMessageW(control(Text1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(emoji.c_str()));
+    pump();
+    EXPECT_TRUE(textOf(control(Text1)) == emoji); // not printed: too long to read
+    EXPECT_TRUE(messageBox.shown.empty());
+}
+
 // A character beyond the first plane comes as two halves: refused, both go.
 TEST_F(Form1Test, ACharacterOfTwoHalvesIsRefusedWhole) {
-    const std::wstring almostFull(longestInput - 1, L'7');
-    SetWindowTextW(control(Text1), almostFull.c_str());
+    const std::wstring full(longestInput, L'7');
+    SetWindowTextW(control(Text1), full.c_str());
     SetFocus(control(Text1));
+    SendMessageW(control(Text1), EM_SETSEL, full.size(), static_cast<LPARAM>(full.size()));
+    for (const wchar_t half : std::wstring(L"\U0001F600"))
+        SendMessageW(control(Text1), WM_CHAR, half, 1);
+    pump();
+    EXPECT_EQ(textOf(control(Text1)).size(), full.size());
+    EXPECT_TRUE(textOf(control(Text1)) == full); // not printed: too long to read
+    EXPECT_EQ(messageBox.shown.size(), 1u);
+
+    // Where it fits, both halves are taken: one character.
+    const std::wstring almostFull = full.substr(1);
+    SetWindowTextW(control(Text1), almostFull.c_str());
     SendMessageW(control(Text1), EM_SETSEL, almostFull.size(),
                  static_cast<LPARAM>(almostFull.size()));
     for (const wchar_t half : std::wstring(L"\U0001F600"))
         SendMessageW(control(Text1), WM_CHAR, half, 1);
     pump();
-    EXPECT_EQ(textOf(control(Text1)).size(), almostFull.size());
-    EXPECT_TRUE(textOf(control(Text1)) == almostFull); // not printed: too long to read
-    EXPECT_EQ(messageBox.shown.size(), 1u);
-
-    // Where both fit, both are taken.
-    SetWindowTextW(control(Text1), almostFull.substr(1).c_str());
-    SendMessageW(control(Text1), EM_SETSEL, almostFull.size() - 1,
-                 static_cast<LPARAM>(almostFull.size() - 1));
-    for (const wchar_t half : std::wstring(L"\U0001F600"))
-        SendMessageW(control(Text1), WM_CHAR, half, 1);
-    pump();
-    EXPECT_TRUE(textOf(control(Text1)) == almostFull.substr(1) + L"\U0001F600");
+    EXPECT_TRUE(textOf(control(Text1)) == almostFull + L"\U0001F600");
     EXPECT_EQ(messageBox.shown.size(), 1u);
 }
 

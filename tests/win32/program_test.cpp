@@ -331,6 +331,17 @@ protected:
         return window;
     }
     HWND messageBoxOf(HWND owner) { return shownWindow(L"#32770", owner); }
+    // The text copied as another program copies it, and pasted with Ctrl+V over the input box's
+    // text.
+    void pasteOverText1(const std::wstring& text) {
+        ASSERT_TRUE(copyToClipboard(text));
+        click(control(text1));
+        INPUT keys[] = {keyInput(VK_CONTROL, 0, false), keyInput('A', 0, false),
+                        keyInput('A', 0, true),         keyInput('V', 0, false),
+                        keyInput('V', 0, true),         keyInput(VK_CONTROL, 0, true)};
+        SendInput(UINT(std::size(keys)), keys, sizeof(INPUT));
+        settle();
+    }
     // An invalid number converted: the message box it opens, or null when none opened.
     HWND openMessageBox() {
         click(control(text1));
@@ -467,6 +478,14 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
 
 std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
+// All of a long text, which textOf cuts.
+std::wstring wholeTextOf(HWND edit) {
+    std::wstring text(lengthOf(edit) + 1, L'\0');
+    text.resize(std::size_t(
+        SendMessageW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
 // A number as long as the input box takes, pasted with Ctrl+V over its text, converts whole: its
 // digits that count stand at its end. Ten megabytes, and one character more than it takes,
 // are refused whole: the box keeps its text, and the message box says why.
@@ -475,15 +494,7 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
     retype(L"Feet");
     tabTo("Combo2");
     retype(L"Inch");
-    const auto paste = [&](const std::wstring& text) {
-        ASSERT_TRUE(copyToClipboard(text));
-        click(control(text1));
-        INPUT keys[] = {keyInput(VK_CONTROL, 0, false), keyInput('A', 0, false),
-                        keyInput('A', 0, true),         keyInput('V', 0, false),
-                        keyInput('V', 0, true),         keyInput(VK_CONTROL, 0, true)};
-        SendInput(UINT(std::size(keys)), keys, sizeof(INPUT));
-        settle();
-    };
+    const auto paste = [&](const std::wstring& text) { pasteOverText1(text); };
 
     const std::wstring twelve = std::wstring(longestInput - 2, L'0') + L"12";
     paste(twelve);
@@ -502,6 +513,40 @@ TEST_F(ProgramTest, TakesTheLongestPastedNumberWholeAndRefusesALongerOne) {
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_EQ(lengthOf(control(text1)), twelve.size()) << length;
     }
+}
+
+// Of a pasted text the box takes the first line, as a number copied from a spreadsheet's cell
+// or a terminal's line ends; the limit counts what it keeps, in characters, of which an emoji
+// is one.
+TEST_F(ProgramTest, TakesThePastedTextsFirstLineWithinTheLimit) {
+    std::wstring emoji;
+    for (int i = 0; i < longestInput; ++i)
+        emoji += L"\U0001F600";
+    struct Case {
+        const char* name;
+        std::wstring pasted, kept;
+    };
+    const Case cases[] = {
+        {"a line", L"12\n", L"12"},
+        {"a line with CR LF", L"12\r\n", L"12"},
+        {"a NUL", std::wstring(L"1\0 2", 4), L"1"},
+        {"a short line before a long one", L"5\n" + std::wstring(3000, L'7'), L"5"},
+        {"as many emoji as the box takes", emoji + L"\r\n", emoji},
+    };
+    for (const Case& c : cases) {
+        pasteOverText1(c.pasted);
+        EXPECT_TRUE(waitUntil([&] { return wholeTextOf(control(text1)) == c.kept; }))
+            << c.name << ": " << lengthOf(control(text1)) << " code units";
+        EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr) << c.name;
+    }
+
+    pasteOverText1(emoji + L"\U0001F600");
+    HWND box = messageBoxOf(form);
+    ASSERT_NE(box, nullptr) << "no message box for one emoji too many";
+    EXPECT_TRUE(says(box, asTheBoxShowsIt(scenarios::form1::inputTooLong.text)));
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(wholeTextOf(control(text1)) == emoji) << lengthOf(control(text1)) << " code units";
 }
 
 TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {

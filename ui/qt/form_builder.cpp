@@ -4,6 +4,7 @@
 #include "command_button.h"
 #include "length_limit.h"
 #include "no_unit_mark.h"
+#include "pasted_line.h"
 #include "unit_list.h"
 #include "window_manager_hints.h"
 
@@ -132,9 +133,10 @@ void describeLabel(QLabel& label, const WindowDescription& window,
 }
 
 void describeTextBox(QLineEdit& edit, const QString& text) {
-    if (edit.isEnabled())
+    if (edit.isEnabled()) {
         LengthLimit::putOn(edit);
-    else // what the program writes, of any length: Qt's line edit would cut it at 32767
+        PastedLine::putOn(edit);
+    } else // what the program writes, of any length: Qt's line edit would cut it at 32767
         edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(text);
     if (!edit.isEnabled()) {
@@ -161,6 +163,7 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
         auto* list = new UnitList(&window);
         new NoUnitMark(*list);
         LengthLimit::putOn(*list->lineEdit());
+        PastedLine::putOn(*list->lineEdit());
         return list;
     }
     case ControlKind::Label: {

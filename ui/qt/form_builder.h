@@ -27,9 +27,9 @@ void describeWindow(QWidget& window, const WindowDescription& description);
 // place, text (plain text, never markup), colours (a text on a background the program fixes has
 // its own; every other follows the desktop's theme), font, border, alignment, cursor and what
 // assistive technology says of it. An enabled text box and a list's edit field take texts up
-// to longestInput characters and refuse longer ones whole (LengthLimit); a disabled box takes
-// texts of any length and shows them as clearly as an enabled one. Texts taken from settings
-// come from `settings`.
+// to longestInput characters and refuse longer ones whole (LengthLimit), and take a paste's
+// first line (PastedLine); a disabled box takes texts of any length and shows them as clearly
+// as an enabled one. Texts taken from settings come from `settings`.
 // The controls are chained in the order of their tab indices. Enter in a text box or a list's
 // closed field, and Escape, run the clicks the description gives them. A unit list shows a mark
 // while its text names no unit.

@@ -1,7 +1,9 @@
 // Keeps a line edit's text within longestInput characters: an edit that would make it longer,
-// typed, pasted, dropped or from an input method, is refused whole.
+// typed, pasted, dropped, from an input method or set through assistive technology, is refused
+// whole.
 #pragma once
 
+#include <QString>
 #include <QValidator>
 
 class QLineEdit;
@@ -23,7 +25,14 @@ signals:
     void refused() const;
 
 private:
-    using QValidator::QValidator;
+    explicit LengthLimit(QLineEdit& edit);
+
+    // A text set as a whole (QLineEdit::setText, which assistive technology's edits go
+    // through) is validated but not undone: the field gets back the text it had.
+    void onTextChanged(const QString& text);
+
+    QLineEdit& edit;
+    QString lastTaken;
 };
 
 } // namespace tavrin

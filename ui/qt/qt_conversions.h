@@ -17,6 +17,11 @@ inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The text's UTF-16 code units, for the shared rules that count them.
+inline std::u16string_view utf16Of(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
 inline std::string toUtf8(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};

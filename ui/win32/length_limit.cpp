@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <cwchar>
 #include <optional>
+#include <string>
 
 namespace tavrin::win32 {
 namespace {
-
-constexpr auto longest = static_cast<std::size_t>(longestInput);
 
 // What the field remembers between two messages.
 struct FieldState {
@@ -22,9 +21,10 @@ struct FieldState {
 };
 
 // The messages that may make a field's text longer: keys (Shift+Insert pastes), characters,
-// an input method's text, the clipboard, undo, and a replaced selection.
+// an input method's text, the clipboard, undo, a replaced selection and a text set whole.
 bool mayLengthen(UINT message) {
     switch (message) {
+    case WM_SETTEXT:
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -37,50 +37,64 @@ bool mayLengthen(UINT message) {
     }
 }
 
-// The length of the clipboard's text, counted no further than one beyond the limit: that much
-// of a text of ten million characters is read, not all of it. None when there is no text or
-// the clipboard cannot be opened: the field's own handling decides then.
-std::optional<std::size_t> clipboardTextLength(HWND edit) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
-        return std::nullopt;
-    std::optional<std::size_t> length;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
-            length = wcsnlen(text, std::min(room, longest + 1));
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return length;
-}
-
 bool shiftInsert(WPARAM key) {
     return key == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0;
 }
 
-// How many characters the message adds at most, where that is known before it is handled.
-std::optional<std::size_t> charactersAdded(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+constexpr WPARAM ctrlV = 0x16;
+
+bool pastes(UINT message, WPARAM wParam) {
+    return message == WM_PASTE || (message == WM_KEYDOWN && shiftInsert(wParam)) ||
+           ((message == WM_CHAR || message == WM_IME_CHAR) && wParam == ctrlV);
+}
+
+// What a paste of the clipboard's text keeps (pastedLine), read no further than the code units
+// that always make a text too long: that much of a text of ten million characters is read, not
+// all of it. None when there is no text or the clipboard cannot be opened: the field's own
+// handling decides then.
+std::optional<std::wstring> clipboardLine(HWND edit) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
+        return std::nullopt;
+    std::optional<std::wstring> line;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+            const std::wstring_view read(
+                text, std::min(room, static_cast<std::size_t>(unitsBeyondTheLimit)));
+            line = std::wstring(read.substr(0, pastedLine(utf16Of(read)).size()));
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return line;
+}
+
+// The text the message adds in place of the selection, where that is known before it is
+// handled.
+std::optional<std::wstring> textAdded(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PASTE: return clipboardTextLength(edit);
-    case WM_KEYDOWN:
-        return shiftInsert(wParam) ? clipboardTextLength(edit) : std::optional<std::size_t>(0);
+    case WM_KEYDOWN: return std::wstring();
     case WM_CHAR:
-    case WM_IME_CHAR: {
-        constexpr WPARAM ctrlV = 0x16;
-        if (wParam == ctrlV)
-            return clipboardTextLength(edit);
+    case WM_IME_CHAR:
         if (wParam < L' ') // Backspace, Ctrl+A and the other control characters
-            return 0;
-        // The first half of a character beyond the first plane needs room for both halves.
-        return IS_HIGH_SURROGATE(wParam) ? 2 : 1;
+            return std::wstring();
+        return std::wstring(1, static_cast<wchar_t>(wParam));
+    case EM_REPLACESEL: {
+        if (!lParam)
+            return std::wstring();
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        return std::wstring(text, wcsnlen(text, unitsBeyondTheLimit));
     }
-    case EM_REPLACESEL:
-        return lParam ? wcsnlen(reinterpret_cast<const wchar_t*>(lParam), longest + 1) : 0;
     default: return std::nullopt;
     }
 }
 
-std::size_t lengthOf(HWND edit) { return static_cast<std::size_t>(GetWindowTextLengthW(edit)); }
+// The field's text with the selection replaced by the text.
+std::wstring textWith(HWND edit, Selection selection, const std::wstring& added) {
+    std::wstring text = windowText(edit);
+    selection.end = std::min(selection.end, text.size());
+    selection.start = std::min(selection.start, selection.end);
+    return text.replace(selection.start, selection.end - selection.start, added);
+}
 
 void tellRefused(HWND edit) {
     PostMessageW(GetAncestor(edit, GA_ROOT), inputRefused, 0, reinterpret_cast<LPARAM>(edit));
@@ -102,21 +116,39 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
         if (secondHalfOfRefused)
             return 0;
     }
-    const Selection selection = selectionOf(edit);
-    const std::size_t kept = lengthOf(edit) - (selection.end - selection.start);
-    const std::optional<std::size_t> added = charactersAdded(edit, message, wParam, lParam);
-    if (added && kept + *added > longest) {
-        state->refusedHighSurrogate = message == WM_CHAR && IS_HIGH_SURROGATE(wParam);
+    // A text set whole (WM_SETTEXT, which UI Automation's SetValue sends), which the field's own
+    // limit does not hold.
+    if (message == WM_SETTEXT) {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        if (!text || withinTheLimit(utf16Of({text, wcsnlen(text, unitsBeyondTheLimit)})))
+            return std::nullopt;
         tellRefused(edit);
-        return 0;
+        return FALSE;
     }
+    const Selection selection = selectionOf(edit);
+    // A paste takes the text's first line, which the field puts in place of its selection as
+    // any replaced selection, to be undone as one.
+    if (pastes(message, wParam))
+        if (const std::optional<std::wstring> line = clipboardLine(edit)) {
+            if (!withinTheLimit(utf16Of(textWith(edit, selection, *line))))
+                tellRefused(edit);
+            else if (!line->empty() || selection.start != selection.end)
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line->c_str()));
+            return 0;
+        }
+    if (const std::optional<std::wstring> added = textAdded(message, wParam, lParam))
+        if (!added->empty() && !withinTheLimit(utf16Of(textWith(edit, selection, *added)))) {
+            state->refusedHighSurrogate = message == WM_CHAR && IS_HIGH_SURROGATE(wParam);
+            tellRefused(edit);
+            return 0;
+        }
 
     // What cannot be counted before (an input method's text, undo, a clipboard that another
-    // program holds open) is undone after. The field's own limit, one character beyond this
-    // one, keeps the work of such an edit short and shows that it was cut.
+    // program holds open) is undone after. The field's own limit, at the code units that always
+    // make a text too long, keeps the work of such an edit short and shows that it was cut.
     const std::wstring before = windowText(edit);
     const LRESULT answer = DefSubclassProc(edit, message, wParam, lParam);
-    if (lengthOf(edit) > longest) {
+    if (!withinTheLimit(utf16Of(windowText(edit)))) {
         SetWindowTextW(edit, before.c_str());
         SendMessageW(edit, EM_SETSEL, selection.start, static_cast<LPARAM>(selection.end));
         tellRefused(edit);
@@ -127,7 +159,7 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
 } // namespace
 
 void limitLength(HWND edit) {
-    SendMessageW(edit, EM_SETLIMITTEXT, longest + 1, 0);
+    SendMessageW(edit, EM_SETLIMITTEXT, unitsBeyondTheLimit, 0);
     auto* state = new FieldState;
     if (!addSubclass<lengthLimit>(edit, reinterpret_cast<DWORD_PTR>(state)))
         delete state;

@@ -1,5 +1,6 @@
-// Keeps an edit field's text within longestInput characters: a paste, a key or an input
-// method's text that would make it longer is refused whole, and the field keeps its text.
+// Keeps an edit field's text within longestInput characters: a paste, a key, an input
+// method's text or a text set whole that would make it longer is refused whole, and the field
+// keeps its text. Of a paste, the field takes the first line (pastedLine).
 #pragma once
 
 #include <windows.h>
