@@ -7,12 +7,14 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QWindow>
 
 namespace tavrin {
 namespace {
@@ -61,6 +63,54 @@ private:
     Release lastRelease;
 };
 
+// Gives the focus back to the control once the box is gone. As it takes the box down, the
+// window manager may activate a window of its own choice after the program has asked for the
+// control's (xfwm4 does): then the control's is asked for once more. That waits only until
+// the control's window is active, or until the user goes on with a key or a click.
+class FocusReturn final : public QObject {
+public:
+    explicit FocusReturn(QWidget& control) : QObject(&control), control(control) {
+        ask();
+        if (control.isActiveWindow()) {
+            deleteLater();
+            return;
+        }
+        watching =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusReturn::onChange);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            stop();
+        return false;
+    }
+
+private:
+    void ask() {
+        control.activateWindow();
+        control.setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    void onChange(QWindow* active) {
+        if (!active)
+            return;
+        if (active != control.window()->windowHandle())
+            ask();
+        stop();
+    }
+
+    void stop() {
+        disconnect(watching);
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& control;
+    QMetaObject::Connection watching;
+};
+
 } // namespace
 
 int messageBoxWidthFor(const QString& caption) {
@@ -91,10 +141,8 @@ void ModalMessageBox::show(QWidget* owner, std::string_view caption, std::string
         const KeysPressedWhileShown keys(box);
         box.exec();
     }
-    if (focus && focus->isVisible()) {
-        focus->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    if (focus && focus->isVisible())
+        new FocusReturn(*focus);
 }
 
 } // namespace tavrin

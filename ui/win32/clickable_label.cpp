@@ -71,9 +71,13 @@ std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM wParam, L
     case WM_CAPTURECHANGED: RemovePropW(label, pressedProperty); break;
     case WM_GETDLGCODE: {
         // Enter comes to the label rather than to its window as IDOK, as it does to a link
-        // control.
+        // control; its character and Space's come too, rather than being looked up as access
+        // keys.
         const auto* asked = reinterpret_cast<const MSG*>(lParam);
-        if (asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN)
+        const bool enter = asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN;
+        const bool character =
+            asked && asked->message == WM_CHAR && (asked->wParam == L'\r' || asked->wParam == L' ');
+        if (enter || character)
             return DLGC_WANTMESSAGE | DefSubclassProc(label, message, wParam, lParam);
         break;
     }
