@@ -64,13 +64,14 @@ private:
 };
 
 // Gives the focus back to the control once the box is gone. As it takes the box down, the
-// window manager may activate a window of its own choice after the program has asked for the
-// control's (xfwm4 does): then the control's is asked for once more. That waits only until
-// the control's window is active, or until the user goes on with a key or a click.
+// window manager activates a window of its own choice; where that is another window than the
+// control's (xfwm4 activates the main window then), the control's is asked for. Asked for at
+// once, it may come before the window manager's choice. The wait ends with the first window
+// activated, or with the user's next key or click.
 class FocusReturn final : public QObject {
 public:
     explicit FocusReturn(QWidget& control) : QObject(&control), control(control) {
-        ask();
+        control.setFocus(Qt::ActiveWindowFocusReason);
         if (control.isActiveWindow()) {
             deleteLater();
             return;
@@ -88,16 +89,11 @@ protected:
     }
 
 private:
-    void ask() {
-        control.activateWindow();
-        control.setFocus(Qt::ActiveWindowFocusReason);
-    }
-
     void onChange(QWindow* active) {
         if (!active)
             return;
         if (active != control.window()->windowHandle())
-            ask();
+            control.activateWindow();
         stop();
     }
 
