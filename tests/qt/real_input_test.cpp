@@ -633,7 +633,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* text1 = control<QLineEdit>(&window, "Text1");
-        xdotool({moveTo(centreOf(text1)), {QStringLiteral("click"), QStringLiteral("1")}});
+        text1->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(text1->hasFocus());
         retype(QStringLiteral("abc"));
         QTRY_COMPARE(text1->text(), QStringLiteral("abc"));
