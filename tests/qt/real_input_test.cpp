@@ -42,13 +42,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease)
+            return false;
         auto* to = qobject_cast<QWidget*>(watched);
         if (!to || to->window() != &box || to != QApplication::focusWidget())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && key->isAutoRepeat())
+        const bool repeated = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        if (press && repeated)
             ++repeats;
-        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+        if (!press && !repeated)
             released = true;
         return false;
     }
