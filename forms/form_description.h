@@ -187,9 +187,11 @@ constexpr bool showsSetting(const ControlDescription& control) {
 }
 
 // Whether the control is a stop of the tab order: Tab and Shift+Tab bring the focus to it. A
-// label takes no focus, nor does a disabled control.
+// label takes no focus unless it is a link, which the keyboard starts as a click does; a
+// disabled control takes none.
 constexpr bool takesFocus(const ControlDescription& control) {
-    return control.tabIndex >= 0 && control.enabled && control.kind != ControlKind::Label;
+    const bool focusable = control.kind != ControlKind::Label || control.link.has_value();
+    return control.tabIndex >= 0 && control.enabled && focusable;
 }
 
 } // namespace tavrin

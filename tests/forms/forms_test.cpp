@@ -6,6 +6,7 @@
 #include "event_handlers.h"
 #include "font_size_fit.h"
 #include "form1_description.h"
+#include "message_box_keys.h"
 #include "no_unit_warning.h"
 #include "test_about_settings.h"
 #include "uberf_description.h"
@@ -149,6 +150,57 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
     EXPECT_EQ(names(window), (std::vector<std::string_view>{"D", "B", "A", "C"}));
 }
 
+// Tab and Shift+Tab stop at the boxes, the lists, the buttons and the links, in the order of the
+// tab indices: never at a label that is no link (the convert label is clicked with the mouse
+// only), nor at the disabled output box.
+TEST(WindowDescriptions, TheTabOrderStopsAtWhatTakesTheFocus) {
+    const auto stops = [](const WindowDescription& window) {
+        std::vector<std::string_view> found;
+        for (const ControlDescription* c : inTabOrder(window))
+            if (takesFocus(*c))
+                found.push_back(c->name);
+        return found;
+    };
+    EXPECT_EQ(stops(form1::window),
+              (std::vector<std::string_view>{"Combo1", "Combo2", "Text1", "Command1"}));
+    EXPECT_EQ(stops(uberf::window),
+              (std::vector<std::string_view>{"Label5", "Label9", "Command1"}));
+
+    const LinkDescription link{.program = "p", .addressBefore = {}, .address = nullptr};
+    const ControlDescription controls[] = {
+        {.name = "Link",
+         .id = 1,
+         .kind = ControlKind::Label,
+         .place = {},
+         .tabIndex = 0,
+         .clickable = true,
+         .link = link},
+        {.name = "Clickable",
+         .id = 2,
+         .kind = ControlKind::Label,
+         .place = {},
+         .tabIndex = 1,
+         .clickable = true},
+        {.name = "Disabled link",
+         .id = 3,
+         .kind = ControlKind::Label,
+         .place = {},
+         .tabIndex = 2,
+         .enabled = false,
+         .clickable = true,
+         .link = link},
+        {.name = "Link out of the order",
+         .id = 4,
+         .kind = ControlKind::Label,
+         .place = {},
+         .clickable = true,
+         .link = link},
+    };
+    const WindowDescription window{
+        .name = "W", .caption = {}, .clientSize = {}, .place = std::nullopt, .controls = controls};
+    EXPECT_EQ(stops(window), (std::vector<std::string_view>{"Link"}));
+}
+
 TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
     EXPECT_EQ(shownText(control(uberf::window, "Label5"), shownSettings), "Erika");
     EXPECT_EQ(shownText(control(uberf::window, "Label9"), shownSettings),
@@ -198,9 +250,7 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
         // The window opens with the focus on a control that can take it.
         const ControlDescription& first = control(*window, window->firstFocus);
-        EXPECT_GE(first.tabIndex, 0) << window->name;
-        EXPECT_TRUE(first.enabled) << window->name;
-        EXPECT_NE(first.kind, ControlKind::Label) << window->name;
+        EXPECT_TRUE(takesFocus(first)) << window->name;
         EXPECT_FALSE(accessibleName(*window).empty()) << window->name;
         // Windows keeps a window in place only when it has no border to be dragged by; the
         // X11 hint that keeps one in place also keeps it out of the task bar.
@@ -306,6 +356,41 @@ TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
 }
 
 // The checks a window's handler rows must pass to compile, run on rows that break them.
+// A key held down as the box opens neither answers it by its repeats nor by its release; a key
+// pressed while it shows does, held or not, and once released it is the box's no more.
+TEST(MessageBoxKeys, TakeOnlyKeysPressedWhileTheBoxShows) {
+    constexpr int enter = 13, space = 32;
+    struct Event {
+        int key;
+        KeyEvent event;
+        bool taken;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+    };
+    using enum KeyEvent;
+    const Case cases[] = {
+        {"held from before",
+         {{enter, Repeat, false}, {enter, Repeat, false}, {enter, Release, false}}},
+        {"pressed while shown",
+         {{enter, Press, true}, {enter, Repeat, true}, {enter, Release, true}}},
+        {"released, then repeated",
+         {{enter, Press, true}, {enter, Release, true}, {enter, Repeat, false}}},
+        {"another key held from before",
+         {{space, Repeat, false},
+          {enter, Press, true},
+          {space, Release, false},
+          {enter, Repeat, true}}},
+    };
+    for (const Case& c : cases) {
+        MessageBoxKeys keys;
+        int step = 0;
+        for (const Event& e : c.events)
+            EXPECT_EQ(keys.takes(e.key, e.event), e.taken) << c.name << ", event " << ++step;
+    }
+}
+
 TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
     enum class Action { Do };
     enum : int { Plain = 1, Clickable = 2, Link = 3, Button = 4 };

@@ -151,6 +151,24 @@ private slots:
                  QStringLiteral("0,621"));
     }
 
+    // A link is a stop of the tab order, and says so; with the focus, it says it has it.
+    void theLinksTakeTheFocus() {
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        for (std::string_view name : scenarios::uberf::links()) {
+            auto* link = control<QLabel>(about, name);
+            QAccessibleInterface* shown = accessible(link);
+            QVERIFY(shown->state().focusable);
+            QVERIFY(!shown->state().focused);
+            link->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(link->hasFocus());
+            QVERIFY(shown->state().focused);
+            QCOMPARE(shown->role(), QAccessible::Link);
+        }
+    }
+
     void theLinksAreLinksThatOpenOnPress() {
         Uberf* about = openAbout();
         QVERIFY(about);

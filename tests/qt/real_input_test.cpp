@@ -8,6 +8,7 @@
 #include "no_unit_mark.h"
 #include "pixel_places.h"
 #include "uberf.h"
+#include "uberf_description.h"
 #include "unit_list.h"
 #include "unopened_link_scenarios.h"
 #include "window_test.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +41,34 @@ QPoint aboutWindowPlace() {
 }
 
 } // namespace
+
+// Counts the repeats of a held key that reach a message box, from the moment it is made.
+class RepeatsIntoTheBox final : public QObject {
+public:
+    explicit RepeatsIntoTheBox(QWidget& box) : box(box) { qApp->installEventFilter(this); }
+    ~RepeatsIntoTheBox() override { qApp->removeEventFilter(this); }
+    int repeats = 0;
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* to = qobject_cast<QWidget*>(watched);
+        if (!to || to->window() != &box || to != QApplication::focusWidget())
+            return false;
+        const bool repeated = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        if (press && repeated)
+            ++repeats;
+        if (!press && !repeated)
+            released = true;
+        return false;
+    }
+
+private:
+    QWidget& box;
+};
 
 class RealInputTest : public WindowTest {
     Q_OBJECT
@@ -154,6 +185,42 @@ class RealInputTest : public WindowTest {
     static void endClipboardOwner(QProcess& owner) {
         owner.kill();
         owner.waitForFinished();
+    }
+
+    // The About window's stops of the tab order, from its first focus on.
+    static QStringList aboutFocusCycle() {
+        QStringList stops;
+        for (const ControlDescription* c : inTabOrder(uberf::window))
+            if (takesFocus(*c))
+                stops << toQString(c->name);
+        const auto first = stops.indexOf(toQString(uberf::window.firstFocus));
+        return stops.mid(first) + stops.first(first);
+    }
+
+    // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
+    static void retype(const QString& text) {
+        xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
+        QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), text}), 0);
+    }
+
+    // Presses the key on the next message box once it is active, from inside the box's own
+    // event loop; a box that the key does not close is closed all the same, and `closedByKey`
+    // says so.
+    static void answerTheNextBox(const QString& key, bool& closedByKey) {
+        closedByKey = false;
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, key, &closedByKey] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            poll->deleteLater();
+            poll->disconnect();
+            xdotool({{QStringLiteral("key"), key}});
+            closedByKey = QTest::qWaitFor([&] { return !box->isVisible(); }, 5000);
+            if (!closedByKey)
+                box->reject();
+        });
+        poll->start(20);
     }
 
 private slots:
@@ -323,12 +390,6 @@ private slots:
         QTest::qWait(100); // the clicks' last events are in by now: nothing more comes
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
-    }
-
-    // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
-    static void retype(const QString& text) {
-        xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
-        QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), text}), 0);
     }
 
     // The program's one job without a mouse: the focus starts on the source list, Tab goes on
@@ -516,6 +577,169 @@ private slots:
             QVERIFY(messageBoxes.shown.empty());
         }
         QVERIFY(about->isVisible());
+    }
+
+    // The window opens with the source list's text selected: the first key typed replaces it.
+    void theFirstKeyTypedReplacesTheSourceListsText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit"); // the list's selection afterwards
+        QTest::newRow("a number") << QStringLiteral("5") << int(noUnit);
+        QTest::newRow("a unit's name") << QStringLiteral("Kg") << int(unit::Kg);
+    }
+
+    void theFirstKeyTypedReplacesTheSourceListsText() {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        auto* combo1 = formControl<UnitList>("Combo1");
+        QTRY_VERIFY(combo1->hasFocus());
+        QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), typed}), 0);
+        QTRY_COMPARE(combo1->currentText(), typed);
+        QCOMPARE(int(combo1->listIndex()), unit);
+        QCOMPARE(combo1->findChild<NoUnitMark*>()->isVisible(), unit == noUnit);
+    }
+
+    // Tab and Shift+Tab reach the links in the order of the tab indices, the link with the focus
+    // is framed, Enter and Space start it as a click does, and Escape still closes the window.
+    void theLinksAreReachedAndStartedWithTheKeyboard() {
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isActiveWindow());
+        const QStringList cycle = aboutFocusCycle();
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), cycle[0]);
+        for (qsizetype i = 1; i <= cycle.size(); ++i) {
+            press(QStringLiteral("Tab"));
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), cycle[i % cycle.size()]);
+        }
+        for (qsizetype i = cycle.size() - 1; i >= 0; --i) {
+            press(QStringLiteral("shift+Tab"));
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), cycle[i]);
+        }
+
+        struct Start {
+            const char* link;
+            QString key;
+            Setting argument;
+        };
+        const Start starts[] = {
+            {"Label5", QStringLiteral("Return"), &AboutSettings::emailAddress},
+            {"Label9", QStringLiteral("space"), &AboutSettings::homepageAddress}};
+        for (const Start& start : starts) {
+            while (QApplication::focusWidget()->objectName() != QLatin1String(start.link)) {
+                const QString before = QApplication::focusWidget()->objectName();
+                press(QStringLiteral("Tab"));
+                QTRY_VERIFY(QApplication::focusWidget()->objectName() != before);
+            }
+            const std::size_t before = launcher.commands.size();
+            press(start.key);
+            QTRY_COMPARE(launcher.commands.size(), before + 1);
+            QVERIFY(launcher.commands.back().argument.ends_with(aboutSettings.*start.argument));
+        }
+        QVERIFY(control<QLabel>(about, "Label9")->hasFocus());
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!form->aboutWindow());
+        QCOMPARE(launcher.commands.size(), std::size_t(2));
+    }
+
+    // Once the message of a link that cannot be opened is closed, the control that had the
+    // focus has it again, and Escape closes the About window.
+    void theFocusComesBackAfterTheMessageOfALinkThatCannotOpen_data() {
+        QTest::addColumn<bool>("byKeyboard"); // else clicked, the focus on OK
+        QTest::newRow("a link started with Enter") << true;
+        QTest::newRow("a link clicked") << false;
+    }
+
+    void theFocusComesBackAfterTheMessageOfALinkThatCannotOpen() {
+        QFETCH(bool, byKeyboard);
+        QTemporaryDir noOpener; // a PATH without xdg-open
+        QVERIFY(noOpener.isValid());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(noOpener.path()));
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+        SystemLauncher system;
+        ModalMessageBox boxes;
+        Form1 window(aboutSettings, system, boxes);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
+        QTRY_VERIFY(window.aboutWindow() && window.aboutWindow()->isActiveWindow());
+        Uberf* about = window.aboutWindow();
+        QWidget* focused = control<QPushButton>(about, "Command1");
+        QTRY_VERIFY(focused->hasFocus());
+
+        bool closedByKey = false;
+        answerTheNextBox(QStringLiteral("Return"), closedByKey);
+        if (byKeyboard) {
+            focused = control<QLabel>(about, "Label9");
+            press(QStringLiteral("shift+Tab"));
+            QTRY_VERIFY(focused->hasFocus());
+            press(QStringLiteral("Return"));
+        } else {
+            clickRepeatedly(control<QLabel>(about, "Label9"), 1);
+        }
+        QTRY_VERIFY(closedByKey);
+        const auto active = [] {
+            QWidget* window = QApplication::activeWindow();
+            return window ? window->objectName() + " " + window->metaObject()->className()
+                          : QStringLiteral("none");
+        };
+        QTRY_VERIFY2(about->isActiveWindow(), qPrintable("active: " + active()));
+        QTRY_VERIFY(focused->hasFocus());
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!window.aboutWindow());
+    }
+
+    // Enter held down on a number the program refuses: its repeats and its release leave the
+    // message box open; only a new press answers it.
+    void aHeldEnterDoesNotAnswerItsOwnMessage() {
+        ModalMessageBox boxes;
+        Form1 window(aboutSettings, launcher, boxes);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* text1 = control<QLineEdit>(&window, "Text1");
+        text1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(text1->hasFocus());
+        retype(QStringLiteral("abc"));
+        QTRY_COMPARE(text1->text(), QStringLiteral("abc"));
+
+        // Watched from inside the box's own event loop.
+        int repeatsWhileShown = 0;
+        bool shownAfterRelease = false, closedByNewPress = false;
+        std::unique_ptr<RepeatsIntoTheBox> seen;
+        QPointer<QMessageBox> box;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&] {
+            if (!seen) {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->isActiveWindow())
+                    seen = std::make_unique<RepeatsIntoTheBox>(*box);
+                return;
+            }
+            if (!box || !box->isVisible() || seen->repeats < 3)
+                return;
+            poll->stop();
+            repeatsWhileShown = seen->repeats;
+            xdotool({{QStringLiteral("keyup"), QStringLiteral("Return")}});
+            const bool released = QTest::qWaitFor([&] { return seen->released || !box; }, 5000);
+            shownAfterRelease = released && box && box->isVisible();
+            if (!shownAfterRelease)
+                return;
+            xdotool({{QStringLiteral("key"), QStringLiteral("Return")}});
+            closedByNewPress = QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 5000);
+            if (box)
+                box->reject();
+        });
+        poll->start(20);
+        const auto letGo = qScopeGuard([&] {
+            poll->deleteLater();
+            xdotool({{QStringLiteral("keyup"), QStringLiteral("Return")}});
+        });
+        xdotool({{QStringLiteral("keydown"), QStringLiteral("Return")}});
+        // The repeats come at the X server's rate once its delay is past (xset q shows both).
+        QTRY_VERIFY_WITH_TIMEOUT(repeatsWhileShown >= 3 || (seen && !box), 20000);
+        QVERIFY2(repeatsWhileShown >= 3, "the box closed while Enter was held");
+        QVERIFY(shownAfterRelease);
+        QVERIFY(closedByNewPress);
+        QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {

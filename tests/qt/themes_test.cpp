@@ -42,6 +42,28 @@ class ThemesTest : public WindowTest {
         return failed.join(QStringLiteral("; "));
     }
 
+    // How the link's frame shows along its edge: the pixels that differ from the window drawn
+    // with the focus elsewhere, and how many of them stand out at 3 : 1 or more.
+    struct Frame {
+        int edge = 0, marked = 0, clear = 0;
+    };
+    static Frame frameOf(const QImage& framed, const QImage& unfocused, QRect place) {
+        Frame frame;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (x != place.left() && x != place.right() && y != place.top() &&
+                    y != place.bottom())
+                    continue;
+                ++frame.edge;
+                const QColor shown = framed.pixelColor(x, y), behind = unfocused.pixelColor(x, y);
+                if (shown != behind)
+                    ++frame.marked;
+                if (contrastRatio(theme_contrast::rgbOf(shown), theme_contrast::rgbOf(behind)) >= 3)
+                    ++frame.clear;
+            }
+        return frame;
+    }
+
 private slots:
     void initTestCase() {
         WindowTest::initTestCase();
@@ -71,6 +93,42 @@ private slots:
         about = openAbout();
         QVERIFY(about);
         QCOMPARE(shortfalls(about, uberf::window, true), QString());
+    }
+
+    // A link with the focus is framed along its edge, in pixels that stand out from the picture
+    // as its text does, under a light and a dark palette; the frame goes with the focus.
+    void aLinkWithTheFocusIsFramed_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void aLinkWithTheFocusIsFramed() {
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        Uberf* about = openAbout();
+        QVERIFY(about);
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QWidget* first = control<QWidget>(about, uberf::window.firstFocus);
+        QTRY_VERIFY(first->hasFocus());
+        const QImage unfocused = about->grab().toImage();
+        for (const ControlDescription& c : uberf::window.controls) {
+            if (!c.link)
+                continue;
+            QWidget* link = control<QWidget>(about, c.name);
+            link->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(link->hasFocus());
+            const Frame frame = frameOf(about->grab().toImage(), unfocused, toQRect(c.place));
+            qInfo("%s: %d of %d edge pixels marked, %d of them at 3 : 1 or more",
+                  qPrintable(link->objectName()), frame.marked, frame.edge, frame.clear);
+            QVERIFY2(frame.marked >= frame.edge / 3, qPrintable(link->objectName()));
+            QVERIFY2(frame.clear >= frame.marked * 9 / 10, qPrintable(link->objectName()));
+            first->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(first->hasFocus());
+            QCOMPARE(frameOf(about->grab().toImage(), unfocused, toQRect(c.place)).marked, 0);
+        }
     }
 };
 

@@ -476,6 +476,39 @@ TEST_F(ProgramTest, EnterConvertsWithTheKeyboardAlone) {
     EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
 }
 
+// The first keys typed at start: no unit's name, or one.
+struct FirstKeys {
+    const char* name;
+    std::wstring typed;
+};
+void PrintTo(const FirstKeys& keys, std::ostream* out) { *out << keys.name; }
+
+class ProgramFirstKeysTest : public ProgramTest, public testing::WithParamInterface<FirstKeys> {};
+
+// The window opens with the source list's text selected, as Tab selects it: what is typed first
+// replaces it.
+TEST_P(ProgramFirstKeysTest, ReplaceTheSourceListsText) {
+    HWND source = control(combo1);
+    ASSERT_EQ(GetParent(focus()), source);
+    const auto selection = static_cast<DWORD>(SendMessageW(source, CB_GETEDITSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), textOf(source).size());
+    std::vector<INPUT> typed;
+    for (const wchar_t c : GetParam().typed) {
+        typed.push_back(keyInput(0, c, false));
+        typed.push_back(keyInput(0, c, true));
+    }
+    SendInput(UINT(typed.size()), typed.data(), sizeof(INPUT));
+    settle();
+    EXPECT_TRUE(waitUntil([&] { return textOf(source) == GetParam().typed; }))
+        << textOf(source).size() << " characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstKeys, ProgramFirstKeysTest,
+                         testing::Values(FirstKeys{"a_number", L"5"},
+                                         FirstKeys{"a_units_name", L"\u00B0F"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
 // All of a long text, which textOf cuts.
@@ -570,6 +603,29 @@ TEST_F(ProgramTest, RefusesAnInvalidNumberWithItsMessageBox) {
     key(VK_RETURN);
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(IsWindowEnabled(form));
+    EXPECT_EQ(textOf(control(text2)), L"1");
+}
+
+// Enter held down on a number the program refuses: the key's repeats (key-downs without a
+// key-up, which Windows marks as repeated: bit 30 of lParam) and its release leave the message
+// box open; only a new press answers it. The repeats are sent with the press: Wine takes the
+// key state from the X server once the box has the X focus, and there a key sent with SendInput
+// is never down, so a key-down sent after that would be a new press.
+TEST_F(ProgramTest, AHeldEnterDoesNotAnswerItsOwnMessage) {
+    click(control(text1));
+    retype(L"abc");
+    const std::vector<INPUT> held(6, keyInput(VK_RETURN, 0, false));
+    SendInput(UINT(held.size()), const_cast<INPUT*>(held.data()), sizeof(INPUT));
+    HWND box = messageBoxOf(form);
+    ASSERT_NE(box, nullptr) << "no message box";
+    settle();
+    EXPECT_TRUE(IsWindow(box)) << "a repeat answered the box";
+    INPUT up = keyInput(VK_RETURN, 0, true);
+    SendInput(1, &up, sizeof(INPUT));
+    settle();
+    EXPECT_TRUE(IsWindow(box)) << "the release answered the box";
+    key(VK_RETURN);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
     EXPECT_EQ(textOf(control(text2)), L"1");
 }
 
@@ -952,7 +1008,61 @@ TEST_F(ProgramWithoutExplorerTest, ALinkThatCannotBeOpenedSaysSo) {
         key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         EXPECT_TRUE(IsWindowVisible(about));
+        // A click takes no focus: OK keeps it, and has it again once the box is closed.
+        EXPECT_TRUE(waitUntil([&] { return focus() == aboutControl(about, aboutCommand1); }))
+            << address;
     }
+    key(VK_ESCAPE);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
+}
+
+// The About window's stops of the tab order, from its first focus on.
+std::vector<HWND> aboutFocusCycle(HWND about) {
+    std::vector<HWND> stops;
+    for (const ControlDescription* c : inTabOrder(uberf::window))
+        if (takesFocus(*c))
+            stops.push_back(aboutControl(about, c->id));
+    HWND first = aboutControl(about, tavrin::control(uberf::window, uberf::window.firstFocus).id);
+    std::rotate(stops.begin(), std::find(stops.begin(), stops.end(), first), stops.end());
+    return stops;
+}
+
+// Tab and Shift+Tab reach the links in the order of the tab indices, and Enter and Space start
+// them as a click does. Once the message of the link that cannot be opened is closed, the link
+// has the focus again, and Escape closes the window.
+TEST_F(ProgramWithoutExplorerTest, TheLinksAreReachedAndStartedWithTheKeyboard) {
+    HWND about = openAbout();
+    ASSERT_NE(about, nullptr);
+    const std::vector<HWND> cycle = aboutFocusCycle(about);
+    const std::size_t n = cycle.size();
+    ASSERT_TRUE(waitUntil([&] { return focus() == cycle[0]; }));
+    for (std::size_t i = 1; i <= n; ++i) {
+        key(VK_TAB);
+        EXPECT_EQ(focus(), cycle[i % n]) << "Tab " << i;
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        shiftTab();
+        EXPECT_EQ(focus(), cycle[n - i]) << "Shift+Tab " << i;
+    }
+
+    struct Start {
+        std::string_view link;
+        WORD key;
+    };
+    for (const Start& start : {Start{"Label5", VK_RETURN}, Start{"Label9", VK_SPACE}}) {
+        HWND link = aboutControl(about, tavrin::control(uberf::window, start.link).id);
+        for (std::size_t tab = 0; focus() != link && tab < n; ++tab)
+            key(VK_TAB);
+        ASSERT_EQ(focus(), link) << start.link;
+        key(start.key);
+        HWND box = messageBoxOf(about);
+        ASSERT_NE(box, nullptr) << start.link << " not started";
+        key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        EXPECT_TRUE(waitUntil([&] { return focus() == link; })) << start.link;
+    }
+    key(VK_ESCAPE);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(about); }));
 }
 
 // Under the standard colours and under Windows' high-contrast black ones (run so in a Wine
@@ -982,6 +1092,60 @@ TEST_F(ProgramTest, TextsOnFixedBackgroundsReadUnderTheDesktopsColours) {
         const double ratio = textContrast(aboutControl(about, c.id));
         EXPECT_GE(ratio, 4.5) << "Uberf " << c.name;
         std::printf("Uberf %s: %.1f : 1\n", std::string(c.name).c_str(), ratio);
+    }
+}
+
+// A link with the focus is framed along its edge, in pixels that stand out from what is behind
+// them (the picture, or the desktop's colour) as its text does; the frame goes with the focus.
+TEST_F(ProgramTest, ALinkWithTheFocusIsFramed) {
+    HWND about = openAbout();
+    ASSERT_NE(about, nullptr);
+    const std::vector<HWND> cycle = aboutFocusCycle(about);
+    const auto tabTo = [&](HWND wanted) {
+        for (std::size_t tab = 0; focus() != wanted && tab < cycle.size(); ++tab)
+            key(VK_TAB);
+        ASSERT_EQ(focus(), wanted);
+        ASSERT_TRUE(restsOnTheScreen(about));
+    };
+    struct Shown {
+        std::string_view name;
+        HWND link;
+        DrawnPixels unfocused, framed, after;
+    };
+    std::vector<Shown> links;
+    ASSERT_TRUE(restsOnTheScreen(about));
+    for (const std::string_view name : scenarios::uberf::links()) {
+        HWND link = aboutControl(about, tavrin::control(uberf::window, name).id);
+        ASSERT_NE(focus(), link) << name << " has the focus at open";
+        links.push_back({name, link, screenPixels(clientOnScreen(link)), {}, {}});
+    }
+    for (Shown& shown : links) {
+        tabTo(shown.link);
+        shown.framed = screenPixels(clientOnScreen(shown.link));
+    }
+    tabTo(cycle[0]);
+    for (Shown& shown : links) {
+        shown.after = screenPixels(clientOnScreen(shown.link));
+        const DrawnPixels& before = shown.unfocused;
+        int edge = 0, marked = 0, clear = 0, left = 0;
+        for (int y = 0; y < before.height; ++y)
+            for (int x = 0; x < before.width; ++x) {
+                if (x != 0 && y != 0 && x != before.width - 1 && y != before.height - 1)
+                    continue;
+                ++edge;
+                if (shown.framed.at(x, y) != before.at(x, y))
+                    ++marked;
+                if (contrast(shown.framed.at(x, y), before.at(x, y)) >= 3)
+                    ++clear;
+                if (shown.after.at(x, y) != before.at(x, y))
+                    ++left;
+            }
+        const std::string name(shown.name);
+        std::printf("%s: %d of %d edge pixels marked, %d of them at 3 : 1 or more\n", name.c_str(),
+                    marked, edge, clear);
+        EXPECT_GE(marked, edge / 3) << name;
+        EXPECT_GE(clear, marked * 9 / 10) << name;
+        EXPECT_EQ(left, 0) << name << ": the frame stays without the focus";
     }
 }
 

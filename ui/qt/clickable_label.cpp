@@ -2,7 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleHints>
 
 #include <utility>
@@ -31,7 +33,7 @@ public:
             label()->click();
     }
 
-    // The label is reached with the mouse only: it has no key of its own.
+    // No shortcut: a link is reached with Tab, as every control is.
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
@@ -86,5 +88,28 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // Handled here and not passed on, so that a move over the label never reaches its window.
 void ClickableLabel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!clickKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        emit clicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Every other pixel, as a focus rectangle is drawn.
+    QPen dotted(palette().color(foregroundRole()), 1);
+    dotted.setDashPattern({1, 1});
+    QPainter painter(this);
+    painter.setPen(dotted);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 } // namespace tavrin

@@ -22,7 +22,8 @@ public:
 
 signals:
     // A left-button press and release, both over the label. A double-click (or a triple-click)
-    // is one click.
+    // is one click. Where the label takes the focus (a link), Enter and Space on it are a click
+    // too, once however long they are held.
     void clicked();
     // Only sent without a pressed button when mouse tracking is on.
     void mouseMoved();
@@ -32,6 +33,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // With the focus, a dotted frame around the label in its text colour, which reads on its
+    // background whatever the theme, as the text does.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool leftButtonPressed = false;

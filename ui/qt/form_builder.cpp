@@ -9,6 +9,7 @@
 #include "window_manager_hints.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,6 +170,9 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
     case ControlKind::Label: {
         QLabel* label = newLabel(window, control);
         describeLabel(*label, description, control, text);
+        // A link is reached with Tab; a click starts it without taking the focus.
+        if (takesFocus(control))
+            label->setFocusPolicy(Qt::TabFocus);
         return label;
     }
     case ControlKind::Button: {
@@ -268,8 +272,16 @@ void connectEvent(QWidget& window, std::string_view name, Event event,
 }
 
 void focusFirstControl(QWidget& window, const WindowDescription& description) {
-    if (!description.firstFocus.empty())
-        controlNamed<QWidget>(window, description.firstFocus)->setFocus();
+    if (description.firstFocus.empty())
+        return;
+    QWidget* first = controlNamed<QWidget>(window, description.firstFocus);
+    first->setFocus();
+    // Its text selected, as Tab selects it, so that what is typed first replaces it. The focus
+    // comes only once the window is active, for a reason that selects nothing.
+    if (auto* list = qobject_cast<QComboBox*>(first); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+    else if (auto* box = qobject_cast<QLineEdit*>(first))
+        box->selectAll();
 }
 
 } // namespace tavrin

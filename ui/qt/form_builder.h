@@ -67,7 +67,7 @@ void connectHandlers(QWidget& window, const WindowDescription& description,
             connectEvent(window, handler.control, handler.event, [run, &handler] { run(handler); });
 }
 
-// Gives the control the window opens with the focus.
+// Gives the control the window opens with the focus, with its text selected where it has one.
 void focusFirstControl(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

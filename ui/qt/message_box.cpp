@@ -1,14 +1,20 @@
 #include "message_box.h"
 
+#include "message_box_keys.h"
 #include "qt_conversions.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QWindow>
 
 namespace tavrin {
 namespace {
@@ -16,6 +22,90 @@ namespace {
 // What a window manager's title bar takes besides the caption: its close box (and whatever
 // other buttons it draws, even for a box that has none), the icon and the margins.
 constexpr int titleBarButtonsRoom = 120;
+
+// While it lives, the box's controls get the events only of keys pressed while it shows.
+class KeysPressedWhileShown final : public QObject {
+public:
+    explicit KeysPressedWhileShown(QWidget& box) : box(box) { qApp->installEventFilter(this); }
+    ~KeysPressedWhileShown() override { qApp->removeEventFilter(this); }
+    KeysPressedWhileShown(const KeysPressedWhileShown&) = delete;
+    KeysPressedWhileShown& operator=(const KeysPressedWhileShown&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* to = qobject_cast<QWidget*>(watched);
+        if (!to || (to != &box && !box.isAncestorOf(to)))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // X11 may send a held key's repeat as a release and a press at the same moment; Qt
+        // marks them as repeated only when it has read both at once.
+        const bool repeated = key->isAutoRepeat() || (press && key->key() == lastRelease.key &&
+                                                      key->timestamp() == lastRelease.timestamp);
+        if (!press)
+            lastRelease = {key->key(), key->timestamp()};
+        const KeyEvent what = repeated ? KeyEvent::Repeat
+                              : press  ? KeyEvent::Press
+                                       : KeyEvent::Release;
+        return !keys.takes(key->key(), what);
+    }
+
+private:
+    struct Release {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+
+    QWidget& box;
+    MessageBoxKeys keys;
+    Release lastRelease;
+};
+
+// Gives the focus back to the control once the box is gone. As it takes the box down, the
+// window manager activates a window of its own choice; where that is another window than the
+// control's (xfwm4 activates the main window then), the control's is asked for. Asked for at
+// once, it may come before the window manager's choice. The wait ends with the first window
+// activated, or with the user's next key or click.
+class FocusReturn final : public QObject {
+public:
+    explicit FocusReturn(QWidget& control) : QObject(&control), control(control) {
+        control.setFocus(Qt::ActiveWindowFocusReason);
+        if (control.isActiveWindow()) {
+            deleteLater();
+            return;
+        }
+        watching =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusReturn::onChange);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            stop();
+        return false;
+    }
+
+private:
+    void onChange(QWindow* active) {
+        if (!active)
+            return;
+        if (active != control.window()->windowHandle())
+            control.activateWindow();
+        stop();
+    }
+
+    void stop() {
+        disconnect(watching);
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& control;
+    QMetaObject::Connection watching;
+};
 
 } // namespace
 
@@ -40,7 +130,15 @@ void ModalMessageBox::show(QWidget* owner, std::string_view caption, std::string
         layout->addItem(new QSpacerItem(messageBoxWidthFor(shownCaption), 0, QSizePolicy::Minimum,
                                         QSizePolicy::Minimum),
                         layout->rowCount(), 0, 1, layout->columnCount());
-    box.exec();
+    // Closed, the box gives the focus back to the control that had it (the window manager
+    // would activate a window of its own choice).
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    {
+        const KeysPressedWhileShown keys(box);
+        box.exec();
+    }
+    if (focus && focus->isVisible())
+        new FocusReturn(*focus);
 }
 
 } // namespace tavrin

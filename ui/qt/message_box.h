@@ -9,7 +9,9 @@ class QWidget;
 namespace tavrin {
 
 // Qt's modal message box: the text, an OK button without a picture, no icon, and wide enough
-// for the window manager to show its whole caption beside the title bar's buttons.
+// for the window manager to show its whole caption beside the title bar's buttons. It takes
+// only keys pressed while it shows (MessageBoxKeys); closed, it gives the focus back to the
+// control that had it.
 class ModalMessageBox final : public MessageBoxShower<QWidget*> {
 public:
     void show(QWidget* owner, std::string_view caption, std::string_view text) override;

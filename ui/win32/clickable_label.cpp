@@ -37,7 +37,14 @@ bool containsPointer(HWND label, LPARAM lParam) {
     return PtInRect(&client, point) != FALSE;
 }
 
-std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM, LPARAM lParam,
+// Enter or Space alone, pressed now rather than repeated by being held (bit 30 of lParam).
+bool isClickKey(WPARAM key, LPARAM lParam) {
+    const bool modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0;
+    const bool repeated = (lParam & (LPARAM(1) << 30)) != 0;
+    return (key == VK_RETURN || key == VK_SPACE) && !modified && !repeated;
+}
+
+std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
                                       DWORD_PTR cursor) {
     const auto id = static_cast<WORD>(GetDlgCtrlID(label));
     switch (message) {
@@ -62,6 +69,25 @@ std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM, LPARAM l
         return 0;
     }
     case WM_CAPTURECHANGED: RemovePropW(label, pressedProperty); break;
+    case WM_GETDLGCODE: {
+        // Enter comes to the label rather than to its window as IDOK, as it does to a link
+        // control; its character and Space's come too, rather than being looked up as access
+        // keys.
+        const auto* asked = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN;
+        const bool character =
+            asked && asked->message == WM_CHAR && (asked->wParam == L'\r' || asked->wParam == L' ');
+        if (enter || character)
+            return DLGC_WANTMESSAGE | DefSubclassProc(label, message, wParam, lParam);
+        break;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_SPACE) {
+            if (isClickKey(wParam, lParam))
+                notifyWindow(label, MAKEWPARAM(id, STN_CLICKED));
+            return 0;
+        }
+        break;
     case WM_MOUSEMOVE:
         SendMessageW(GetParent(label), labelMouseMoved, id, reinterpret_cast<LPARAM>(label));
         return 0;

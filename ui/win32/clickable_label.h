@@ -14,7 +14,8 @@ enum class LabelCursor { Arrow, Hand };
 // From now on a left press and release, both over the label, sends the window
 // WM_COMMAND with STN_CLICKED, once; the second press of a double-click counts as no press,
 // and so does a third that follows within the double-click time.
-// Every pointer move over it sends labelMouseMoved.
+// Every pointer move over it sends labelMouseMoved. With the focus (a link, which is a tab
+// stop), Enter and Space send the same STN_CLICKED, once however long they are held.
 void makeClickable(HWND label, LabelCursor cursor = LabelCursor::Arrow);
 
 } // namespace tavrin::win32

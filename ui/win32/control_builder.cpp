@@ -30,8 +30,9 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
         // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
         // those over its background only. A centred label is centred both ways, on one line.
         // Another breaks a line that is too long at words only where it is described so: the
-        // labels are one line high, and a line broken off below them would show half.
-        DWORD style = SS_NOTIFY | SS_NOPREFIX;
+        // labels are one line high, and a line broken off below them would show half. A link
+        // is a stop of the tab order.
+        DWORD style = SS_NOTIFY | SS_NOPREFIX | tabStop;
         if (control.centred)
             style |= SS_CENTER | SS_CENTERIMAGE;
         else
@@ -118,6 +119,16 @@ void placeControls(HWND window, const WindowDescription& description, int dpi) {
         SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void focusFirstControl(HWND window, const WindowDescription& description) {
+    const ControlDescription& first = control(description, description.firstFocus);
+    HWND focused = GetDlgItem(window, first.id);
+    SetFocus(focused);
+    if (first.kind == ControlKind::ComboBox)
+        SendMessageW(focused, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else if (first.kind == ControlKind::TextBox)
+        SendMessageW(focused, EM_SETSEL, 0, -1);
 }
 
 void fitComboBoxHeights(HWND window, const WindowDescription& description, int dpi) {

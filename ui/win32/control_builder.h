@@ -24,6 +24,10 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
 // its font, so it needs fitComboBoxHeights once it has the font it keeps.
 void placeControls(HWND window, const WindowDescription& description, int dpi);
 
+// Gives the control the window opens with the focus, its text selected where it has one, as Tab
+// selects it: what is typed first replaces it.
+void focusFirstControl(HWND window, const WindowDescription& description);
+
 // Each combo box's closed height made the description's, in the font it has, and its drop-down
 // list tall enough for every unit of the catalogue.
 void fitComboBoxHeights(HWND window, const WindowDescription& description, int dpi);

@@ -56,7 +56,7 @@ void Form1::show(int showCommand) {
     // An assistive tool learns of the window from the events of its show and of the focus, and
     // can ask only once this thread takes messages again: the annotations are there by then.
     describeForAssistiveTechnology();
-    SetFocus(control(firstFocus));
+    focusFirstControl(hwnd, form1::window);
 }
 
 UnitIndex Form1::listIndex(int comboId) const {

@@ -3,11 +3,14 @@
 #include "control_fonts.h"
 #include "dialog_template.h"
 #include "message_box_description.h"
+#include "message_box_keys.h"
 #include "pixel_layout.h"
 #include "self_drawn_label.h"
 #include "wide_text.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace tavrin::win32 {
 namespace {
@@ -92,11 +95,45 @@ void layOut(HWND box, Box& state, int dpi, const POINT* topLeft) {
     InvalidateRect(box, nullptr, TRUE);
 }
 
+// The keys of the box being shown, and its window: a hook has no data of its own.
+struct ShownBox {
+    HWND box = nullptr;
+    MessageBoxKeys keys;
+};
+ShownBox* shownBox = nullptr;
+
+std::optional<KeyEvent> keyEventOf(const MSG& message) {
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Bit 30: the key was down before, so this is its repeat.
+        return (message.lParam & (LPARAM(1) << 30)) ? KeyEvent::Repeat : KeyEvent::Press;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return KeyEvent::Release;
+    }
+    return std::nullopt;
+}
+
+// Before the box's dialog manager handles a key for it: the key events of keys that were down
+// before the box showed are dropped, so neither their repeats nor their release answer it. (A
+// key dropped is not translated, and gives no character either.)
+LRESULT CALLBACK keyFilter(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && shownBox && shownBox->box &&
+        (message->hwnd == shownBox->box || IsChild(shownBox->box, message->hwnd)))
+        if (const std::optional<KeyEvent> event = keyEventOf(*message))
+            if (!shownBox->keys.takes(static_cast<int>(message->wParam), *event))
+                return TRUE;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<Box*>(GetWindowLongPtrW(box, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrW(box, DWLP_USER, lParam);
+        if (shownBox)
+            shownBox->box = box;
         makeSelfDrawn(GetDlgItem(box, textId));
         layOut(box, *reinterpret_cast<Box*>(lParam), static_cast<int>(GetDpiForWindow(box)),
                nullptr);
@@ -131,8 +168,19 @@ void ModalMessageBox::show(HWND owner, std::string_view caption, std::string_vie
     dialog.addControl(DialogTemplate::ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP,
                       wideFromUtf8(message_box::okText));
     Box state{shown, Font()};
+    // The box is answered only by keys pressed while it shows.
+    ShownBox keys;
+    ShownBox* const outer = std::exchange(shownBox, &keys);
+    HHOOK filter = SetWindowsHookExW(WH_MSGFILTER, keyFilter, nullptr, GetCurrentThreadId());
+    // The dialog manager gives the owner back the activation, not its focused control.
+    HWND focus = GetFocus();
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, boxProcedure,
                             reinterpret_cast<LPARAM>(&state));
+    if (filter)
+        UnhookWindowsHookEx(filter);
+    shownBox = outer;
+    if (focus && IsWindow(focus) && IsWindowVisible(focus) && IsWindowEnabled(focus))
+        SetFocus(focus);
 }
 
 } // namespace tavrin::win32

@@ -38,6 +38,21 @@ std::optional<UINT> textFormat(HWND label) {
     return std::nullopt;
 }
 
+// A label with the focus (a link) is framed by every other pixel along its edge, as a focus
+// rectangle is, but in its text colour: that reads on its background as its text does, where
+// the inverted pixels of DrawFocusRect would vanish on the wood's middle tones.
+void frameDotted(HDC dc, const RECT& box, COLORREF colour) {
+    const int right = box.right - 1, bottom = box.bottom - 1;
+    for (int x = box.left; x <= right; x += 2) {
+        SetPixelV(dc, x, box.top, colour);
+        SetPixelV(dc, x, bottom, colour);
+    }
+    for (int y = box.top; y <= bottom; y += 2) {
+        SetPixelV(dc, box.left, y, colour);
+        SetPixelV(dc, right, y, colour);
+    }
+}
+
 // As the static control paints: the background its window gives it, then the text inside it.
 void paint(HWND label, HDC dc, HFONT font, UINT format) {
     RECT client{};
@@ -58,6 +73,8 @@ void paint(HWND label, HDC dc, HFONT font, UINT format) {
         SelectObject(dc, font);
     const std::wstring text = windowText(label);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, format);
+    if (GetFocus() == label)
+        frameDotted(dc, client, GetTextColor(dc));
     RestoreDC(dc, saved);
 }
 
@@ -77,6 +94,8 @@ std::optional<LRESULT> selfDrawnLabel(HWND label, UINT message, WPARAM wParam, L
         InvalidateRect(label, nullptr, FALSE);
         return result;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(label, nullptr, FALSE); break;
     case WM_ENABLE:
     case WM_SYSCOLORCHANGE: // drawn at once by the static control, in its own font
         return redrawnAfter(label, message, wParam, lParam);

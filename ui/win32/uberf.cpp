@@ -7,11 +7,6 @@
 #include "window_frame.h"
 
 namespace tavrin::win32 {
-namespace {
-
-constexpr int firstFocus = tavrin::control(uberf::window, uberf::window.firstFocus).id;
-
-} // namespace
 
 Uberf::Uberf(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
              AccessibleAnnotations& annotations, HWND owner)
@@ -53,7 +48,7 @@ Uberf::~Uberf() {
 void Uberf::show() {
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);
-    SetFocus(control(firstFocus));
+    focusFirstControl(hwnd, uberf::window);
 }
 
 void Uberf::buildControls() {
