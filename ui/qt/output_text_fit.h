@@ -1,0 +1,42 @@
+// The output box's font, fitted to its text each time the program writes one: the window's font
+// where the text fits in it, else smaller and then narrower as output_font.h chooses.
+#pragma once
+
+#include "form_description.h"
+#include "output_font.h"
+
+#include <QFont>
+#include <QObject>
+
+class QLineEdit;
+
+namespace tavrin {
+
+// The font of the start font's family and style at the size and width chosen.
+QFont withOutputFont(QFont start, OutputFont chosen);
+
+// Whether the box shows all of the text from its first character in the font, as a line edit
+// lays a text out: inside its contents, past its margins, with the last character's ink.
+bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text);
+
+class OutputTextFit final : public QObject {
+    Q_OBJECT
+
+public:
+    // Fits the box's font to its text now and whenever its text or its window's font changes.
+    explicit OutputTextFit(QLineEdit& box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+
+    QLineEdit& box;
+};
+
+// An OutputTextFit on each of the window's disabled text boxes: those that show what the program
+// writes. Put on once the window's font is fitted.
+void fitOutputTexts(QWidget& window, const WindowDescription& description);
+
+} // namespace tavrin
