@@ -14,7 +14,6 @@ namespace {
 struct FittedFont {
     LOGFONTW start{};
     bool given = false;
-    int room = 0; // the formatting rectangle's width in the font given
     Font shown;
 };
 
@@ -34,22 +33,25 @@ int textWidth(HDC dc, HFONT font, std::wstring_view text) {
 }
 
 void fit(HWND edit, FittedFont& fitted, std::wstring_view text, BOOL redraw) {
-    if (!fitted.given)
-        return;
     const int dpi = static_cast<int>(GetDpiForWindow(edit));
-    const int room = fitted.room; // a smaller font has no wider margins
     HDC dc = GetDC(edit);
+    // Each font tried is the control's while it is measured, as its margins follow the font;
+    // the one tried before goes once the control no longer has it.
+    Font tried;
     const auto fits = [&](OutputFont chosen) {
-        const Font font(withOutputFont(fitted.start, chosen, dpi, dc));
-        return textWidth(dc, font.get(), text) <= room;
+        Font font(withOutputFont(fitted.start, chosen, dpi, dc));
+        DefSubclassProc(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        tried = std::move(font);
+        return textWidth(dc, tried.get(), text) <= formattingWidth(edit);
     };
     const double start = pointSize(fitted.start, dpi);
     const Font startFont(fitted.start);
     const int needed = textWidth(dc, startFont.get(), text);
-    const double guess = needed > 0 ? start * room / needed : start;
-    fitted.shown = Font(withOutputFont(fitted.start, outputFont(start, guess, fits), dpi, dc));
+    const double guess = needed > 0 ? start * formattingWidth(edit) / needed : start;
+    Font chosen(withOutputFont(fitted.start, outputFont(start, guess, fits), dpi, dc));
     ReleaseDC(edit, dc);
-    DefSubclassProc(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.shown.get()), redraw);
+    DefSubclassProc(edit, WM_SETFONT, reinterpret_cast<WPARAM>(chosen.get()), redraw);
+    fitted.shown = std::move(chosen);
 }
 
 std::optional<LRESULT> fittedToText(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
@@ -57,16 +59,16 @@ std::optional<LRESULT> fittedToText(HWND edit, UINT message, WPARAM wParam, LPAR
     auto* fitted = reinterpret_cast<FittedFont*>(data);
     switch (message) {
     case WM_SETFONT: {
-        // The window's font: each fit starts from it, and from the room its margins leave.
+        // The window's font: each fit starts from it.
         const auto font = reinterpret_cast<HFONT>(wParam);
         fitted->given = font && GetObjectW(font, sizeof fitted->start, &fitted->start) != 0;
-        DefSubclassProc(edit, WM_SETFONT, wParam, FALSE);
-        fitted->room = formattingWidth(edit);
+        if (!fitted->given)
+            return std::nullopt;
         fit(edit, *fitted, windowText(edit), LOWORD(lParam));
         return 0;
     }
     case WM_SETTEXT:
-        if (lParam)
+        if (fitted->given && lParam)
             fit(edit, *fitted, reinterpret_cast<const wchar_t*>(lParam), FALSE);
         return std::nullopt; // and on to the control, which shows the text
     case WM_NCDESTROY: delete fitted; return std::nullopt;
