@@ -28,8 +28,9 @@ std::string writeNumber(double value);
 inline constexpr std::size_t longestNumberTextLength = 22;
 
 // Texts of that length as writeNumber writes them, of a large and of a small magnitude, each
-// with every one digit throughout ("-7,77777777777777E+300", "-9,00000000000009E-300"): the
-// widest of them in any font, whichever of its digits and exponent signs are widest.
+// with one digit throughout, for every digit ("-7,77777777777777E+300",
+// "-9,00000000000009E-300"): among them the widest in any font, whichever of its digits and
+// exponent signs are widest.
 std::vector<std::string> longestNumberTexts();
 
 } // namespace tavrin

@@ -1,8 +1,10 @@
 #include "output_text_fit.h"
 
 #include "form_builder.h"
+#include "output_font.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -27,8 +29,7 @@ int contentsWidth(const QLineEdit& box) {
            margins.left() - margins.right();
 }
 
-} // namespace
-
+// The font of the start font's family and style at the size and width chosen.
 QFont withOutputFont(QFont start, OutputFont chosen) {
     start.setPointSizeF(chosen.pointSize);
     if (chosen.stretch != 100) // else the window's, as it stands
@@ -36,6 +37,8 @@ QFont withOutputFont(QFont start, OutputFont chosen) {
     return start;
 }
 
+// Whether the box shows all of the text from its first character in the font, as a line edit
+// lays a text out: inside its contents, past its margins, with the last character's ink.
 bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font, &box);
     // The last character's ink may reach past its advance.
@@ -43,6 +46,8 @@ bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text) {
     const double needed = std::ceil(metrics.horizontalAdvance(text) + overhang);
     return needed <= contentsWidth(box) - 2 * lineEditMargin;
 }
+
+} // namespace
 
 OutputTextFit::OutputTextFit(QLineEdit& box) : QObject(&box), box(box) {
     connect(&box, &QLineEdit::textChanged, this, &OutputTextFit::fit);

@@ -3,21 +3,11 @@
 #pragma once
 
 #include "form_description.h"
-#include "output_font.h"
-
-#include <QFont>
 #include <QObject>
 
 class QLineEdit;
 
 namespace tavrin {
-
-// The font of the start font's family and style at the size and width chosen.
-QFont withOutputFont(QFont start, OutputFont chosen);
-
-// Whether the box shows all of the text from its first character in the font, as a line edit
-// lays a text out: inside its contents, past its margins, with the last character's ink.
-bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text);
 
 class OutputTextFit final : public QObject {
     Q_OBJECT

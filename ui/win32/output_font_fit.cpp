@@ -1,6 +1,7 @@
 #include "output_font_fit.h"
 
 #include "control_fonts.h"
+#include "output_font.h"
 #include "subclass.h"
 #include "wide_text.h"
 
@@ -9,6 +10,21 @@
 
 namespace tavrin::win32 {
 namespace {
+
+// The font at the size and width chosen; `dc` measures its usual width.
+LOGFONTW withOutputFont(LOGFONTW font, OutputFont chosen, int dpi, HDC dc) {
+    font = withPointSize(font, chosen.pointSize, dpi);
+    if (chosen.stretch != 100) {
+        // A font's width is its average character width: the usual one, narrowed.
+        const Font usual(font);
+        const HGDIOBJ previous = SelectObject(dc, usual.get());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        font.lfWidth = MulDiv(metrics.tmAveCharWidth, chosen.stretch, 100);
+    }
+    return font;
+}
 
 // What the subclass keeps of the font the window gave the control, and the font it shows.
 struct FittedFont {
@@ -77,20 +93,6 @@ std::optional<LRESULT> fittedToText(HWND edit, UINT message, WPARAM wParam, LPAR
 }
 
 } // namespace
-
-LOGFONTW withOutputFont(LOGFONTW font, OutputFont chosen, int dpi, HDC dc) {
-    font = withPointSize(font, chosen.pointSize, dpi);
-    if (chosen.stretch != 100) {
-        // A font's width is its average character width: the usual one, narrowed.
-        const Font usual(font);
-        const HGDIOBJ previous = SelectObject(dc, usual.get());
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        font.lfWidth = MulDiv(metrics.tmAveCharWidth, chosen.stretch, 100);
-    }
-    return font;
-}
 
 void fitFontToText(HWND edit) {
     auto* fitted = new FittedFont;

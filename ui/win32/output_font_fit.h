@@ -3,14 +3,9 @@
 // chooses. The edit control draws in the font it is given (WM_SETFONT).
 #pragma once
 
-#include "output_font.h"
-
 #include <windows.h>
 
 namespace tavrin::win32 {
-
-// The font at the size and width chosen; `dc` measures its usual width.
-LOGFONTW withOutputFont(LOGFONTW font, OutputFont chosen, int dpi, HDC dc);
 
 // Fits the edit control's font to every text it is given from now on; the font it is given is
 // where each fit starts.
