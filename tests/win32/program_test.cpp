@@ -875,11 +875,12 @@ TEST_P(ProgramAtDpiTest, EveryWrittenTextShowsWholeOnTheScreen) {
         click(control(text1));
         retype(wideFromUtf8(row.input));
         ASSERT_TRUE(waitUntil([&] { return textOf(control(text1)) == wideFromUtf8(row.input); }));
-        for (const auto& [list, unit] : {std::pair{combo1, row.source}, {combo2, row.target}}) {
+        for (const auto& [id, unit] : {std::pair{combo1, row.source}, {combo2, row.target}}) {
             const std::wstring name = wideFromUtf8(unitTable[std::size_t(unit)].listText);
-            click(control(list)); // into its edit field
+            HWND list = control(id);
+            click(list); // into its edit field
             retype(name);
-            ASSERT_TRUE(waitUntil([&] { return textOf(control(list)) == name; })) << row.written;
+            ASSERT_TRUE(waitUntil([&] { return textOf(list) == name; })) << row.written;
         }
         click(control(label1));
         ASSERT_TRUE(waitUntil([&] { return textOf(box) == written; }))
