@@ -391,6 +391,19 @@ DrawnPixels drawnAlone(const std::wstring& text, HFONT font) {
     });
 }
 
+// The box draws all of its text: its ink as wide as the text's own in the box's font, inside
+// where the box shows text.
+void expectShownWhole(HWND text2, const std::string& written, int dpi) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(text2, WM_GETFONT, 0, 0));
+    RECT format{};
+    SendMessageW(text2, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const auto [first, last] = inkSpan(drawnOutputBox(text2));
+    const auto [firstAlone, lastAlone] = inkSpan(drawnAlone(wideFromUtf8(written), font));
+    EXPECT_GE(first, format.left) << written << " at " << dpi;
+    EXPECT_LT(last, format.right) << written << " at " << dpi;
+    EXPECT_EQ(last - first, lastAlone - firstAlone) << written << " at " << dpi;
+}
+
 // Every longest text the program writes, converted at each DPI: the box draws all of it, its
 // ink as wide as the text's own, inside where the box shows text, in a font no smaller than
 // the floor.
@@ -424,17 +437,31 @@ TEST_F(Form1Test, EveryWrittenTextShowsWholeAtEveryDpi) {
                 smallestFor = written;
             }
 
-            RECT format{};
-            SendMessageW(control(Text2), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-            const auto [first, last] = inkSpan(drawnOutputBox(control(Text2)));
-            const auto [firstAlone, lastAlone] = inkSpan(drawnAlone(written, font));
-            EXPECT_GE(first, format.left) << row.written << " at " << dpi;
-            EXPECT_LT(last, format.right) << row.written << " at " << dpi;
-            EXPECT_EQ(last - first, lastAlone - firstAlone) << row.written << " at " << dpi;
+            expectShownWhole(control(Text2), row.written, dpi);
         }
         std::printf("%d DPI: smallest %.2f points (%ld pixels, width %ld) for %s\n", dpi,
                     pointSize(smallest, dpi), std::abs(smallest.lfHeight), smallest.lfWidth,
                     utf8FromWide(smallestFor).c_str());
+    }
+}
+
+// A text shown as the DPI changes is fitted anew to the box at the new DPI, from the window's
+// new font.
+TEST_F(Form1Test, AWrittenTextIsFittedAgainAtAnotherDpi) {
+    const scenarios::WrittenOutput widest = scenarios::longestOutputs().front();
+    setInput(wideFromUtf8(widest.input));
+    pick(control(Combo1), widest.source);
+    pick(control(Combo2), widest.target);
+    convert();
+    ASSERT_EQ(output(), wideFromUtf8(widest.written));
+    for (const int dpi : {192, 96}) {
+        RECT suggested{};
+        GetWindowRect(form->handle(), &suggested);
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        ASSERT_EQ(form->dpi(), dpi);
+        expectShownWhole(control(Text2), widest.written, dpi);
     }
 }
 
