@@ -113,6 +113,19 @@ class OutputBoxTest : public WindowTest {
         return image;
     }
 
+    // The ink spans the text's own width, from inside the contents' left edge to inside their
+    // right one: no character is cut off at either end.
+    void verifyShownWhole(const QString& written) const {
+        const QImage drawn = drawnContents();
+        const auto [first, last] = inkedColumns(drawn);
+        QVERIFY(first > 0);
+        QVERIFY2(last < drawn.width() - 1, qPrintable(QString::number(last)));
+        const auto [firstAlone, lastAlone] = inkedColumns(drawnAlone(written));
+        const int inkWidth = lastAlone - firstAlone + 1;
+        QVERIFY2(last - first + 1 >= inkWidth - 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(last - first + 1).arg(inkWidth)));
+    }
+
 private slots:
     void init() {
         WindowTest::init();
@@ -145,16 +158,9 @@ private slots:
         // Only smaller where the window's font is too large for it.
         QVERIFY(text2->font().pointSizeF() <= form->font().pointSizeF());
 
-        // The ink spans the text's own width, from inside the contents' left edge to inside
-        // their right one: no character is cut off at either end.
-        const QImage drawn = drawnContents();
-        const auto [first, last] = inkedColumns(drawn);
-        QVERIFY(first > 0);
-        QVERIFY2(last < drawn.width() - 1, qPrintable(QString::number(last)));
-        const auto [firstAlone, lastAlone] = inkedColumns(drawnAlone(written));
-        const int inkWidth = lastAlone - firstAlone + 1;
-        QVERIFY2(last - first + 1 >= inkWidth - 1,
-                 qPrintable(QStringLiteral("%1 of %2").arg(last - first + 1).arg(inkWidth)));
+        verifyShownWhole(written);
+        if (QTest::currentTestFailed())
+            return;
         qInfo("%s: %.1f points at %d %% of the usual width", qPrintable(written),
               text2->font().pointSizeF(), stretchOf(text2->font()));
     }
@@ -167,6 +173,23 @@ private slots:
         convert(QStringLiteral("12"), unit::Feet, unit::Inch);
         QCOMPARE(text2->text(), QStringLiteral("144"));
         QCOMPARE(text2->font(), form->font());
+    }
+
+    // The window's font changes (a desktop setting): the shown text is fitted anew from it.
+    void aShownTextIsFittedAgainToANewWindowFont() {
+        QFont other = form->font();
+        other.setPointSizeF(other.pointSizeF() + 1);
+        form->setFont(other);
+        QCOMPARE(text2->font(), form->font()); // "1" fits in it
+
+        const scenarios::WrittenOutput widest = scenarios::longestOutputs().front();
+        convert(toQString(widest.input), widest.source, widest.target);
+        QFont larger = form->font();
+        larger.setPointSizeF(12);
+        form->setFont(larger);
+        QVERIFY(text2->font().pointSizeF() < 12);
+        QVERIFY(text2->font().pointSizeF() >= smallestPointSize);
+        verifyShownWhole(toQString(widest.written));
     }
 
     // A copied input longer than any written text does not fit even at the floor: the box shows
