@@ -92,4 +92,20 @@ std::string writeNumber(double value) {
     return text;
 }
 
+std::vector<std::string> longestNumberTexts() {
+    std::vector<std::string> texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        // A zero can neither lead nor end the digits: a nine stands at both ends instead.
+        const char end = digit == '0' ? '9' : digit;
+        for (const std::string_view exponent : {"e300", "e-300"}) {
+            const std::string number =
+                std::string("-") + end + "." + std::string(13, digit) + end + std::string(exponent);
+            double value = 0;
+            std::from_chars(number.data(), number.data() + number.size(), value);
+            texts.push_back(writeNumber(value));
+        }
+    }
+    return texts;
+}
+
 } // namespace tavrin

@@ -9,6 +9,7 @@
 
 namespace tavrin {
 
+// The smallest size that stays readable: the floor of the labels and of the output box.
 inline constexpr double smallestPointSize = 6;
 inline constexpr double pointSizeStep = 0.5;
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace tavrin {
 namespace {
@@ -152,6 +154,39 @@ TEST(WriteNumber, RoundsExactTiesToEven) {
     EXPECT_EQ(writeNumber(100000000000000.5), "100000000000000");
     EXPECT_EQ(writeNumber(100000000000001.5), "100000000000002");
     EXPECT_EQ(writeNumber(0.1 + 0.2), "0,3");
+}
+
+// The longest texts are of the most characters, with every digit, in both exponent forms; no
+// value, however large or small, gives a longer text.
+TEST(WriteNumber, LongestTextsAreTheLongestItWrites) {
+    const std::vector<std::string> longest = longestNumberTexts();
+    std::set<char> digits;
+    std::set<std::string> exponentSigns;
+    for (const std::string& text : longest) {
+        EXPECT_EQ(text.size(), longestNumberTextLength) << text;
+        EXPECT_EQ(text.front(), '-') << text;
+        const std::size_t e = text.find('E');
+        ASSERT_NE(e, std::string::npos) << text;
+        EXPECT_EQ(text.size() - e, 5u) << text; // E, its sign and three digits
+        exponentSigns.insert(text.substr(e, 2));
+        digits.insert(text[1]);
+        digits.insert(text[3]); // after the comma
+    }
+    EXPECT_EQ(digits.size(), 10u);
+    EXPECT_EQ(exponentSigns, (std::set<std::string>{"E+", "E-"}));
+
+    constexpr double extremes[] = {
+        -std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::min(),
+        -std::numeric_limits<double>::denorm_min(),
+        -1.23456789012345e-100,
+        -9.87654321098765e+99,
+        -1.0 / 3.0,
+        -123456789012345.6,
+        -0.000123456789012345678,
+    };
+    for (const double value : extremes)
+        EXPECT_LE(writeNumber(value).size(), longestNumberTextLength) << value;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The shared description of the two windows: twips at several densities, the font sizes tried
-// when texts do not fit, the checks of the handler rows, the links' commands, and the tables'
-// consistency that both front ends rely on.
+// when texts do not fit (the output box's widths too), the checks of the handler rows, the links'
+// commands, and the tables' consistency that both front ends rely on.
 #include "about_links.h"
 #include "contrast.h"
 #include "event_handlers.h"
@@ -8,6 +8,7 @@
 #include "form1_description.h"
 #include "message_box_keys.h"
 #include "no_unit_warning.h"
+#include "output_font.h"
 #include "test_about_settings.h"
 #include "uberf_description.h"
 #include "uberf_scenarios.h"
@@ -99,6 +100,43 @@ TEST(FontSizeFit, FindsTheLargestHalfPointBelowTheStartWhereverTheSearchBegins) 
             return size <= c.largestFitting;
         });
         EXPECT_EQ(found, c.expected) << "start " << c.start << ", guess " << c.guess;
+    }
+}
+
+// The output box's font: the start where the text fits; else smaller in half points down to
+// the floor; else, at the floor, narrower in steps down to the narrowest. Here a text fits
+// where its size times its width is at most `room`, as a text's width grows with both.
+TEST(OutputFont, ShrinksToTheFloorAndThenNarrows) {
+    struct Case {
+        double start, room;
+        OutputFont expected;
+    };
+    const Case cases[] = {
+        {9, 9, {9}},                     // fits: the start itself
+        {9, 100, {9}},                   // and never larger
+        {9.75, 9.75, {9.75}},            // a start between two half points stays
+        {9, 7.3, {7}},                   // the largest half point that fits
+        {9.75, 9.6, {9.5}},              //
+        {9, 6, {6}},                     // the floor, at the usual width
+        {9, 5.5, {6, 90}},               // then narrower: 6 × 90 % = 5.4
+        {9, 4.8, {6, narrowestStretch}}, // the narrowest that fits
+        {9, 1, {6, narrowestStretch}},   // nothing fits: the narrowest at the floor
+        {5, 4.5, {5, 90}},               // a start under the floor narrows at once
+        {6, 6, {6}},                     //
+    };
+    for (const Case& c : cases) {
+        const OutputFont found = outputFont(c.start, c.start, [&](OutputFont font) {
+            EXPECT_LE(font.pointSize, c.start);
+            EXPECT_GE(font.pointSize, std::min(c.start, smallestPointSize));
+            EXPECT_TRUE(font.stretch == 100 ||
+                        font.pointSize == std::min(c.start, smallestPointSize))
+                << "narrowed at " << font.pointSize;
+            EXPECT_GE(font.stretch, narrowestStretch);
+            EXPECT_EQ(font.stretch % stretchStep, 0);
+            return font.pointSize * font.stretch / 100 <= c.room;
+        });
+        EXPECT_EQ(found, c.expected) << "start " << c.start << ", room " << c.room << ": "
+                                     << found.pointSize << " at " << found.stretch << " %";
     }
 }
 

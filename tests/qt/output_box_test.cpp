@@ -1,8 +1,11 @@
-// The boxes' texts: the output box shows a written text from its first character and in a
-// colour that can be read against its background, and the longest input whole.
-// Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %.
+// The boxes' texts: the output box shows every text the program writes whole, a longer copied
+// one from its first character, in a colour that can be read against its background, and the
+// longest input whole.
+// Run at 100 %, 125 %, 150 % and 200 % (QT_SCALE_FACTOR).
 #include "contrast.h"
 #include "input_limit.h"
+#include "longest_outputs.h"
+#include "output_font.h"
 #include "text_fit.h"
 #include "unit_list.h"
 #include "window_test.h"
@@ -11,15 +14,46 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace tavrin {
 namespace {
 
 double contrast(QColor a, QColor b) {
     return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
+}
+
+// The first and the last column, in device pixels, that hold ink: a pixel that stands out from
+// the background, the image's most common colour. -1, -1 for none.
+std::pair<int, int> inkedColumns(const QImage& drawn) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ++counts[drawn.pixel(x, y)];
+    const QColor background = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                  return a.second < b.second;
+                              })->first;
+    int first = -1, last = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (contrast(drawn.pixelColor(x, y), background) >= 1.5) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// The font's width in percent of its usual one; a font that does not set it has its usual one.
+int stretchOf(const QFont& font) {
+    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
 }
 
 } // namespace
@@ -45,6 +79,53 @@ class OutputBoxTest : public WindowTest {
         return image.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
     }
 
+    // The box's contents as drawn, in device pixels: where a line edit draws its text, and no
+    // further; the pixels wholly inside them, without the frame's corners above and below.
+    QImage drawnContents() const {
+        QStyleOptionFrame option;
+        option.initFrom(text2);
+        option.lineWidth =
+            text2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, text2);
+        const QRectF contents =
+            QRectF(text2->style()->subElementRect(QStyle::SE_LineEditContents, &option, text2))
+                .adjusted(0, option.lineWidth, 0, -option.lineWidth);
+        const qreal ratio = text2->devicePixelRatioF();
+        const QPoint topLeft(int(std::ceil(contents.left() * ratio)),
+                             int(std::ceil(contents.top() * ratio)));
+        const QPoint bottomRight(int(std::floor(contents.right() * ratio)) - 1,
+                                 int(std::floor(contents.bottom() * ratio)) - 1);
+        return text2->grab().toImage().copy(QRect(topLeft, bottomRight));
+    }
+
+    // The text as the box's font and colours draw it where nothing stands in its way.
+    QImage drawnAlone(const QString& text) const {
+        const qreal ratio = text2->devicePixelRatioF();
+        const QFontMetrics metrics = text2->fontMetrics();
+        const QSize size(metrics.horizontalAdvance(text) + 20, metrics.height() + 4);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        const QPalette palette = text2->palette();
+        image.fill(palette.color(QPalette::Disabled, QPalette::Base));
+        QPainter painter(&image);
+        painter.setFont(text2->font());
+        painter.setPen(palette.color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(QPointF(10, 2 + metrics.ascent()), text);
+        return image;
+    }
+
+    // The ink spans the text's own width, from inside the contents' left edge to inside their
+    // right one: no character is cut off at either end.
+    void verifyShownWhole(const QString& written) const {
+        const QImage drawn = drawnContents();
+        const auto [first, last] = inkedColumns(drawn);
+        QVERIFY(first > 0);
+        QVERIFY2(last < drawn.width() - 1, qPrintable(QString::number(last)));
+        const auto [firstAlone, lastAlone] = inkedColumns(drawnAlone(written));
+        const int inkWidth = lastAlone - firstAlone + 1;
+        QVERIFY2(last - first + 1 >= inkWidth - 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(last - first + 1).arg(inkWidth)));
+    }
+
 private slots:
     void init() {
         WindowTest::init();
@@ -52,38 +133,88 @@ private slots:
         text2 = formControl<QLineEdit>("Text2");
     }
 
-    void aLongTextShowsFromItsFirstCharacter_data() {
+    // Every longest text the program writes, converted as the user converts: the box shows it
+    // from its first character to its last, in a font no smaller than the floor.
+    void everyWrittenTextShowsWhole_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("written");
-        QTest::newRow("a number with its sign")
-            << "32" << int(unit::Fahrenheit) << int(unit::Celsius) << "-1,77000000007865E-05";
-        QTest::newRow("a message")
-            << "1" << int(unit::Liter) << int(unit::Kg) << "Keine Flüssigkeitseinheit!";
+        for (const scenarios::WrittenOutput& output : scenarios::longestOutputs())
+            QTest::newRow(output.written.c_str())
+                << toQString(output.input) << int(output.source) << int(output.target)
+                << toQString(output.written);
     }
 
-    void aLongTextShowsFromItsFirstCharacter() {
+    void everyWrittenTextShowsWhole() {
         QFETCH(QString, input);
         QFETCH(int, source);
         QFETCH(int, target);
         QFETCH(QString, written);
         convert(input, UnitIndex(source), UnitIndex(target));
         QCOMPARE(text2->text(), written);
-        // Longer than the box, so that it shows only a part.
-        QVERIFY(text2->fontMetrics().horizontalAdvance(written) >
+        QVERIFY(text2->font().pointSizeF() >= smallestPointSize);
+        QVERIFY(stretchOf(text2->font()) >= narrowestStretch);
+        // Only smaller where the window's font is too large for it.
+        QVERIFY(text2->font().pointSizeF() <= form->font().pointSizeF());
+
+        verifyShownWhole(written);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s: %.1f points at %d %% of the usual width", qPrintable(written),
+              text2->font().pointSizeF(), stretchOf(text2->font()));
+    }
+
+    // A short text is shown in the window's font again after a long one.
+    void aShortTextAfterALongOneHasTheWindowsFont() {
+        const scenarios::WrittenOutput longest = scenarios::longestOutputs().front();
+        convert(toQString(longest.input), longest.source, longest.target);
+        QVERIFY(text2->font().pointSizeF() < form->font().pointSizeF());
+        convert(QStringLiteral("12"), unit::Feet, unit::Inch);
+        QCOMPARE(text2->text(), QStringLiteral("144"));
+        QCOMPARE(text2->font(), form->font());
+    }
+
+    // The window's font changes (a desktop setting): the shown text is fitted anew from it.
+    void aShownTextIsFittedAgainToANewWindowFont() {
+        QFont other = form->font();
+        other.setPointSizeF(other.pointSizeF() + 1);
+        form->setFont(other);
+        QCOMPARE(text2->font(), form->font()); // "1" fits in it
+
+        const scenarios::WrittenOutput widest = scenarios::longestOutputs().front();
+        convert(toQString(widest.input), widest.source, widest.target);
+        QFont larger = form->font();
+        larger.setPointSizeF(12);
+        form->setFont(larger);
+        QVERIFY(text2->font().pointSizeF() < 12);
+        QVERIFY(text2->font().pointSizeF() >= smallestPointSize);
+        verifyShownWhole(toQString(widest.written));
+    }
+
+    // A copied input longer than any written text does not fit even at the floor: the box shows
+    // it from its first character, as it shows a text that fits.
+    void aLongerCopiedInputShowsFromItsFirstCharacter() {
+        const QString copied(200, u'7');
+        convert(copied, unit::Km, unit::Km);
+        QCOMPARE(text2->text(), copied);
+        QCOMPARE(text2->font().pointSizeF(), smallestPointSize);
+        QCOMPARE(stretchOf(text2->font()), narrowestStretch);
+        QVERIFY(text2->fontMetrics().horizontalAdvance(copied) >
                 text2->width() - lineEditTextMargins);
         QCOMPARE(text2->cursorPosition(), 0);
 
-        // Drawn as the box draws a text that fits: its first character in the same place (the
+        // Its first character stands where it stands before other digits of its width (the
         // columns of its first three quarters, which the second's pixels do not reach).
         const QImage drawn = drawnText2();
-        text2->setText(written.left(1));
-        const QImage firstAlone = drawnText2();
-        const int columns = int(text2->fontMetrics().horizontalAdvance(written.left(1)) *
+        text2->setText(copied.left(1) + QString(copied.size() - 1, u'4'));
+        text2->setCursorPosition(0);
+        QCOMPARE(stretchOf(text2->font()), narrowestStretch);
+        const QImage firstBeforeOthers = drawnText2();
+        const int columns = int(text2->fontMetrics().horizontalAdvance(copied.left(1)) *
                                 text2->devicePixelRatioF() * 3 / 4);
         QCOMPARE(drawn.copy(0, 0, columns, drawn.height()),
-                 firstAlone.copy(0, 0, columns, firstAlone.height()));
+                 firstBeforeOthers.copy(0, 0, columns, firstBeforeOthers.height()));
     }
 
     void theOutputBoxStaysDisabledButReadable() {

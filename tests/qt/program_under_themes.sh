@@ -3,32 +3,81 @@
 # Adwaita dark, which Qt follows through its GTK platform theme, and Qt's own light default. In
 # both windows each text on a background the program fixes reads (4.5 : 1 at least), and every
 # other control follows the theme; so does the mark of a list whose text names no unit, against
-# the list's field. text_contrast measures the windows as the screen shows them.
-#   program_under_themes.sh PROGRAM TEXT_CONTRAST WINDOW_PLACES
+# the list's field. text_contrast measures the windows as the screen shows them. And the output
+# box shows each of the longest texts the program writes whole, typed and clicked as a user
+# does, under these themes, under GTK's high-contrast ones and at 125 %, 150 % and 200 %:
+# output_ink reads it from the screen.
+#   program_under_themes.sh PROGRAM TEXT_CONTRAST WINDOW_PLACES OUTPUT_INK
 # Exits with 77 (skipped) where there is no Xvfb, xdotool or xwininfo.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 program=$1
 measure=$2
 eval "$("$3")" # where the windows' descriptions put what is clicked, in pixels
+output_ink=$4
 
 needs Xvfb xdotool xwininfo
 on_own_xvfb "$@"
 
 started=
 failed=0
-trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true' EXIT
+shots=$(mktemp -d)
+trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; rm -rf "$shots"' EXIT
+
+# The program started with ENV-ARGUMENT ...; `main` is its main window once it shows.
+main=
+start() {
+    env -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb "$@" \
+        "$program" 2>/dev/null &
+    started=$!
+    main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner")
+}
+
+stop() {
+    kill "$started"
+    wait "$started" 2>/dev/null || true
+    started=
+}
+
+# xdotool's click on the main window at X Y, in pixels at 100 %, with the screen at SCALE.
+click_at() {
+    local main=$1 scale=$2 x=$3 y=$4
+    xdotool mousemove --window "$main" "$(awk "BEGIN { print int($x * $scale) }")" \
+        "$(awk "BEGIN { print int($y * $scale) }")" click 1
+}
+
+# The longest texts converted and read from the output box: check_output SCALE ENV-ARGUMENT ...
+check_output() {
+    local scale=$1
+    shift
+    echo "--- output box at $scale: $*"
+    start QT_SCALE_FACTOR="$scale" "$@"
+    "$output_ink" "$main" "$scale" "$shots/0.png" || failed=1
+    local shot=0 input source target written
+    while IFS=$'\t' read -r input source target written; do
+        # Into the input box, the source list's field and the target list's, then the label.
+        click_at "$main" "$scale" "$input_x" "$input_y"
+        # From a file: a text that begins with a minus sign is no option of xdotool's.
+        xdotool key ctrl+a
+        printf '%s' "$input" | xdotool type --delay 1 --file -
+        click_at "$main" "$scale" "$source_x" "$source_y"
+        xdotool key ctrl+a type "$source"
+        click_at "$main" "$scale" "$target_x" "$target_y"
+        xdotool key ctrl+a type "$target"
+        click_at "$main" "$scale" "$convert_x" "$convert_y"
+        echo "$written:"
+        "$output_ink" "$main" "$scale" "$shots/$((shot + 1)).png" "$shots/$shot.png" || failed=1
+        shot=$((shot + 1))
+    done < <("$output_ink" inputs)
+    stop
+}
 
 # Both windows under one theme: check THEME(light|dark) ENV-ARGUMENT ...
 check() {
     local theme=$1
     shift
     echo "--- $theme: $*"
-    env -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb "$@" \
-        "$program" 2>/dev/null &
-    started=$!
-    local main
-    main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner")
+    start "$@"
     "$measure" Form1 "$main" "$theme" || failed=1
     # A text in the source list that names no unit: its mark reads as the field's text reads;
     # and it goes with a unit again.
@@ -48,12 +97,17 @@ check() {
     done
     [ -n "$about" ] || { echo "no About window" >&2; return 1; }
     "$measure" Uberf "$theme" || failed=1
-    kill "$started"
-    wait "$started" 2>/dev/null || true
-    started=
+    stop
 }
 
 check light
 check light QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita
 check dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+check_output 1
+check_output 1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+check_output 1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast
+check_output 1 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrastInverse
+for scale in 1.25 1.5 2; do
+    check_output "$scale"
+done
 exit "$failed"

@@ -2,9 +2,11 @@
 #include "form1_description.h"
 #include "icon_size.h"
 #include "input_limit.h"
+#include "longest_outputs.h"
 #include "message_box_description.h"
 #include "no_unit_warning.h"
 #include "output_box.h"
+#include "output_font.h"
 #include "pixel_layout.h"
 #include "scenario_drivers.h"
 #include "uberf.h"
@@ -13,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tavrin::win32 {
@@ -361,6 +365,104 @@ TEST_F(Form1Test, TheDisabledOutputBoxIsReadableFromItsFirstCharacter) {
     EXPECT_GE(contrast(outputTextColour(), outputBackgroundColour()), 4.5);
     // The "8" is drawn within its box's first few pixels, not scrolled away.
     EXPECT_LE(firstInk, format.left + 4);
+}
+
+// The first and the last column of `drawn` that hold ink (on a light background), or -1, -1.
+std::pair<int, int> inkSpan(const DrawnPixels& drawn) {
+    const std::vector<bool> inked = inkedColumns(drawn);
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    if (first == inked.end())
+        return {-1, -1};
+    const auto last = std::find(inked.rbegin(), inked.rend(), true);
+    return {int(first - inked.begin()), int(inked.rend() - last) - 1};
+}
+
+// The text drawn in the font where nothing stands in its way.
+DrawnPixels drawnAlone(const std::wstring& text, HFONT font) {
+    return drawnPixels(1000, 100, [&](HDC dc, HDC) {
+        RECT all{0, 0, 1000, 100};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const HGDIOBJ previous = SelectObject(dc, font);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        RECT at{10, 10, 1000, 100};
+        DrawTextW(dc, text.c_str(), int(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, previous);
+    });
+}
+
+// The box draws all of its text: its ink as wide as the text's own in the box's font, inside
+// where the box shows text.
+void expectShownWhole(HWND text2, const std::string& written, int dpi) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(text2, WM_GETFONT, 0, 0));
+    RECT format{};
+    SendMessageW(text2, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const auto [first, last] = inkSpan(drawnOutputBox(text2));
+    const auto [firstAlone, lastAlone] = inkSpan(drawnAlone(wideFromUtf8(written), font));
+    EXPECT_GE(first, format.left) << written << " at " << dpi;
+    EXPECT_LT(last, format.right) << written << " at " << dpi;
+    EXPECT_EQ(last - first, lastAlone - firstAlone) << written << " at " << dpi;
+}
+
+// Every longest text the program writes, converted at each DPI: the box draws all of it, its
+// ink as wide as the text's own, inside where the box shows text, in a font no smaller than
+// the floor.
+TEST_F(Form1Test, EveryWrittenTextShowsWholeAtEveryDpi) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        RECT suggested{};
+        GetWindowRect(form->handle(), &suggested);
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        ASSERT_EQ(form->dpi(), dpi);
+        LOGFONTW smallest{};
+        std::wstring smallestFor;
+        for (const scenarios::WrittenOutput& row : scenarios::longestOutputs()) {
+            const std::wstring written = wideFromUtf8(row.written);
+            setInput(wideFromUtf8(row.input));
+            pick(control(Combo1), row.source);
+            pick(control(Combo2), row.target);
+            convert();
+            ASSERT_EQ(output(), written);
+
+            const auto font =
+                reinterpret_cast<HFONT>(SendMessageW(control(Text2), WM_GETFONT, 0, 0));
+            LOGFONTW shown{};
+            GetObjectW(font, sizeof shown, &shown);
+            const double points = pointSize(shown, dpi);
+            EXPECT_GE(points, smallestPointSize - 0.5 * 72 / dpi) << row.written << " at " << dpi;
+            if (smallestFor.empty() || std::abs(shown.lfHeight) < std::abs(smallest.lfHeight) ||
+                (shown.lfHeight == smallest.lfHeight && shown.lfWidth < smallest.lfWidth)) {
+                smallest = shown;
+                smallestFor = written;
+            }
+
+            expectShownWhole(control(Text2), row.written, dpi);
+        }
+        std::printf("%d DPI: smallest %.2f points (%ld pixels, width %ld) for %s\n", dpi,
+                    pointSize(smallest, dpi), std::abs(smallest.lfHeight), smallest.lfWidth,
+                    utf8FromWide(smallestFor).c_str());
+    }
+}
+
+// A text shown as the DPI changes is fitted anew to the box at the new DPI, from the window's
+// new font.
+TEST_F(Form1Test, AWrittenTextIsFittedAgainAtAnotherDpi) {
+    const scenarios::WrittenOutput widest = scenarios::longestOutputs().front();
+    setInput(wideFromUtf8(widest.input));
+    pick(control(Combo1), widest.source);
+    pick(control(Combo2), widest.target);
+    convert();
+    ASSERT_EQ(output(), wideFromUtf8(widest.written));
+    for (const int dpi : {192, 96}) {
+        RECT suggested{};
+        GetWindowRect(form->handle(), &suggested);
+        SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        ASSERT_EQ(form->dpi(), dpi);
+        expectShownWhole(control(Text2), widest.written, dpi);
+    }
 }
 
 TEST_F(Form1Test, TakesTextsUpToTheLimitAndRefusesLongerOnesWhole) {

@@ -8,6 +8,7 @@
 #include "form1_description.h"
 #include "input_limit.h"
 #include "input_limit_scenarios.h"
+#include "longest_outputs.h"
 #include "no_unit_warning.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
@@ -921,6 +922,95 @@ TEST_P(ProgramAtDpiTest, TheAboutButtonsTextIsCentred) {
     std::printf("%d DPI: %d px left, %d px right\n", dpi(), margins.left, margins.right);
     EXPECT_LE(std::abs(margins.left - margins.right), 1)
         << "left " << margins.left << ", right " << margins.right;
+}
+
+// How wide the text is in the message font at the DPI.
+int messageTextWidth(const std::wstring& text, int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi));
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return size.cx;
+}
+
+// Of the longest texts the program writes, those the user meets here: the widest number of
+// each exponent sign and the widest message in the desktop's font at the DPI, and the texts
+// the box once cut.
+std::vector<scenarios::WrittenOutput> widestOutputs(int dpi) {
+    const std::vector<scenarios::WrittenOutput> all = scenarios::longestOutputs();
+    // The numbers of the most characters by their exponent's sign, the messages together.
+    const auto kindOf = [](const std::string& written) -> std::string {
+        const std::size_t e = written.find('E');
+        if (e == std::string::npos)
+            return "message";
+        return written.size() == longestNumberTextLength ? written.substr(e, 2) : written;
+    };
+    std::vector<scenarios::WrittenOutput> widest;
+    for (const scenarios::WrittenOutput& row : all) {
+        const auto same = std::find_if(widest.begin(), widest.end(), [&](const auto& w) {
+            return kindOf(w.written) == kindOf(row.written);
+        });
+        if (same == widest.end())
+            widest.push_back(row);
+        else if (messageTextWidth(wideFromUtf8(row.written), dpi) >
+                 messageTextWidth(wideFromUtf8(same->written), dpi))
+            *same = row;
+    }
+    return widest;
+}
+
+// The user converts each of the widest texts: the screen shows the output box with its last
+// character beginning inside where the box shows text and inked from there, and its ink
+// stopping short of the last column there, which a character cut off would run into.
+TEST_P(ProgramAtDpiTest, EveryWrittenTextShowsWholeOnTheScreen) {
+    HWND box = control(text2);
+    for (const scenarios::WrittenOutput& row : widestOutputs(dpi())) {
+        const std::wstring written = wideFromUtf8(row.written);
+        click(control(text1));
+        retype(wideFromUtf8(row.input));
+        ASSERT_TRUE(waitUntil([&] { return textOf(control(text1)) == wideFromUtf8(row.input); }));
+        for (const auto& [id, unit] : {std::pair{combo1, row.source}, {combo2, row.target}}) {
+            const std::wstring name = wideFromUtf8(unitTable[std::size_t(unit)].listText);
+            HWND list = control(id);
+            click(list); // into its edit field
+            retype(name);
+            ASSERT_TRUE(waitUntil([&] { return textOf(list) == name; })) << row.written;
+        }
+        click(control(label1));
+        ASSERT_TRUE(waitUntil([&] { return textOf(box) == written; }))
+            << row.written << ": " << utf8FromWide(textOf(box));
+        ASSERT_TRUE(restsOnTheScreen(form));
+
+        // Where the box shows text: its formatting rectangle, inside its margins.
+        RECT format{};
+        SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const auto lastStart =
+            int(short(LOWORD(SendMessageW(box, EM_POSFROMCHAR, WPARAM(written.size() - 1), 0))));
+        EXPECT_GE(lastStart, format.left) << row.written;
+        EXPECT_LT(lastStart, format.right) << row.written;
+
+        const DrawnPixels shown = screenPixels(clientOnScreen(box));
+        const COLORREF background = shown.at(shown.width - 1, shown.height / 2);
+        int lastInk = -1;
+        for (int x = 0; x < shown.width; ++x)
+            for (int y = 0; y < shown.height; ++y)
+                if (contrast(shown.at(x, y), background) >= 1.5)
+                    lastInk = x;
+        // Wine draws some sizes of its fonts narrower than it measures them (Tahoma at 10
+        // pixels: 107 of the 120 pixels measured for "Keine Flüssigkeitseinheit!"), so the last
+        // character may stand that far left of where the control places it.
+        EXPECT_GE(lastInk, lastStart * 85 / 100) << row.written << " at " << dpi();
+        EXPECT_LT(lastInk, format.right - 1) << row.written << " at " << dpi();
+        std::printf("%d DPI: %s: its last character from %d, ink to %d, the text to %ld\n", dpi(),
+                    row.written.c_str(), lastStart, lastInk, format.right);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ProgramAtDpiTest, testing::Values(96, 120, 144, 192),

@@ -4,6 +4,9 @@
 //   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
 //   button_from_bottom     that centre's distance from the client area's bottom edge
 //   source_x, source_y     a point in the source list's edit field, a quarter in from its left
+//   target_x, target_y     the same in the target list's
+//   input_x, input_y       the centre of the input box
+//   convert_x, convert_y   the centre of "Umwandeln in"
 //   homepage_x, homepage_y the centre of the homepage link in the About window
 #include "form1_description.h"
 #include "twips.h"
@@ -23,10 +26,16 @@ int main() {
                 pixelsFromTwips(aboutSize.width), pixelsFromTwips(aboutSize.height));
     std::printf("button_x=%d\nbutton_y=%d\nbutton_from_bottom=%d\n", buttonX, buttonY,
                 pixelsFromTwips(form1::window.clientSize.height) - buttonY);
-    const TwipsRect source = control(form1::window, "Combo1").place;
-    std::printf("source_x=%d\nsource_y=%d\n",
-                pixelsFromTwips(source.left) + pixelsFromTwips(source.width) / 4,
-                pixelsFromTwips(source.top) + pixelsFromTwips(source.height) / 2);
+    const auto print = [](const char* name, const char* control, int quarters) {
+        const TwipsRect place = tavrin::control(form1::window, control).place;
+        std::printf("%s_x=%d\n%s_y=%d\n", name,
+                    pixelsFromTwips(place.left) + pixelsFromTwips(place.width) * quarters / 4, name,
+                    pixelsFromTwips(place.top) + pixelsFromTwips(place.height) / 2);
+    };
+    print("source", "Combo1", 1);
+    print("target", "Combo2", 1);
+    print("input", "Text1", 2);
+    print("convert", "Label1", 2);
     const TwipsRect homepage = control(uberf::window, "Label9").place;
     std::printf("homepage_x=%d\nhomepage_y=%d\n",
                 pixelsFromTwips(homepage.left) + pixelsFromTwips(homepage.width) / 2,

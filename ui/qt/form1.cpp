@@ -5,6 +5,7 @@
 #include "input_limit.h"
 #include "length_limit.h"
 #include "message_box.h"
+#include "output_text_fit.h"
 #include "qt_conversions.h"
 #include "text_fit.h"
 #include "uberf.h"
@@ -59,6 +60,7 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
     focusFirstControl(*this, form1::window);
 
     fitWindowFont(*this, form1::window);
+    fitOutputTexts(*this, form1::window);
 }
 
 Uberf* Form1::aboutWindow() const { return uberf; }

@@ -4,6 +4,7 @@
 #include "control_builder.h"
 #include "no_unit_warning.h"
 #include "output_box.h"
+#include "output_font_fit.h"
 #include "wide_text.h"
 
 #include <string>
@@ -57,8 +58,10 @@ void Control::annotate(AccessibleAnnotations& annotations, const AboutSettings& 
 
 EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
     : Control(window, row, settings) {
-    if (!row.enabled)
+    if (!row.enabled) {
         makeReadableWhenDisabled(handle());
+        fitFontToText(handle());
+    }
 }
 
 UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
