@@ -80,6 +80,9 @@ struct ControlDescription {
     Setting descriptionEndsWith = nullptr;
     // What a click on the control starts, where it is a link.
     std::optional<LinkDescription> link = {};
+    // Assistive technology tells each text the program writes into the control, though the
+    // focus is elsewhere, once the user pauses: a polite live region.
+    bool live = false;
 };
 
 enum class WindowBorder {
