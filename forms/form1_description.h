@@ -3,9 +3,9 @@
 // by: assistive technology has their names from here.
 #pragma once
 
-#include "context_menus.h"
 #include "event_handlers.h"
 #include "form_description.h"
+#include "menu_entries.h"
 
 #include <array>
 

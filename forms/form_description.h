@@ -81,7 +81,8 @@ struct ControlDescription {
     // What a click on the control starts, where it is a link.
     std::optional<LinkDescription> link = {};
     // Assistive technology tells each text the program writes into the control, though the
-    // focus is elsewhere, once the user pauses: a polite live region.
+    // focus is elsewhere, once the user pauses: a polite live region. (Qt tells every text set
+    // into a box, as AT-SPI's object:text-changed; Windows needs to be told which control.)
     bool live = false;
 };
 

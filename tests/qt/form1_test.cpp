@@ -345,6 +345,16 @@ private slots:
         QCOMPARE(messageBoxes.shown[0].owner, form.get());
     }
 
+    void copyKeysCopyTheOutputWhereNothingIsSelected() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::copyKeysCopyTheOutputWhereNothingIsSelected(d));
+    }
+
+    void theOutputBoxsMenuCopiesIt() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::theOutputBoxsMenuCopiesIt(d));
+    }
+
     void opensOneAboutWindowWithoutBlocking() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::form1::oneAboutWindowBesideTheMainWindow(d));
