@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "control_builder.h"
+#include "live_region.h"
 #include "no_unit_warning.h"
 #include "output_box.h"
 #include "wide_text.h"
@@ -59,6 +60,14 @@ EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings
     : Control(window, row, settings) {
     if (!row.enabled)
         makeReadableWhenDisabled(handle());
+    if (row.live)
+        tellEachTextSet(handle());
+}
+
+void EditBox::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) {
+    Control::annotate(annotations, settings);
+    if (row().live)
+        annotations.makeLiveRegion(handle());
 }
 
 UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)
