@@ -12,9 +12,9 @@ inline constexpr UINT copyKeyPressed = WM_APP + 3;
 
 // Whether the message is the press of the copy keys, with neither Shift nor Alt held.
 inline bool isCopyKey(const MSG& message) {
-    return message.message == WM_KEYDOWN &&
-           (message.wParam == 'C' || message.wParam == VK_INSERT) && GetKeyState(VK_CONTROL) < 0 &&
-           GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+    const WPARAM key = message.wParam;
+    return message.message == WM_KEYDOWN && (key == WPARAM('C') || key == WPARAM(VK_INSERT)) &&
+           GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
 } // namespace tavrin::win32
