@@ -205,6 +205,11 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
             }
             // A font of its own is either the row's or fitted alone, not both.
             EXPECT_FALSE(c.font && c.fitsAlone) << window->name << " " << c.name;
+            // Only a text box tells each text written into it: what Windows' edit control
+            // tells of as a live region.
+            if (c.live) {
+                EXPECT_EQ(c.kind, ControlKind::TextBox) << window->name << " " << c.name;
+            }
         }
         // Enter and Escape run the click of a control that has one.
         for (std::string_view clicked : {window->enterClicks, window->escapeClicks}) {
