@@ -61,9 +61,8 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
         runMainWindowAction(handler.action, toolkit);
     };
     connectHandlers(*this, form1::window, form1::handlers, handle);
-    new CopyKeys(*this, [handle] {
-        raiseWindowEvent(form1::window, form1::handlers, Event::CopyKey, handle);
-    });
+    if (const auto* copy = handlerOf(form1::handlers, form1::window.name, Event::CopyKey))
+        new CopyKeys(*this, [handle, copy] { handle(*copy); });
     offerContextMenus(
         *this, form1::menuEntries,
         [this](const MenuEntry<form1::Action>& entry) {

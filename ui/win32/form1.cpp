@@ -204,14 +204,16 @@ void Form1::onInputRefused() {
 }
 
 bool Form1::takeCopyKey() {
+    const auto* handler = handlerOf(form1::handlers, form1::window.name, Event::CopyKey);
+    if (!handler)
+        return false;
     HWND focus = GetFocus();
     if (focus && hasWindowClass(focus, L"Edit")) {
         const Selection selected = selectionOf(focus);
         if (selected.start != selected.end)
             return false;
     }
-    raiseWindowEvent(form1::window, form1::handlers, Event::CopyKey,
-                     [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
+    run(handler->action);
     return true;
 }
 
