@@ -17,6 +17,8 @@ enum class Event {
     Click,     // a button's, or a clickable label's whole left click
     MouseMove, // a clickable label's, or the window's own over its background, outside every
                // control
+    CopyKey,   // the window's own: Ctrl+C (or the platform's other copy keys) where the focused
+               // control has no selection of its own to copy
 };
 
 template <typename Action> struct EventHandler {
@@ -29,7 +31,8 @@ template <typename Action> struct EventHandler {
 // move a clickable label's; other controls keep theirs.
 constexpr bool raises(const ControlDescription& control, Event event) {
     switch (event) {
-    case Event::Load: return false;
+    case Event::Load:
+    case Event::CopyKey: return false;
     case Event::Click: return control.clickable || control.kind == ControlKind::Button;
     case Event::MouseMove: return control.clickable;
     }
@@ -66,7 +69,8 @@ constexpr bool handlersFit(const WindowDescription& window, const Handlers& hand
     for (const auto& handler : handlers) {
         if (handler.control == window.name) {
             if (handler.event == Event::Click)
-                throw "a window has no Click of its own: its rows are for Load and MouseMove";
+                throw "a window has no Click of its own: its rows are for Load, MouseMove and "
+                      "CopyKey";
         } else if (!raises(control(window, handler.control), handler.event)) {
             throw "the control does not raise the event: Click is a button's or a clickable "
                   "label's, MouseMove a clickable label's";

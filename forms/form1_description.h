@@ -6,6 +6,7 @@
 #include "event_handlers.h"
 #include "form_description.h"
 #include "layout_checks.h"
+#include "menu_entries.h"
 
 #include <array>
 
@@ -53,7 +54,10 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .tabIndex = 4,
      .enabled = false,
      .accessibleName = "Ergebnis",
-     .accessibleDescription = "Die umgerechnete Zahl oder ein Hinweis"},
+     .accessibleDescription =
+         "Die umgerechnete Zahl oder ein Hinweis, zu kopieren mit Strg+C oder über das Kontextmenü",
+     // Heard after each conversion, though the focus stays in the field it was converted from.
+     .live = true},
     {.name = "Combo2",
      .id = Combo2,
      .kind = ControlKind::ComboBox,
@@ -88,18 +92,31 @@ enum class Action {
     SelectStartUnits, // both lists on Km: the window opens showing one kilometre as one
     Convert,          // ConvertRequest with the boxes and lists as they are, and its outcome shown
     ShowAboutWindow,  // the About window shown, not modal; the open one again while it is open
+    CopyOutput,       // the output box's text put on the clipboard; an empty one leaves it as it is
 };
 
 inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
     {"Form1", Event::Load, Action::SelectStartUnits},
     {"Label1", Event::Click, Action::Convert},
     {"Command1", Event::Click, Action::ShowAboutWindow},
+    {"Form1", Event::CopyKey, Action::CopyOutput},
 });
 static_assert(layoutFits<window>());
 static_assert(handlersFit(window, handlers));
 
+// The output box takes no focus and no selection: its text is copied from its menu, or with
+// Ctrl+C wherever nothing else is selected.
+inline constexpr auto menuEntries = std::to_array<MenuEntry<Action>>({
+    {"Text2", "Kopieren", "Strg+C", Action::CopyOutput},
+});
+static_assert(menuEntriesFit(window, menuEntries));
+
 // The caption of the program's message boxes.
 inline constexpr std::string_view applicationTitle = "Tavrin Einheitenumrechner Beta";
+
+// What the program says where the system does not let it put the output on the clipboard.
+inline constexpr std::string_view outputNotCopied =
+    "Das Ergebnis konnte nicht in die Zwischenablage kopiert werden.";
 
 // What the program says where the system gives it no window to open.
 inline constexpr std::string_view windowNotOpened =

@@ -82,6 +82,10 @@ struct ControlDescription {
     Setting descriptionEndsWith = nullptr;
     // What a click on the control starts, where it is a link.
     std::optional<LinkDescription> link = {};
+    // Assistive technology tells each text the program writes into the control, though the
+    // focus is elsewhere, once the user pauses: a polite live region. (Qt tells every text set
+    // into a box, as AT-SPI's object:text-changed; Windows needs to be told which control.)
+    bool live = false;
 };
 
 enum class WindowBorder {

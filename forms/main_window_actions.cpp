@@ -24,6 +24,13 @@ void convert(const MainWindowToolkit& toolkit) {
     }
 }
 
+// Told, not passed over: the user would paste an older text believing it the result.
+void copyOutput(const MainWindowToolkit& toolkit) {
+    const std::string text = toolkit.text(output);
+    if (!text.empty() && !toolkit.copyToClipboard(text))
+        toolkit.showMessage(form1::applicationTitle, form1::outputNotCopied);
+}
+
 } // namespace
 
 void runMainWindowAction(form1::Action action, const MainWindowToolkit& toolkit) {
@@ -35,7 +42,12 @@ void runMainWindowAction(form1::Action action, const MainWindowToolkit& toolkit)
         break;
     case form1::Action::Convert: convert(toolkit); break;
     case form1::Action::ShowAboutWindow: toolkit.showAboutWindow(); break;
+    case form1::Action::CopyOutput: copyOutput(toolkit); break;
     }
+}
+
+bool mainWindowActionAvailable(form1::Action action, const MainWindowToolkit& toolkit) {
+    return action != form1::Action::CopyOutput || !toolkit.text(output).empty();
 }
 
 } // namespace tavrin

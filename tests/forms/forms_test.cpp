@@ -1,11 +1,13 @@
 // The shared description of the two windows: twips at several densities, the font sizes tried
-// when texts do not fit (the output box's widths too), the checks of the handler rows, the links'
-// commands, and the tables' consistency that both front ends rely on.
+// when texts do not fit (the output box's widths too), the checks of the handler rows and the
+// menu entries, the links' commands, what the main window's copy does, and the tables'
+// consistency that both front ends rely on.
 #include "about_links.h"
 #include "contrast.h"
 #include "event_handlers.h"
 #include "font_size_fit.h"
 #include "form1_description.h"
+#include "main_window_actions.h"
 #include "message_box_keys.h"
 #include "no_unit_warning.h"
 #include "output_font.h"
@@ -17,9 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tavrin {
@@ -308,6 +312,11 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
             }
             // A font of its own is either the row's or fitted alone, not both.
             EXPECT_FALSE(c.font && c.fitsAlone) << window->name << " " << c.name;
+            // Only a text box tells each text written into it: what Windows' edit control
+            // tells of as a live region.
+            if (c.live) {
+                EXPECT_EQ(c.kind, ControlKind::TextBox) << window->name << " " << c.name;
+            }
         }
         // Enter and Escape run the click of a control that has one.
         for (std::string_view clicked : {window->enterClicks, window->escapeClicks}) {
@@ -453,9 +462,10 @@ TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
         .name = "W", .caption = {}, .clientSize = {}, .place = std::nullopt, .controls = controls};
     using Rows = std::vector<EventHandler<Action>>;
     const Rows fitting{
-        {"W", Event::Load, Action::Do},          {"W", Event::MouseMove, Action::Do},
-        {"Clickable", Event::Click, Action::Do}, {"Link", Event::Click, Action::Do},
-        {"Link", Event::MouseMove, Action::Do},  {"Button", Event::Click, Action::Do},
+        {"W", Event::Load, Action::Do},       {"W", Event::MouseMove, Action::Do},
+        {"W", Event::CopyKey, Action::Do},    {"Clickable", Event::Click, Action::Do},
+        {"Link", Event::Click, Action::Do},   {"Link", Event::MouseMove, Action::Do},
+        {"Button", Event::Click, Action::Do},
     };
     EXPECT_TRUE(handlersFit(window, fitting));
     struct Case {
@@ -477,6 +487,7 @@ TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
         {"a click of a plain label", with({"Plain", Event::Click, Action::Do})},
         {"a pointer move over a button", with({"Button", Event::MouseMove, Action::Do})},
         {"a click of the window", with({"W", Event::Click, Action::Do})},
+        {"the copy keys of a control", with({"Button", Event::CopyKey, Action::Do})},
         {"two rows for one event", with({"Button", Event::Click, Action::Do})},
         {"a clickable label that does nothing", without("Clickable", Event::Click)},
         {"a link that never shows the pointer on it", without("Link", Event::MouseMove)},
@@ -496,6 +507,85 @@ TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
                                    .place = std::nullopt,
                                    .controls = uncoloured};
     EXPECT_THROW(handlersFit(faulty, fitting), const char*);
+}
+
+// The checks of a window's menu entries, run on rows that break them.
+TEST(MenuEntries, RowsThatDoNotFitTheWindowAreRefused) {
+    enum class Action { Do, Other };
+    using Rows = std::vector<MenuEntry<Action>>;
+    const Rows fitting{{"Text1", "Kopieren", "Strg+C", Action::Do},
+                       {"Text1", "Einfügen", {}, Action::Other},
+                       {"Text2", "Kopieren", {}, Action::Do}};
+    EXPECT_TRUE(menuEntriesFit(form1::window, fitting));
+    EXPECT_TRUE(hasMenuEntries(fitting, "Text2"));
+    EXPECT_FALSE(hasMenuEntries(fitting, "Combo1"));
+    EXPECT_THROW(menuEntriesFit(form1::window, Rows{{"Text1", {}, {}, Action::Do}}), const char*)
+        << "an entry without a text";
+    EXPECT_THROW(menuEntriesFit(form1::window, Rows{{"Text1", "Kopieren", {}, Action::Do},
+                                                    {"Text1", "Kopieren", {}, Action::Other}}),
+                 const char*)
+        << "one text twice in a menu";
+    EXPECT_THROW(menuEntriesFit(form1::window, Rows{{"Text9", "Kopieren", {}, Action::Do}}),
+                 std::out_of_range)
+        << "a control the window does not have";
+}
+
+TEST(MenuEntries, ShowTheirKeysAfterATab) {
+    EXPECT_EQ(shownEntryText(MenuEntry<int>{"Text2", "Kopieren", "Strg+C", 0}), "Kopieren\tStrg+C");
+    EXPECT_EQ(shownEntryText(MenuEntry<int>{"Text2", "Kopieren", {}, 0}), "Kopieren");
+}
+
+// The main window's handlers with a toolkit that records what they ask of it.
+class CopyOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        toolkit.text = [this](std::string_view box) { return texts[std::string(box)]; };
+        toolkit.copyToClipboard = [this](std::string_view text) {
+            if (clipboardTaken)
+                clipboard = text;
+            return clipboardTaken;
+        };
+        toolkit.showMessage = [this](std::string_view caption, std::string_view text) {
+            messages.push_back(std::string(caption) + ": " + std::string(text));
+        };
+    }
+    void copy() { runMainWindowAction(form1::Action::CopyOutput, toolkit); }
+
+    MainWindowToolkit toolkit;
+    std::map<std::string, std::string> texts{{"Text1", "12"}, {"Text2", "144"}};
+    bool clipboardTaken = true;
+    std::optional<std::string> clipboard;
+    std::vector<std::string> messages;
+};
+
+TEST_F(CopyOutput, PutsTheOutputBoxsTextOnTheClipboard) {
+    EXPECT_TRUE(mainWindowActionAvailable(form1::Action::CopyOutput, toolkit));
+    copy();
+    EXPECT_EQ(clipboard, "144");
+    EXPECT_TRUE(messages.empty());
+    // The copy keys and the menu entry run the same action.
+    const auto* keys = handlerOf(form1::handlers, form1::window.name, Event::CopyKey);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->action, form1::Action::CopyOutput);
+    ASSERT_EQ(form1::menuEntries.size(), 1u);
+    EXPECT_EQ(form1::menuEntries[0].action, form1::Action::CopyOutput);
+}
+
+// An empty output leaves the clipboard as it was, and its menu entry is greyed.
+TEST_F(CopyOutput, AnEmptyOutputCopiesNothing) {
+    texts["Text2"] = "";
+    EXPECT_FALSE(mainWindowActionAvailable(form1::Action::CopyOutput, toolkit));
+    copy();
+    EXPECT_EQ(clipboard, std::nullopt);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(mainWindowActionAvailable(form1::Action::Convert, toolkit));
+}
+
+TEST_F(CopyOutput, AClipboardThatRefusesTheTextIsTold) {
+    clipboardTaken = false;
+    copy();
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(form1::applicationTitle) + ": " +
+                                                 std::string(form1::outputNotCopied)});
 }
 
 } // namespace

@@ -44,7 +44,8 @@ private slots:
                                 << "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um";
         QTest::newRow("Text2") << "Text2"
                                << "Ergebnis" << int(QAccessible::EditableText)
-                               << "Die umgerechnete Zahl oder ein Hinweis";
+                               << "Die umgerechnete Zahl oder ein Hinweis, zu kopieren mit Strg+C "
+                                  "oder über das Kontextmenü";
         QTest::newRow("Combo2") << "Combo2"
                                 << "Zieleinheit" << int(QAccessible::ComboBox)
                                 << "Die Einheit, in die umgerechnet wird";

@@ -422,6 +422,14 @@ private slots:
             edit->undo();
             QCOMPARE(edit->text(), before);
         }
+    void copyKeysCopyTheOutputWhereNothingIsSelected() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::copyKeysCopyTheOutputWhereNothingIsSelected(d));
+    }
+
+    void theOutputBoxsMenuCopiesIt() {
+        auto d = driver();
+        QVERIFY_SCENARIO(scenarios::form1::theOutputBoxsMenuCopiesIt(d));
     }
 
     void opensOneAboutWindowWithoutBlocking() {

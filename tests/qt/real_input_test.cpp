@@ -1,6 +1,7 @@
 // The windows under a real window manager, with real input through the X server (xdotool):
 // what only shows there. Run by under_window_manager.sh, which names the window manager in
 // TAVRIN_WINDOW_MANAGER.
+#include "copy_scenarios.h"
 #include "form1_scenario_runs.h"
 #include "input_limit.h"
 #include "launcher.h"
@@ -15,11 +16,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -740,6 +743,50 @@ private slots:
         QVERIFY(shownAfterRelease);
         QVERIFY(closedByNewPress);
         QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
+    // Ctrl+C through the X server: a selection copies as the field copies it; with nothing
+    // selected, and on the About button, the output box's text. A right click on the disabled
+    // output box opens its menu, and a click on "Kopieren" copies it too.
+    void theOutputIsCopiedWithTheKeysAndFromItsMenu() {
+        namespace copying = scenarios::form1;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString output = toQString(copying::outputToCopy);
+        const QString before = toQString(copying::clipboardBefore);
+        auto* text1 = formControl<QLineEdit>("Text1");
+        auto* text2 = formControl<QLineEdit>("Text2");
+        text1->setText(toQString(copying::inputToCopy));
+        text2->setText(output);
+
+        xdotool({moveTo(centreOf(text1)),
+                 {QStringLiteral("click"), QStringLiteral("1")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+a")},
+                 {QStringLiteral("key"), QStringLiteral("ctrl+c")}});
+        QTRY_COMPARE(clipboard->text(), text1->text());
+        press(QStringLiteral("End"));
+        QTRY_VERIFY(!text1->hasSelectedText());
+        press(QStringLiteral("ctrl+c"));
+        QTRY_COMPARE(clipboard->text(), output);
+
+        clipboard->setText(before);
+        for (int tab = scenarios::form1::tabsBetween("Text1", "Command1"); tab > 0; --tab)
+            press(QStringLiteral("Tab"));
+        QTRY_VERIFY(formControl<QPushButton>("Command1")->hasFocus());
+        press(QStringLiteral("ctrl+c"));
+        QTRY_COMPARE(clipboard->text(), output);
+
+        clipboard->setText(before);
+        xdotool({moveTo(centreOf(text2)), {QStringLiteral("click"), QStringLiteral("3")}});
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->actions().size(), 1);
+        QAction* copy = menu->actions().front();
+        QCOMPARE(copy->text(), toQString(copying::copyEntry));
+        QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(copy).isEmpty());
+        xdotool({moveTo(menu->mapToGlobal(menu->actionGeometry(copy).center())),
+                 {QStringLiteral("click"), QStringLiteral("1")}});
+        QTRY_COMPARE(clipboard->text(), output);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(text2->text(), output);
+        QVERIFY(messageBoxes.shown.empty());
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {

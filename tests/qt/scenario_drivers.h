@@ -2,6 +2,7 @@
 // QTest's events and the widgets' own accessors.
 #pragma once
 
+#include "copy_scenarios.h"
 #include "form1.h"
 #include "form1_scenario_runs.h"
 #include "input_limit_scenarios.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -140,6 +142,47 @@ public:
         e->end(false);
         QTest::keyClicks(e, toQString(text));
         QCoreApplication::processEvents();
+    }
+    void setClipboard(std::string_view text) {
+        QGuiApplication::clipboard()->setText(toQString(text));
+    }
+    std::string clipboard() const { return toUtf8(QGuiApplication::clipboard()->text()); }
+    // The keys to the focused widget, as the keyboard sends them.
+    void pressCopyKeys(std::string_view name, bool selectAll) {
+        QWidget* target = widget(name);
+        target->setFocus();
+        if (auto* field = qobject_cast<QLineEdit*>(target); field || isList(name)) {
+            if (selectAll)
+                edit(name)->selectAll();
+            else
+                edit(name)->end(false);
+        }
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    }
+    // A right click through the window, as the mouse gives it; the menu's entry is clicked.
+    std::vector<scenarios::form1::ShownMenuEntry> menuOf(std::string_view name,
+                                                         std::optional<std::string_view> choose) {
+        const QWidget* target = widget(name);
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                          target->mapTo(&form, target->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return {};
+        std::vector<scenarios::form1::ShownMenuEntry> shown;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            shown.push_back({toUtf8(action->text()), action->isEnabled()});
+            if (choose && action->text() == toQString(*choose))
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+        // A menu left open would take the next test's clicks.
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+            qFatal("the menu did not close");
+        return shown;
     }
     void focus(std::string_view name) { widget(name)->setFocus(); }
     std::string focused() const {

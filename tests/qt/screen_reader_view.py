@@ -1,6 +1,8 @@
 """What a screen reader learns of the running program through AT-SPI, as a screen reader asks
 for it: the two unit lists by their names, roles, values, descriptions and states, and what it
-hears when a list's text names no unit and when it names one again. The keys are real (xdotool).
+hears when a list's text names no unit and when it names one again; the output box, and what it
+hears of each result while the focus stays in the list Enter converted in. The keys are real
+(xdotool).
 Prints what it reads; exits with 1 at the first difference, 2 where the program never shows.
   screen_reader_view.py
 """
@@ -18,12 +20,19 @@ LISTS = {
     "Ausgangseinheit": "Die Einheit der eingegebenen Zahl",
     "Zieleinheit": "Die Einheit, in die umgerechnet wird",
 }
+OUTPUT = "Ergebnis"
+OUTPUT_DESCRIPTION = (
+    "Die umgerechnete Zahl oder ein Hinweis, zu kopieren mit Strg+C oder über das Kontextmenü"
+)
 
 events = []
+text_changes = []
 
 
 def heard(event):
     events.append((event.type, event.source))
+    if event.type.startswith("object:text-changed:"):
+        text_changes.append((event.type, event.source, event.any_data))
 
 
 def pump_until(condition, seconds=10.0):
@@ -123,6 +132,7 @@ def main():
         "object:property-change:accessible-description",
         "object:property-change:accessible-name",
         "object:state-changed",
+        "object:text-changed",
     ):
         listener.register(kind)
 
@@ -169,6 +179,30 @@ def main():
                and s in (source, target)]
     if renamed:
         fail("a list was renamed: %r" % renamed)
+
+    # Enter in the target list converts the "1" from Km to Meilen, and again to the same result:
+    # the output box tells of the text it lost and the one it got each time, as
+    # object:text-changed:delete and :insert, though the focus stays in the list's field.
+    outputs = [a for a in descendants(program()) if a.get_name() == OUTPUT]
+    if len(outputs) != 1:
+        fail("%d objects called %r" % (len(outputs), OUTPUT))
+    output = outputs[0]
+    print("output box: role %r, description %r, states %s"
+          % (output.get_role_name(), output.get_description(), ", ".join(states(output))))
+    if output.get_description() != OUTPUT_DESCRIPTION:
+        fail("the output box's description is %r" % output.get_description())
+    for before, after in (("1", "0,621"), ("0,621", "0,621")):
+        text_changes.clear()
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        expected = [("object:text-changed:delete", before), ("object:text-changed:insert", after)]
+        told = lambda: [(t, d) for t, s, d in text_changes if s == output]
+        if not pump_until(lambda: told() == expected):
+            fail("after Enter the output box told %r, expected %r" % (told(), expected))
+        print("Enter: the output box told %r" % told())
+        if Atspi.Text.get_text(output, 0, -1) != after:
+            fail("the output box shows %r" % Atspi.Text.get_text(output, 0, -1))
+        if "focused" not in states(field_of(target)):
+            fail("the focus left the target list: %s" % ", ".join(states(field_of(target))))
     print("PASS")
 
 

@@ -1,5 +1,6 @@
-// The clipboard filled with a text, as a copy in another program fills it: for the Win32 tests
-// and the Win32 paste benchmark, which paste it into the program's boxes.
+// The clipboard filled with a text, as a copy in another program fills it, and read as a paste
+// in another program reads it: for the Win32 tests and the Win32 paste benchmark, which paste it
+// into the program's boxes and read what the program copied.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +27,20 @@ inline bool copyToClipboard(const std::wstring& text) {
     }
     CloseClipboard();
     return placed;
+}
+
+// The clipboard's Unicode text; empty where it has none or cannot be opened.
+inline std::wstring clipboardText() {
+    if (!OpenClipboard(nullptr))
+        return {};
+    std::wstring text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
 }
 
 } // namespace tavrin::win32

@@ -185,6 +185,56 @@ TEST_F(AnnotationTest, TheMainWindowIsAnnotatedOnceShown) {
     EXPECT_EQ(unshown.of(control(window, form1::Text1))->name, "Zahl");
 }
 
+// The events of the live region that a WinEvent hook in this process hears: their windows.
+// (Under Wine a hook in another process hears none of the program's events at all.)
+std::vector<HWND> liveRegionChanges;
+
+void CALLBACK heardLiveRegionChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
+                                    LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF)
+        liveRegionChanges.push_back(window);
+}
+
+// The output box is a polite live region, and tells each result, the same one again and a
+// message too, while the focus stays in the field Enter converted in; a refused number writes
+// nothing and tells nothing.
+TEST_F(AnnotationTest, TheOutputBoxTellsEachResultAsALiveRegion) {
+    HWND text2 = control(form1::Text2);
+    ASSERT_NE(annotations.of(text2), nullptr);
+    EXPECT_TRUE(annotations.of(text2)->liveRegion);
+    for (const int other : {form1::Text1, form1::Combo1, form1::Combo2})
+        EXPECT_FALSE(annotations.of(control(other))->liveRegion) << other;
+
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        heardLiveRegionChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    liveRegionChanges.clear();
+    struct Step {
+        const wchar_t* input;
+        int source;
+        const wchar_t* output;
+        std::size_t told;
+    };
+    const Step steps[] = {{L"1", unit::Meilen, L"1,609", 1},
+                          {L"1", unit::Meilen, L"1,609", 2},
+                          {L"1", unit::Kg, L"Keine Gewichtseinheit!", 3},
+                          {L"12a", unit::Meilen, L"Keine Gewichtseinheit!", 3}};
+    HWND combo1 = control(form1::Combo1);
+    for (const Step& step : steps) {
+        SetWindowTextW(control(form1::Text1), step.input);
+        pick(combo1, step.source);
+        SetFocus(editOf(combo1));
+        pressKey(VK_RETURN);
+        EXPECT_EQ(textOf(text2), step.output);
+        EXPECT_EQ(liveRegionChanges.size(), step.told) << step.source;
+        EXPECT_EQ(GetFocus(), editOf(combo1));
+    }
+    UnhookWinEvent(hook);
+    EXPECT_EQ(std::count(liveRegionChanges.begin(), liveRegionChanges.end(), text2),
+              std::ptrdiff_t(liveRegionChanges.size()));
+}
+
 TEST_F(AnnotationTest, TheAboutWindowIsNamedAndItsLinksAreLinks) {
     Uberf* about = openAbout();
     ASSERT_NE(about, nullptr);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -275,6 +276,44 @@ TEST_F(Form1Test, TheNoUnitMarkStandsAtTheFieldsEndInItsColours) {
     typeInto(edit, L"Liter");
     EXPECT_FALSE(form->showsNoUnitMark(Combo2));
     EXPECT_EQ(rightMargin(), before);
+}
+
+TEST_F(Form1Test, CopyKeysCopyTheOutputWhereNothingIsSelected) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::copyKeysCopyTheOutputWhereNothingIsSelected(d));
+}
+
+TEST_F(Form1Test, TheOutputBoxsMenuCopiesIt) {
+    auto d = driver();
+    EXPECT_SCENARIO(scenarios::form1::theOutputBoxsMenuCopiesIt(d));
+}
+
+// Another program holds the clipboard open (here another thread, which Windows tells apart the
+// same way): the copy is told as not done, and the clipboard keeps its text.
+TEST_F(Form1Test, ACopyTheClipboardRefusesIsTold) {
+    ASSERT_TRUE(copyToClipboard(L"vorher"));
+    SetWindowTextW(control(Text2), L"144");
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([&] {
+        const bool held = OpenClipboard(nullptr);
+        SetEvent(opened);
+        WaitForSingleObject(done, 10000);
+        if (held)
+            CloseClipboard();
+    });
+    WaitForSingleObject(opened, 10000);
+    SetFocus(control(Command1));
+    pressCopyKeys();
+    SetEvent(done);
+    holder.join();
+    CloseHandle(opened);
+    CloseHandle(done);
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_EQ(messageBox.shown[0].text, form1::outputNotCopied);
+    EXPECT_EQ(messageBox.shown[0].caption, form1::applicationTitle);
+    EXPECT_EQ(messageBox.shown[0].owner, form->handle());
+    EXPECT_EQ(clipboardText(), L"vorher");
 }
 
 TEST_F(Form1Test, ConvertsOrRefusesAsTheTableSays) {

@@ -510,6 +510,47 @@ INSTANTIATE_TEST_SUITE_P(FirstKeys, ProgramFirstKeysTest,
                                          FirstKeys{"a_units_name", L"\u00B0F"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Ctrl+C with real keys: a selection in the input box copies as the field copies it; with
+// nothing selected, and on the About button, the output box's text. A right click on the
+// disabled output box opens its menu, and Down and Return there choose "Kopieren". This
+// process reads the clipboard as another program's paste reads it.
+TEST_F(ProgramTest, TheOutputIsCopiedWithTheKeysAndFromItsMenu) {
+    ASSERT_EQ(GetParent(focus()), control(combo1));
+    retype(L"Meilen");
+    key(VK_RETURN);
+    ASSERT_TRUE(waitUntil([this] { return textOf(control(text2)) == L"1,609"; }));
+    const auto clipboardIs = [](const wchar_t* text) {
+        return waitUntil([text] { return win32::clipboardText() == text; });
+    };
+
+    tabTo("Text1");
+    retype(L"12");
+    chord({VK_SHIFT, VK_HOME});
+    chord({VK_CONTROL, 'C'});
+    EXPECT_TRUE(clipboardIs(L"12")) << "the selection";
+    key(VK_END);
+    chord({VK_CONTROL, 'C'});
+    EXPECT_TRUE(clipboardIs(L"1,609")) << "nothing selected";
+
+    ASSERT_TRUE(copyToClipboard(L"vorher"));
+    tabTo("Command1");
+    chord({VK_CONTROL, 'C'});
+    EXPECT_TRUE(clipboardIs(L"1,609")) << "on the About button";
+
+    ASSERT_TRUE(copyToClipboard(L"vorher"));
+    const POINT at = centreOnScreen(control(text2));
+    INPUT inputs[] = {mouseInput(at, MOUSEEVENTF_RIGHTDOWN), mouseInput(at, MOUSEEVENTF_RIGHTUP)};
+    SendInput(2, inputs, sizeof(INPUT));
+    settle();
+    HWND menu = shownWindow(L"#32768", nullptr);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    key(VK_DOWN);
+    key(VK_RETURN);
+    EXPECT_TRUE(clipboardIs(L"1,609")) << "from the menu";
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(menu); }));
+    EXPECT_EQ(findWindow(process.dwThreadId, L"#32770", form), nullptr); // no message
+}
+
 std::size_t lengthOf(HWND edit) { return std::size_t(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
 // All of a long text, which textOf cuts.

@@ -20,6 +20,7 @@ public:
         std::string description; // UTF-8; empty: none given
         std::string value;       // UTF-8, the last one given
         int descriptions = 0;    // how many were given
+        bool liveRegion = false;
     };
 
     void setName(HWND control, std::string_view name) override { annotated[control].name = name; }
@@ -31,6 +32,7 @@ public:
     void setValue(HWND control, std::string_view value) override {
         annotated[control].value = value;
     }
+    void makeLiveRegion(HWND control) override { annotated[control].liveRegion = true; }
     void forget(HWND window) override {
         std::erase_if(annotated, [window](const auto& entry) {
             return entry.first == window || IsChild(window, entry.first);

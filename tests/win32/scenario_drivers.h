@@ -2,6 +2,7 @@
 // window messages that the keyboard, the mouse and the controls themselves send.
 #pragma once
 
+#include "copy_scenarios.h"
 #include "form1_description.h"
 #include "form1_scenario_runs.h"
 #include "input_limit_scenarios.h"
@@ -128,6 +129,55 @@ public:
         for (const wchar_t c : wideFromUtf8(text))
             SendMessageW(target, WM_CHAR, c, 1);
         pump();
+    }
+    void setClipboard(std::string_view text) {
+        if (!copyToClipboard(wideFromUtf8(text)))
+            ADD_FAILURE() << "the clipboard cannot be filled";
+    }
+    std::string clipboard() const { return utf8FromWide(clipboardText()); }
+    void pressCopyKeys(std::string_view name, bool selectAll) {
+        HWND target = field(name);
+        SetFocus(target);
+        if (hasWindowClass(target, L"Edit")) {
+            if (selectAll)
+                SendMessageW(target, EM_SETSEL, 0, -1);
+            else
+                caretToEnd(target);
+        }
+        win32::pressCopyKeys();
+    }
+    // A right click as the system routes it: to the control, or to its window where the control
+    // is disabled, whose default procedure then asks for the menu. In the menu the keys a user
+    // presses: Down to the entry and Return, or Escape.
+    std::vector<scenarios::form1::ShownMenuEntry> menuOf(std::string_view name,
+                                                         std::optional<std::string_view> choose) {
+        HWND control = window(name);
+        HWND clicked = IsWindowEnabled(control) ? control : form.handle();
+        RECT place{};
+        GetClientRect(control, &place);
+        POINT at{place.right / 2, place.bottom / 2};
+        MapWindowPoints(control, clicked, &at, 1);
+        std::vector<scenarios::form1::ShownMenuEntry> shown;
+        const auto rightClick = [&] {
+            SendMessageW(clicked, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+            SendMessageW(clicked, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        };
+        whileMenuIsOpen(rightClick, [&](HWND menuWindow) {
+            auto* menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+            std::optional<int> chosen;
+            for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+                wchar_t text[128] = {};
+                GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
+                const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+                shown.push_back({utf8FromWide(text), !(state & (MF_GRAYED | MF_DISABLED))});
+                if (choose && shown.back().text == *choose)
+                    chosen = i;
+            }
+            for (int down = 0; chosen && down <= *chosen; ++down)
+                PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessageW(menuWindow, WM_KEYDOWN, chosen ? VK_RETURN : VK_ESCAPE, 0);
+        });
+        return shown;
     }
     void focus(std::string_view name) { SetFocus(field(name)); }
     std::string focused() const {

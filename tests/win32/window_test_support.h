@@ -69,6 +69,48 @@ inline void pressKey(UINT key, bool shift = false) {
     SetKeyboardState(keys);
 }
 
+// Ctrl+C on the focused control, through the program's own message loop: the keys' messages as
+// the keyboard posts them, the character the loop makes of them (TranslateMessage) included.
+inline void pressCopyKeys() {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(GetFocus(), WM_KEYDOWN, 'C', 1);
+    pump();
+    PostMessageW(GetFocus(), WM_KEYUP, 'C', 0xC0000001);
+    pump();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+// The program's own popup menu, opened by `open` (a right click): `whileOpen` runs inside its
+// modal loop, once it shows, with the menu's window (class #32768), and the menu is then left
+// to what it did (a key chosen, Escape). False where no menu showed.
+inline bool whileMenuIsOpen(const std::function<void()>& open,
+                            const std::function<void(HWND menu)>& whileOpen) {
+    static const std::function<void(HWND)>* pending = nullptr;
+    pending = &whileOpen;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND menu = nullptr;
+        while ((menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)))
+            if (IsWindowVisible(menu) &&
+                GetWindowThreadProcessId(menu, nullptr) == GetCurrentThreadId())
+                break;
+        if (!menu || !pending)
+            return;
+        const auto* run = pending;
+        pending = nullptr;
+        (*run)(menu);
+    });
+    open();
+    pump();
+    KillTimer(nullptr, timer);
+    const bool shown = pending == nullptr;
+    pending = nullptr;
+    return shown;
+}
+
 // Typed into an edit field, replacing all of its text, one character at a time as the
 // keyboard sends them.
 inline void typeInto(HWND edit, const std::wstring& text) {

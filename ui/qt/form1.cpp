@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "context_menus.h"
+#include "copy_keys.h"
 #include "form1_description.h"
 #include "form_builder.h"
 #include "input_limit.h"
@@ -11,6 +13,7 @@
 #include "uberf.h"
 #include "unit_list.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -46,12 +49,29 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
                 this->messageBox.show(this, caption, text);
             },
         .showAboutWindow = [this] { showAboutWindow(); },
+        // Qt's clipboard tells of no refusal: the text is the program's to give until another
+        // program takes the clipboard.
+        .copyToClipboard =
+            [](std::string_view text) {
+                QGuiApplication::clipboard()->setText(toQString(text));
+                return true;
+            },
     };
 
     const auto handle = [this](const EventHandler<form1::Action>& handler) {
         runMainWindowAction(handler.action, toolkit);
     };
     connectHandlers(*this, form1::window, form1::handlers, handle);
+    if (const auto* copy = handlerOf(form1::handlers, form1::window.name, Event::CopyKey))
+        new CopyKeys(*this, [handle, copy] { handle(*copy); });
+    offerContextMenus(
+        *this, form1::menuEntries,
+        [this](const MenuEntry<form1::Action>& entry) {
+            runMainWindowAction(entry.action, toolkit);
+        },
+        [this](const MenuEntry<form1::Action>& entry) {
+            return mainWindowActionAvailable(entry.action, toolkit);
+        });
     // The builder has put a limit on each field the user types into.
     for (const LengthLimit* limit : findChildren<LengthLimit*>())
         connect(limit, &LengthLimit::refused, this, &Form1::onInputRefused);

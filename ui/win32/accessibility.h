@@ -22,6 +22,10 @@ public:
     virtual void setDescription(HWND control, std::string_view description) = 0;
     // What the control shows as its value; set anew as it changes.
     virtual void setValue(HWND control, std::string_view value) = 0;
+    // The control a polite live region (UI Automation's LiveSetting): what it shows is told
+    // once the user pauses, though the focus is elsewhere. The control tells each change with
+    // EVENT_OBJECT_LIVEREGIONCHANGED.
+    virtual void makeLiveRegion(HWND control) = 0;
 
     // Forgets the annotations of the window and of its controls; due before they are
     // destroyed.

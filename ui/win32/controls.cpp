@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "control_builder.h"
+#include "live_region.h"
 #include "no_unit_warning.h"
 #include "output_box.h"
 #include "output_font_fit.h"
@@ -62,6 +63,14 @@ EditBox::EditBox(HWND window, const ControlDescription& row, const AboutSettings
         makeReadableWhenDisabled(handle());
         fitFontToText(handle());
     }
+    if (row.live)
+        tellEachTextSet(handle());
+}
+
+void EditBox::annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) {
+    Control::annotate(annotations, settings);
+    if (row().live)
+        annotations.makeLiveRegion(handle());
 }
 
 UnitListBox::UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings)

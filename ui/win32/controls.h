@@ -66,10 +66,12 @@ private:
     std::map<Event, std::function<void()>> handlers;
 };
 
-// A text box; a disabled one shows its text as clearly as an enabled one.
+// A text box; a disabled one shows its text as clearly as an enabled one, and a live one tells
+// assistive technology of each text set into it.
 class EditBox final : public Control {
 public:
     EditBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
+    void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) override;
 };
 
 // A combo box of the units, with the selection its UnitList keeps. While its text names no

@@ -15,9 +15,15 @@ namespace {
 // The client object of the control itself, not one of its children.
 constexpr DWORD wholeControl = CHILDID_SELF;
 
+// UI Automation's LiveSetting property (UIA_LiveSettingPropertyId), which the annotation service
+// takes by its GUID, and its value Polite: neither is in mingw-w64's headers.
+constexpr GUID liveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr long politeLiveSetting = 1;
+
 void clearAnnotations(IAccPropServices* services, HWND control) {
     const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_ROLE, PROPID_ACC_DESCRIPTION,
-                                     PROPID_ACC_VALUE};
+                                     PROPID_ACC_VALUE, liveSettingProperty};
     services->ClearHwndProps(control, OBJID_CLIENT, wholeControl, properties,
                              static_cast<int>(std::size(properties)));
 }
@@ -68,16 +74,23 @@ void DynamicAnnotations::setValue(HWND control, std::string_view value) {
     setText(control, PROPID_ACC_VALUE, value);
 }
 
-void DynamicAnnotations::setRole(HWND control, long role) {
+void DynamicAnnotations::setNumber(HWND control, MSAAPROPID property, long number) {
     IAccPropServices* annotation = service();
     if (!annotation)
         return;
     VARIANT value{};
     value.vt = VT_I4;
-    value.lVal = role;
-    if (SUCCEEDED(
-            annotation->SetHwndProp(control, OBJID_CLIENT, wholeControl, PROPID_ACC_ROLE, value)))
+    value.lVal = number;
+    if (SUCCEEDED(annotation->SetHwndProp(control, OBJID_CLIENT, wholeControl, property, value)))
         remember(control);
+}
+
+void DynamicAnnotations::setRole(HWND control, long role) {
+    setNumber(control, PROPID_ACC_ROLE, role);
+}
+
+void DynamicAnnotations::makeLiveRegion(HWND control) {
+    setNumber(control, liveSettingProperty, politeLiveSetting);
 }
 
 void DynamicAnnotations::forget(HWND window) {

@@ -25,6 +25,7 @@ public:
     void setRole(HWND control, long role) override;
     void setDescription(HWND control, std::string_view description) override;
     void setValue(HWND control, std::string_view value) override;
+    void makeLiveRegion(HWND control) override;
     void forget(HWND window) override;
 
 private:
@@ -33,6 +34,7 @@ private:
     // is not there: the controls then keep their own names and roles.
     IAccPropServices* service();
     void setText(HWND control, MSAAPROPID property, std::string_view text);
+    void setNumber(HWND control, MSAAPROPID property, long number);
     void remember(HWND control);
 
     std::optional<ComApartment> apartment; // made before the service, gone after it

@@ -1,6 +1,10 @@
 #include "form1.h"
 
+#include "clipboard.h"
+#include "context_menu.h"
 #include "control_builder.h"
+#include "copy_keys.h"
+#include "edit_selection.h"
 #include "input_limit.h"
 #include "length_limit.h"
 #include "message_box.h"
@@ -90,6 +94,8 @@ void Form1::buildControls() {
         .showMessage = [this](std::string_view caption,
                               std::string_view text) { messageBox.show(hwnd, caption, text); },
         .showAboutWindow = [this] { showAboutWindow(); },
+        .copyToClipboard =
+            [this](std::string_view text) { return putOnClipboard(hwnd, wideFromUtf8(text)); },
     };
     controls->handle(form1::handlers,
                      [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
@@ -153,6 +159,16 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case inputRefused: onInputRefused(); return 0;
+    case copyKeyPressed: return takeCopyKey() ? TRUE : FALSE;
+    case WM_CONTEXTMENU: {
+        const auto run = [this](const MenuEntry<form1::Action>& entry) { this->run(entry.action); };
+        const auto available = [this](const MenuEntry<form1::Action>& entry) {
+            return mainWindowActionAvailable(entry.action, toolkit);
+        };
+        if (openContextMenu(hwnd, form1::window, lParam, form1::menuEntries, run, available))
+            return 0;
+        break;
+    }
     case WM_GETOBJECT:
         // Asked while it is being shown, the window itself answers with its annotations made.
         if (showing)
@@ -185,6 +201,20 @@ void Form1::onInputRefused() {
     while (PeekMessageW(&more, hwnd, inputRefused, inputRefused, PM_REMOVE)) {
     }
     messageBox.show(hwnd, form1::applicationTitle, inputTooLongMessage());
+}
+
+bool Form1::takeCopyKey() {
+    const auto* handler = handlerOf(form1::handlers, form1::window.name, Event::CopyKey);
+    if (!handler)
+        return false;
+    HWND focus = GetFocus();
+    if (focus && hasWindowClass(focus, L"Edit")) {
+        const Selection selected = selectionOf(focus);
+        if (selected.start != selected.end)
+            return false;
+    }
+    run(handler->action);
+    return true;
 }
 
 void Form1::showAboutWindow() {

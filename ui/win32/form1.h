@@ -69,6 +69,9 @@ private:
     void run(form1::Action action);
     void onInputRefused();
     void showAboutWindow();
+    // copyKeyPressed: whether the window copies the output, the focused field having nothing
+    // selected to copy.
+    bool takeCopyKey();
 
     HWND hwnd = nullptr;
     int currentDpi = USER_DEFAULT_SCREEN_DPI;

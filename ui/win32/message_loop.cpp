@@ -1,5 +1,6 @@
 #include "message_loop.h"
 
+#include "copy_keys.h"
 #include "program_windows.h"
 
 namespace tavrin::win32 {
@@ -20,6 +21,8 @@ void dispatch(MSG& message) {
     // Held down, Enter runs its click once: a conversion refused would open its message box
     // again after each one closed.
     if (ours && isRepeatedEnter(message))
+        return;
+    if (ours && isCopyKey(message) && SendMessageW(root, copyKeyPressed, 0, 0))
         return;
     if (ours && IsDialogMessageW(root, &message))
         return;

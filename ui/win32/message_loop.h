@@ -8,6 +8,7 @@ namespace tavrin::win32 {
 // Hands the message to the dialog manager of its top-level window when that is one of the
 // program's windows, so that Tab and Shift+Tab move through the controls and Enter and Escape
 // come as IDOK and IDCANCEL, and else to the window itself. A held Enter's repeats go nowhere.
+// The copy keys go to the window first (copy_keys.h).
 void dispatch(MSG& message);
 
 // Every message waiting now, dispatched; false when WM_QUIT was among them.
