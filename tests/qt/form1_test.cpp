@@ -422,6 +422,8 @@ private slots:
             edit->undo();
             QCOMPARE(edit->text(), before);
         }
+    }
+
     void copyKeysCopyTheOutputWhereNothingIsSelected() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::form1::copyKeysCopyTheOutputWhereNothingIsSelected(d));

@@ -743,6 +743,8 @@ private slots:
         QVERIFY(shownAfterRelease);
         QVERIFY(closedByNewPress);
         QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
+    }
+
     // Ctrl+C through the X server: a selection copies as the field copies it; with nothing
     // selected, and on the About button, the output box's text. A right click on the disabled
     // output box opens its menu, and a click on "Kopieren" copies it too.
