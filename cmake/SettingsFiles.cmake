@@ -1,7 +1,6 @@
-# The files that carry the build settings, each made from its template with the settings
-# escaped for that kind of file. The caller has PROJECT_VERSION (and its parts) and the
-# TAVRIN_* settings set; the build calls these, and so does the test that feeds them awkward
-# values (in script mode, without a project).
+# Writes the files that carry the build settings, each from its template, with the settings
+# escaped for that kind of file. The caller sets PROJECT_VERSION (and its parts) and the
+# TAVRIN_* settings. Used by the build, and in script mode by the test that feeds odd values.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SettingChecks.cmake)
@@ -39,15 +38,15 @@ function(tavrin_configure_resource_script output icon)
     tavrin_rights_notice(tavrin_copyright_year holder)
     tavrin_escape(rc tavrin_holder_rc "${holder}")
     tavrin_escape(rc icon_file_rc "${icon}")
-    # The icon's ID, as the Win32 windows load it.
+    # The icon's resource ID, shared with the Win32 windows that load it.
     cmake_path(SET resource_ids NORMALIZE
                "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../ui/win32/resource_ids.h")
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/windows/einheitenumrechner.rc.in
                    ${output} @ONLY)
 endfunction()
 
-# The Debian package's copyright file, in Debian's machine-readable format: the rights
-# notice's holder, and the licence with its terms where there is a text of them.
+# The Debian copyright file, in Debian's machine-readable format: the rights notice's holder,
+# and the licence, with its terms when its text is known.
 function(tavrin_configure_debian_copyright output)
     tavrin_rights_notice(tavrin_copyright_year tavrin_copyright_holder)
     set(tavrin_upstream_contact "${TAVRIN_AUTHOR_NAME} <${TAVRIN_AUTHOR_EMAIL}>")
@@ -62,10 +61,9 @@ function(tavrin_configure_debian_copyright output)
                    @ONLY)
 endfunction()
 
-# The Windows packages' LIESMICH.txt, which names the licence in German words, and
-# LICENSE.txt beside it with the licence's text where there is one (empty LICENSE_TEXT_OUT
-# where not). Both in UTF-8 with a byte-order mark, by which older Notepads tell it from the
-# ANSI code page, and with Windows' line ends.
+# The Windows packages' LIESMICH.txt, naming the licence in German, and next to it LICENSE.txt
+# with the licence text if there is one (else LICENSE_TEXT_OUT is empty). Both are UTF-8 with a
+# byte-order mark, so that older Notepads do not read them as the ANSI code page, and use CRLF.
 function(tavrin_configure_windows_texts folder licence_text_out)
     tavrin_rights_notice(tavrin_copyright_year tavrin_copyright_holder)
     tavrin_licence_names("${TAVRIN_LICENSE}" debian tavrin_license_words)
@@ -79,11 +77,11 @@ function(tavrin_configure_windows_texts folder licence_text_out)
     string(ASCII 239 187 191 byte_order_mark)
     if(NOT file STREQUAL "")
         set(tavrin_licence_text_note " (ihr Wortlaut steht in LICENSE.txt)")
-        # The text as it stands, unlike a configured file's (which would read @...@ in it).
+        # Copied as it is: configure_file would replace any @...@ in it.
         file(READ "${file}" text)
         string(REPLACE "\r\n" "\n" text "${text}")
         string(REPLACE "\n" "\r\n" text "${byte_order_mark}${text}")
-        # Written only when it changes; compared as bytes, since file(READ) drops a CR.
+        # Write only on change. Compare as bytes, since file(READ) drops a CR.
         string(HEX "${text}" new)
         set(old "")
         if(EXISTS ${folder}/LICENSE.txt)
@@ -108,19 +106,17 @@ endfunction()
 
 # tavrin_debian_maintainer(OUT): the Maintainer of the Debian package, "Name <address>".
 #
-# TAVRIN_MAINTAINER, where it is given, is taken only as Debian's tools read it, one name and one
-# address; anything else is a fatal error. The name is plain words (none of the characters that
-# quote, group or separate in a mail header: , " ( ) < > [ ] : ; @ \) or one quoted string, the
-# address one as below.
+# If TAVRIN_MAINTAINER is set, it must be what Debian's tools read: one name and one address,
+# else it is a fatal error. The name is plain words (none of , " ( ) < > [ ] : ; @ \, which
+# quote, group or separate in a mail header) or one quoted string; the address as below.
 #
-# Where it is empty, it is made of the author's name and e-mail address, and any name the other
-# files take makes one: the name stands as it is where it is words of RFC 5322's atoms (letters
-# of any script, digits and ! # $ % & ' * + - / = ? ^ _ ` { | } ~), and in quotes otherwise,
-# with its backslashes and quotes escaped (RFC 5322's quoted string, which Debian's policy
-# allows); spaces around it are left out. Where the address is none (RFC 5322's dot-atom, an
-# @ and a domain name) or the name is empty, no Maintainer can be made: OUT is empty, a warning
-# says so, and the build goes on; only the Debian package then cannot be made (cpack refuses
-# it) until TAVRIN_MAINTAINER is set.
+# If it is empty, it is made from the author's name and e-mail address, and every name the other
+# files accept works. A name of RFC 5322 atoms (letters of any script, digits and
+# ! # $ % & ' * + - / = ? ^ _ ` { | } ~) stays as it is; any other goes in quotes, with
+# backslashes and quotes escaped (RFC 5322's quoted string, which Debian policy allows).
+# Surrounding spaces are dropped. If the address is invalid (not RFC 5322's dot-atom, an @ and a
+# domain name) or the name is empty, OUT is empty and a warning says so. The build goes on; only
+# the Debian package cannot be made (cpack refuses it) until TAVRIN_MAINTAINER is set.
 function(tavrin_debian_maintainer out)
     tavrin_atom_characters(atext)
     tavrin_email_address_pattern(address_pattern)
@@ -167,17 +163,17 @@ function(tavrin_debian_maintainer out)
     set(${out} "${name} <${address}>" PARENT_SCOPE)
 endfunction()
 
-# The build settings, each a cache variable of the same name: what the About window shows, what
-# the packages carry, and where the release is published. Given again as they are to the builds
-# that the RPM recipe and the PKGBUILD make, so that those carry the same.
+# The build settings, each a cache variable of that name: what the About window shows, what the
+# packages carry, and where the release is published. The RPM recipe and the PKGBUILD pass them
+# unchanged to their own builds, so that those carry the same.
 set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRIN_APP_ID
                     TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL
                     TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
 
-# tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
-# are made of: the version, the descriptions (tavrin_description: the long one, its lines
-# parted by newlines), this version's notes (tavrin_release_notes_german and _english) and the
-# settings, for packaging/make_channel_files.cmake, which runs once the packages are made.
+# tavrin_write_channel_values(OUTPUT): writes a CMake script that sets again the inputs of the
+# channels' files: the version, the descriptions (tavrin_description is the long one, its lines
+# separated by newlines), this version's notes (tavrin_release_notes_german and _english) and
+# the settings. packaging/make_channel_files.cmake reads it once the packages are built.
 function(tavrin_write_channel_values output)
     set(script "# Made by CMake when configuring; read by packaging/make_channel_files.cmake.\n")
     foreach(variable PROJECT_VERSION PROJECT_DESCRIPTION tavrin_description
@@ -188,10 +184,10 @@ function(tavrin_write_channel_values output)
     file(WRITE ${output} "${script}")
 endfunction()
 
-# tavrin_configure_channel_files(FOLDER): the files each channel reads, in FOLDER: the RPM recipe
-# (rpm/), the PKGBUILD (arch/), winget's manifests (winget/, in its repository's layout) and
-# Scoop's (scoop/). Besides the settings, the caller has set tavrin_description and the SHA-256
-# of the release's tarball, installer and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256,
+# tavrin_configure_channel_files(FOLDER): writes each channel's files into FOLDER: the RPM
+# recipe (rpm/), the PKGBUILD (arch/), winget's manifests (winget/, in its repository's layout)
+# and Scoop's manifest (scoop/). Besides the settings, the caller sets tavrin_description and the
+# SHA-256 of the tarball, installer and ZIP (tavrin_tarball_sha256, tavrin_setup_sha256,
 # tavrin_zip_sha256).
 function(tavrin_configure_channel_files folder)
     set(templates ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging)
@@ -208,15 +204,15 @@ function(tavrin_configure_channel_files folder)
     set(homepage "${TAVRIN_HOMEPAGE}")
     set(license "${TAVRIN_LICENSE}")
     set(app_id "${TAVRIN_APP_ID}")
-    tavrin_rights_notice(year holder) # the publisher, as the installer's entry names it
+    tavrin_rights_notice(year holder) # the publisher named in the installer's entry
     tavrin_release_date(DAY tavrin_release_day)
-    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # who signs the changelog's entries
+    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # signs the changelog entries
         tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
     endif()
     string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
 
-    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM recipe and
-    # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
+    # The settings as cmake -D arguments in a shell script, one per line, indented for the RPM
+    # recipe and the PKGBUILD. Joined as text, not a list: a setting may contain a semicolon.
     set(settings_for_rpm "")
     set(settings_shell "")
     foreach(setting IN LISTS TAVRIN_SETTINGS)
@@ -229,13 +225,13 @@ function(tavrin_configure_channel_files folder)
         string(APPEND settings_shell "${word}")
     endforeach()
 
-    # RPM: macros escaped everywhere; the commands of %build are a shell script as well.
+    # RPM expands macros everywhere, so every value is escaped; %build is also a shell script.
     foreach(value summary license homepage tarball_url description app_id)
         tavrin_escape(rpm ${value}_rpm "${${value}}")
     endforeach()
     tavrin_escape(rpm settings_rpm "${settings_for_rpm}")
     tavrin_rpm_changelog(changelog_rpm)
-    # Named as rpm's tools expect it: rpmlint lints a recipe by its suffix, .spec.
+    # Named .spec: rpmlint recognises a recipe by that suffix.
     configure_file(${templates}/rpm/${name}.rpm-recipe.in ${folder}/rpm/${name}.spec @ONLY)
 
     # The PKGBUILD is a bash script.
