@@ -133,7 +133,7 @@ int wmain(int argc, wchar_t* argv[]) {
             if (opened == step)
                 firstStep = now;
             else if (opened == openings)
-                // The first step pays for what the first About window loads once.
+                // The first step includes the one-off cost of what the first About window loads.
                 std::printf("from %d to %d openings: %+.1f bytes each\n", step, openings,
                             (static_cast<double>(now.privateBytes) -
                              static_cast<double>(firstStep.privateBytes)) /
