@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> ratios[count];
     for (int round = 1; round <= rounds; ++round) {
         std::vector<Sample> samples[count];
-        for (int i = 0; i < runs; ++i) // interleaved, so machine drift hits all alike
+        for (int i = 0; i < runs; ++i) // interleaved, so machine drift affects all equally
             for (std::size_t c = 0; c < count; ++c)
                 samples[c].push_back(runOnce(maps, commands[c]));
 

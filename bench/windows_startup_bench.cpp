@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     for (const Command& command : commands)
         runOnce(maps, wine, command);
     std::vector<double> samples[count];
-    for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
+    for (int i = 0; i < runs; ++i) // interleaved, so machine drift affects all equally
         for (std::size_t c = 0; c < count; ++c)
             samples[c].push_back(runOnce(maps, wine, commands[c]));
 
