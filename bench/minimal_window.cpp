@@ -1,9 +1,8 @@
 // The floors for the start-up benchmark: the least a Qt Widgets program does to show a window.
 //   minimal_window         an empty window
-//   minimal_window --text  Qt's own "Hello world!" (a push button shown at its size hint), which
-//                          lays out its text before the window is mapped, and so pays the font
-//                          set-up (fontconfig, a font engine) that every window sized by its
-//                          texts pays then
+//   minimal_window --text  Qt's "Hello world!": a push button at its size hint. Laying out its
+//                          text before the window is mapped pays the font set-up (fontconfig,
+//                          a font engine) that every window sized by its texts pays
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>

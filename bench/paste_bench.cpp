@@ -1,13 +1,12 @@
-// Paste benchmark of the Qt windows: how long a window takes to answer again after Ctrl+V has
-// pasted a text of digits into a box, by the text's length, and how much memory the paste took
-// at its peak.
-//   paste_bench [RUNS]   (5 unless told; a paste slower than a second is timed once)
-// Run on $DISPLAY, a Xvfb of its own (tools/bench-paste). Each paste is timed from the key
-// press until the window has handled it, drawn itself anew and emptied its queue: until the
-// next key would be taken. Four boxes: a line edit and a unit list that take texts of any
-// length, as the main window's boxes did before their limit, and the main window's input box
-// and source list, which refuse a text beyond longestInput. The clipboard is the benchmark's
-// own, so that the time is the box's, not that of a transfer between programs.
+// Paste benchmark of the Qt windows: after Ctrl+V pastes a text of digits into a box, how long
+// until the window responds again, and the peak memory of the paste, by text length.
+//   paste_bench [RUNS]   (default 5; a paste slower than a second is timed once)
+// Run on $DISPLAY, its own Xvfb (tools/bench-paste). A paste is timed from the key press until
+// the window has handled it, repainted and emptied its queue, i.e. until it would take the next
+// key. Four boxes: a line edit and a unit list with no length limit (as the main window's boxes
+// were before their limit), and the main window's input box and source list, which refuse texts
+// longer than longestInput. The benchmark owns the clipboard, so only the box is timed, not a
+// transfer between programs.
 
 #include "application.h"
 #include "form1.h"
@@ -35,8 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The peak of the resident memory since the last reset, in MiB (VmHWM; Linux 4.0 and later
-// reset it on writing 5 to clear_refs).
+// Peak resident memory since the last reset, in MiB (VmHWM). Writing 5 to clear_refs resets it
+// (Linux 4.0 and later).
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 double memoryMiB(const char* key) {
     std::ifstream status("/proc/self/status");
@@ -94,7 +93,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tavrin::setUpApplication(application);
 
-    // The boxes as they were: any length, a line edit's own limit of 32767 lifted.
+    // The boxes as before their limit: any length, with QLineEdit's own limit of 32767 lifted.
     QWidget bare;
     auto* layout = new QVBoxLayout(&bare);
     auto* anyLength = new QLineEdit;

@@ -1,7 +1,7 @@
-// What both front ends' paste benchmarks share: the table they print, a row for each length and
-// a column for each box, and how a cell is timed: the median of the runs (one run only where a
-// paste takes longer than timedOnceMilliseconds), whether the box took the text whole, refused
-// it with its message or cut it, and which box is not given a text of a length at all.
+// Shared by both front ends' paste benchmarks: the printed table (a row per length, a column
+// per box) and how a cell is measured. A cell shows the median of the runs (one run if a paste
+// takes longer than timedOnceMilliseconds) and whether the box took the text whole, refused it
+// with its message, or cut it. A box that would take too long is not tried with longer texts.
 #pragma once
 
 #include "summary.h"
@@ -16,12 +16,11 @@ inline constexpr auto pasteLengths =
     std::to_array<std::size_t>({100, 1'000, 2'000, 3'000, 4'000, 5'000, 5'500, 6'000, 7'000, 10'000,
                                 20'000, 50'000, 100'000, 1'000'000, 10'000'000});
 
-// A window that takes longer than this to answer is felt to hang.
+// A user feels a window hang when it takes longer than this to respond.
 inline constexpr double noticeableMilliseconds = 200;
 
-// A box is not given a longer text once its last paste, grown in proportion to the length,
-// would keep the window from answering for longer: Wine's edit control takes a time that grows
-// with the square of the length, and would take minutes.
+// Skip a longer text when the last paste, scaled linearly to the new length, would take longer
+// than this. Wine's edit control takes time that grows with the square of the length: minutes.
 inline constexpr double longestTriedMilliseconds = 20'000;
 
 inline bool worthTrying(double lastMilliseconds, std::size_t lastLength, std::size_t length) {
@@ -32,33 +31,33 @@ inline bool worthTrying(double lastMilliseconds, std::size_t lastLength, std::si
 // A paste that takes longer than this is timed once, not over every run.
 inline constexpr double timedOnceMilliseconds = 1'000;
 
-// One paste: the time until the window answered again, the memory it took at its peak beyond
-// what the program held before (0 where not measured), and whether the box holds the whole text.
+// One paste: time until the window responded again, peak memory above what the program held
+// before (0 if not measured), and whether the box holds the whole text.
 struct Paste {
     double milliseconds;
     double peakMiB;
     bool taken;
 };
 
-// A column's box, and its last figure, from which a longer text is given to it or not.
+// A column's box and its last figure, which decides whether it gets the next, longer text.
 struct PasteColumn {
     const char* name;
     double lastMilliseconds = 0;
     std::size_t lastLength = 0;
 };
 
-// What the runs of one cell came to: the median, the highest peak, and what the box did.
+// The result of one cell's runs: the median, the highest peak, and what the box did.
 struct PasteCell {
     double median;
     double peakMiB;
     const char* outcome; // "taken", "refused" or "CUT"
-    const char* felt;    // " !" where a user feels it as a hang, else ""
+    const char* felt;    // " !" when a user would feel a hang, else ""
 };
 
-// Prints the table of `columns` (each of a type derived from PasteColumn), `width` characters
-// to a column. For each length fill(length) puts the text on the clipboard (false: it could not,
-// and the table ends there, false), and paste(column, length) pastes it once into the column's
-// box; figure(cell, text, size) writes a cell's figure. `messages` are the refusals shown.
+// Prints the table for `columns` (of types derived from PasteColumn), `width` characters per
+// column. For each length, fill(length) puts the text on the clipboard; if it fails, the table
+// stops and this returns false. paste(column, length) pastes once into the column's box, and
+// figure(cell, text, size) formats a cell. `messages` records the refusal messages shown.
 template <typename Column, typename Message, typename Fill, typename PasteOnce, typename Figure>
 bool printPasteTable(std::vector<Column>& columns, int width, int runs,
                      const std::vector<Message>& messages, Fill fill, PasteOnce paste,

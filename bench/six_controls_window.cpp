@@ -1,6 +1,6 @@
-// The start-up benchmark's nearest floor: the main window's six controls as plain Qt widgets,
-// at their places and with their texts, and nothing else of the program's (no fitted fonts, no
-// accessibility, no handlers, no launcher). What the program takes beyond it is its own code.
+// The start-up benchmark's closest floor: the main window's six controls as plain Qt widgets,
+// in their places and with their texts, and nothing more (no fitted fonts, accessibility,
+// handlers or launcher). Whatever the program takes beyond this is its own code.
 #include "form1_description.h"
 #include "unit_catalogue.h"
 

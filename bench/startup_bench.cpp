@@ -1,11 +1,11 @@
-// Start-up benchmark: wall time from starting a program to its first top-level window being
-// mapped on the X server, and the program's resident memory once it stands, over many runs.
+// Start-up benchmark: wall time from starting a program until its first top-level window is
+// mapped on the X server, and its resident memory once settled, over many runs.
 //   startup_bench RUNS PROGRAM FLOOR_PROGRAM SIX_CONTROLS_PROGRAM [ROUNDS]
-// Runs the program and three floors in turn on $DISPLAY (best a Xvfb with no window manager):
-// the floor program without arguments (an empty window) and with --text (Hello world), and the
-// main window's six controls as plain Qt widgets. Prints median and spread of each, and the
-// program's medians against each floor's; with several rounds, the median of the rounds' ratios
-// too, since one round's ratio moves by some per cent with the machine's noise.
+// Runs the program and three floors in turn on $DISPLAY (ideally Xvfb, no window manager):
+// FLOOR_PROGRAM bare (an empty window) and with --text (Hello world), and the six controls as
+// plain Qt widgets. Prints the median and spread of each, and the program's ratio to each floor.
+// With several rounds it also prints the median ratio: one round's ratio varies by a few per
+// cent with machine noise.
 
 #include "summary.h"
 #include "top_level_maps.h"
@@ -70,8 +70,7 @@ Sample runOnce(TopLevelMaps& maps, const Command& command) {
         std::fprintf(stderr, "startup_bench: cannot start %s\n", program);
         std::exit(1);
     }
-    // The main window is an ordinary window; an override-redirect one (a menu, a tooltip) is not
-    // it.
+    // Skip override-redirect windows (menus, tooltips): the main window is an ordinary one.
     std::optional<TopLevelMaps::Mapped> mapped;
     do
         mapped = maps.next(Clock::time_point::max());
@@ -119,7 +118,7 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, std::atoi(argv[1]));
     const int rounds = argc == 6 ? std::max(1, std::atoi(argv[5])) : 1;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Qt warns on every start without one (as root, say): give all runs the same quiet one.
+    // Without XDG_RUNTIME_DIR (as root, say) Qt warns on every start: give all runs the same one.
     char runtimeDirectory[] = "/tmp/startup-bench-XXXXXX";
     if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDirectory))
         setenv("XDG_RUNTIME_DIR", runtimeDirectory, 1);
@@ -138,7 +137,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> ratios[count];
     for (int round = 1; round <= rounds; ++round) {
         std::vector<Sample> samples[count];
-        for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
+        for (int i = 0; i < runs; ++i) // interleaved, so machine drift affects all equally
             for (std::size_t c = 0; c < count; ++c)
                 samples[c].push_back(runOnce(maps, commands[c]));
 

@@ -1,4 +1,4 @@
-// What the start-up benchmarks print of many runs: the median and the spread.
+// The median and spread of many runs, as the benchmarks print them.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The start-up benchmarks' view of the X server: a connection that hears of every window mapped
-// directly under the root, which is when a program's main window counts as shown.
+// An X connection for the start-up benchmarks that reports each window mapped directly under
+// the root: the moment a program's main window counts as shown.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -22,7 +22,7 @@ public:
         bool overrideRedirect;
     };
 
-    // The benchmark's name goes into the message when there is no X server to watch.
+    // `benchmark` names the program in the error when no X server can be reached.
     explicit TopLevelMaps(const char* benchmark) : connection(xcb_connect(nullptr, nullptr)) {
         if (xcb_connection_has_error(connection)) {
             std::fprintf(stderr, "%s: cannot connect to the X server\n", benchmark);
@@ -44,8 +44,8 @@ public:
             std::free(event);
     }
 
-    // The next window mapped under the root, as soon as it is; none when the time runs out
-    // first or the X server is gone.
+    // The next window mapped under the root, as soon as it is mapped. None when the time runs
+    // out or the X server is gone.
     std::optional<Mapped> next(Clock::time_point end) {
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {

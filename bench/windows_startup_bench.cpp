@@ -1,12 +1,11 @@
-// Start-up benchmark of the Windows program under Wine: wall time from starting the .exe to its
-// main window being mapped on the X server, beside the least Win32 programs with the same six
+// Start-up benchmark of the Windows program under Wine: wall time from starting the .exe until
+// its main window is mapped on the X server, next to minimal Win32 programs with the same six
 // controls, over many interleaved runs.
 //   windows_startup_bench RUNS PROGRAM.exe LEAST.exe LEAST_THEMED.exe
-// Run on $DISPLAY (a Xvfb of its own) with WINEPREFIX set, WINE naming Wine's program
-// (tools/wine-run --path) and a Wine server kept running (tools/with-wine), so that no run pays
-// for starting the server. Wine maps the windows of a
-// prefix without a window manager as override-redirect windows, so a window counts by its
-// title, not by how it is mapped.
+// Needs $DISPLAY (its own Xvfb), WINEPREFIX, WINE naming Wine's program (tools/wine-run --path)
+// and a running Wine server (tools/with-wine), so that no run pays for starting the server.
+// Without a window manager Wine maps every window as override-redirect, so the main window is
+// found by its title.
 
 #include "summary.h"
 #include "top_level_maps.h"
@@ -64,7 +63,7 @@ double runOnce(TopLevelMaps& maps, const char* wine, const Command& command) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    // The Wine server tidies up after the ended process; the next run should not pay for it.
+    // Let the Wine server clean up after the process, so the next run does not pay for it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return ms;
 }
@@ -95,7 +94,7 @@ int main(int argc, char* argv[]) {
     for (const Command& command : commands)
         runOnce(maps, wine, command);
     std::vector<double> samples[count];
-    for (int i = 0; i < runs; ++i) // interleaved, so that drift in the machine hits all alike
+    for (int i = 0; i < runs; ++i) // interleaved, so machine drift affects all equally
         for (std::size_t c = 0; c < count; ++c)
             samples[c].push_back(runOnce(maps, wine, commands[c]));
 

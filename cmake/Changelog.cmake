@@ -1,18 +1,18 @@
-# The packages' records of the releases, made of NEWS.md (cmake/News.cmake reads it): the Debian
-# changelog, the metainfo's releases, the RPM recipe's changelog and the newest version's notes
-# for the other channels. The release's date is its newest section's, at noon UTC: the packages
-# made without SOURCE_DATE_EPOCH carry that time, and the manual pages that day.
+# Release records built from NEWS.md (read by cmake/News.cmake): the Debian changelog, the
+# metainfo's releases, the RPM changelog, and the newest version's notes for other channels.
+# The release time is noon UTC on the date of NEWS.md's newest section. Packages built without
+# SOURCE_DATE_EPOCH carry that time, and the manual pages that date.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/News.cmake)
 
-# A release's day YYYY-MM-DD at noon UTC, the same day wherever the time of day is read: in
-# <prefix>_epoch the seconds since 1970, in <prefix>_debian as Debian's changelog writes it
-# ("Tue, 22 Dec 2026 12:00:00 +0000") and in <prefix>_rpm_day as RPM's ("Tue Dec 22 2026").
+# A release day YYYY-MM-DD at noon UTC (so that the date is the same in every time zone):
+# <prefix>_epoch in seconds since 1970, <prefix>_debian as a Debian changelog writes it
+# ("Tue, 22 Dec 2026 12:00:00 +0000"), <prefix>_rpm_day as RPM writes it ("Tue Dec 22 2026").
 function(_tavrin_release_day_forms day prefix)
     string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" parts "${day}")
     set(year ${CMAKE_MATCH_1})
-    # math() reads "08" as eight: the leading zeros go.
+    # math() turns "08" into 8, dropping the leading zero.
     math(EXPR month "${CMAKE_MATCH_2}")
     math(EXPR day_of_month "${CMAKE_MATCH_3}")
     set(padded_day ${CMAKE_MATCH_3})
@@ -45,8 +45,8 @@ function(_tavrin_release_day_forms day prefix)
     set(${prefix}_rpm_day "${weekday} ${month_name} ${padded_day} ${year}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_release_date(EPOCH out DAY out RPM_DAY out): the release's date, the newest section's
-# of NEWS.md, in the forms above and as YYYY-MM-DD (DAY).
+# tavrin_release_date(EPOCH out DAY out RPM_DAY out): the date of NEWS.md's newest section, in
+# the forms above, and as YYYY-MM-DD (DAY).
 function(tavrin_release_date)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "EPOCH;DAY;RPM_DAY" "")
     tavrin_read_news(news)
@@ -62,9 +62,8 @@ function(tavrin_release_date)
     endforeach()
 endfunction()
 
-# tavrin_release_notes(GERMAN out ENGLISH out [VERSION version]): what a version (the newest
-# unless given) changed, in plain text: an item a line, "- " before it, its lines joined by
-# spaces. For the channels that show a release's notes.
+# tavrin_release_notes(GERMAN out ENGLISH out [VERSION version]): a version's changes (default:
+# the newest) as plain text, one "- " item per line, for channels that show release notes.
 function(tavrin_release_notes)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "GERMAN;ENGLISH;VERSION" "")
     tavrin_read_news(news)
@@ -88,7 +87,7 @@ function(tavrin_release_notes)
     endforeach()
 endfunction()
 
-# Who signs the changelogs' entries: the Debian package's maintainer, as configuring made it.
+# The changelog entries are signed by the Debian package's maintainer, as configured.
 function(_tavrin_changelog_signer out)
     if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER)
         tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
@@ -96,9 +95,8 @@ function(_tavrin_changelog_signer out)
     set(${out} "${TAVRIN_DEBIAN_MAINTAINER}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_configure_debian_changelog(OUTPUT): the Debian package's changelog, in Debian's format:
-# an entry for each version, newest first, with its German items, signed by the package's
-# maintainer on the release's day.
+# tavrin_configure_debian_changelog(OUTPUT): writes the Debian changelog: one entry per version,
+# newest first, with its German items, signed by the maintainer on the release day.
 function(tavrin_configure_debian_changelog output)
     tavrin_read_news(news)
     _tavrin_changelog_signer(signer)
@@ -115,7 +113,7 @@ function(tavrin_configure_debian_changelog output)
         _tavrin_release_day_forms("${news_${version}_day}" entry)
         string(APPEND text "\n -- ${signer}  ${entry_debian}\n")
     endforeach()
-    # Written only when it changes, as configure_file does, and as it stands (no @...@ read).
+    # Like configure_file, write only on change; but take the text as it is (no @...@ replaced).
     set(old "")
     if(EXISTS ${output})
         file(READ ${output} old)
@@ -146,8 +144,8 @@ function(tavrin_rpm_changelog out)
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_metainfo_releases(OUT): the metainfo's <release> elements, newest first, each with its
-# items in English and, as xml:lang="de", in German, indented for <releases>.
+# tavrin_metainfo_releases(OUT): the metainfo's <release> elements, newest first, indented for
+# <releases>. Each lists its items in English, then in German (xml:lang="de").
 function(tavrin_metainfo_releases out)
     tavrin_read_news(news)
     set(xml "")

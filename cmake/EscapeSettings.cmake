@@ -1,15 +1,15 @@
-# The build settings (author's name, e-mail address, homepage, ...) are free text, and each file
-# they are written into has its own quoting: C++ string literals, XML, Windows resource scripts,
-# NSIS scripts. These functions write a value so that the file holds exactly that value, and
-# refuse what no such file can hold on one line.
+# Build settings (author, e-mail address, homepage, ...) are free text, and each file they go
+# into quotes differently: C++ string literals, XML, Windows resource scripts, NSIS scripts.
+# These functions escape a value so that the file holds exactly that value, and refuse values
+# that no such file can hold on one line.
 include_guard(GLOBAL)
 
-# tavrin_refuse_control_characters(VARIABLE ...): a fatal error when a variable's value holds a
-# control character (codes 1 to 31 and 127: a newline, a tab, ...). None of the files has a
-# way to keep one that every reader agrees on, and a newline would end a C++ string literal.
-# The CMake cache cannot keep one either: at the next configure it would read back the value's
-# first line alone. So every refused setting leaves the cache, and the build folder remembers
-# it as refused (see tavrin_refuse_settings_refused_before).
+# tavrin_refuse_control_characters(VARIABLE ...): fails when a value contains a control
+# character (codes 1 to 31 and 127, e.g. newline or tab). No target file can hold one in a way
+# every reader agrees on, and a newline would end a C++ string literal. The CMake cache cannot
+# hold one either: the next configure would read back only the first line. So a refused setting
+# is removed from the cache, and the build folder remembers it as refused
+# (see tavrin_refuse_settings_refused_before).
 function(tavrin_refuse_control_characters)
     set(codes 127)
     foreach(code RANGE 1 31)
@@ -42,10 +42,9 @@ function(tavrin_refuse_control_characters)
     endif()
 endfunction()
 
-# tavrin_refuse_settings_refused_before(): a fatal error for each setting that
-# tavrin_refuse_control_characters refused when this build folder was configured last and that
-# is not given anew (-DVARIABLE=...) now. Called before the settings get their defaults, which
-# would otherwise take a refused value's place without a word.
+# tavrin_refuse_settings_refused_before(): fails for each setting refused at this build folder's
+# last configure that is not given again now (-DVARIABLE=...). Must run before the settings get
+# their defaults, which would otherwise silently replace the refused value.
 function(tavrin_refuse_settings_refused_before)
     set(refused "$CACHE{TAVRIN_REFUSED_SETTINGS}")
     set(errors "")
@@ -61,9 +60,9 @@ function(tavrin_refuse_settings_refused_before)
     endif()
 endfunction()
 
-# tavrin_require_reverse_dns(VARIABLE): the value names files (the desktop entry, the icon) and
-# is the AppStream id, so it must be a reverse-DNS name: at least two dot-separated parts of
-# letters, digits, '_' and '-', none starting with a digit.
+# tavrin_require_reverse_dns(VARIABLE): the value names files (desktop entry, icon) and is the
+# AppStream id, so it must be a reverse-DNS name: two or more dot-separated parts of letters,
+# digits, '_' and '-', none starting with a digit.
 function(tavrin_require_reverse_dns variable)
     set(part "[A-Za-z_][A-Za-z0-9_-]*")
     if(NOT "${${variable}}" MATCHES "^${part}(\\.${part})+$")
@@ -72,21 +71,18 @@ function(tavrin_require_reverse_dns variable)
     endif()
 endfunction()
 
-# tavrin_escape(KIND OUT VALUE): the value as a file of the kind holds it, its characters that
-# are special there replaced in turn:
-#   cpp   between the quotes of a C++ string literal. The source is UTF-8 (MSVC is told so by
-#         /utf-8), so only the backslash and the quote need a backslash.
-#   json  between the double quotes of a JSON string, and of a YAML double-quoted scalar, which
-#         reads the same escapes as C++. (Control characters, which would need more, are refused.)
-#   mail  between the quotes of a mail header's quoted string (RFC 5322), where a backslash
-#         escapes the backslash and the quote as in C++.
-#   xml   XML text and attribute values in either quotes; the ampersand first, before the others
-#         bring in their own.
-#   rc    between the quotes of a resource script's string. Both rc.exe and windres read
-#         backslash escapes there as C does, and take a doubled quote for a quote (rc.exe takes
-#         no \" at all).
-#   nsis  between the double quotes of an NSIS string. '$' starts a variable, a define or an
-#         escape there ("$$" is a dollar sign, "$\"" a quote); a backslash is a plain character.
+# tavrin_escape(KIND OUT VALUE): the value escaped for a file of this kind:
+#   cpp   inside a C++ string literal. Sources are UTF-8 (MSVC gets /utf-8), so only the
+#         backslash and the quote need a backslash.
+#   json  inside a JSON string or a YAML double-quoted scalar: the same escapes as C++.
+#         (Control characters would need more, but they are refused.)
+#   mail  inside a mail header's quoted string (RFC 5322): backslash and quote escaped as in C++.
+#   xml   XML text and attribute values in either quotes. '&' goes first, before the other
+#         replacements add their own.
+#   rc    inside a resource script's string. rc.exe and windres both read C's backslash escapes
+#         and take a doubled quote for a quote (rc.exe does not accept \" at all).
+#   nsis  inside an NSIS double-quoted string. '$' starts a variable, define or escape ("$$" is
+#         a dollar sign, "$\"" a quote); a backslash is a plain character.
 #   rpm   an RPM recipe, where '%' starts a macro anywhere ("%%" is a percent sign).
 function(tavrin_escape kind out value)
     if(kind STREQUAL "cpp" OR kind STREQUAL "json" OR kind STREQUAL "mail")
@@ -106,9 +102,8 @@ function(tavrin_escape kind out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_replace_in_turn(OUT VALUE FROM TO [FROM TO ...]): the value with each FROM replaced by
-# its TO, pair after pair. Each is an argument of its own (ARGV2, ARGV3, ...), so that a ';' in
-# one stays in it.
+# tavrin_replace_in_turn(OUT VALUE FROM TO [FROM TO ...]): replaces each FROM by its TO, pair
+# by pair. They are read as separate arguments (ARGV2, ARGV3, ...), so a ';' in one survives.
 function(tavrin_replace_in_turn out value)
     math(EXPR last "${ARGC} - 1")
     foreach(from RANGE 2 ${last} 2)
@@ -118,15 +113,15 @@ function(tavrin_replace_in_turn out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_quote_shell(OUT VALUE): one word of a POSIX shell's command line, in single quotes,
-# within which nothing is special but the quote itself (written as '\'').
+# tavrin_quote_shell(OUT VALUE): the value as one POSIX shell word in single quotes, where only
+# the quote itself is special (written as '\'').
 function(tavrin_quote_shell out value)
     string(REPLACE "'" "'\\''" value "${value}")
     set(${out} "'${value}'" PARENT_SCOPE)
 endfunction()
 
-# tavrin_cmake_literal(OUT VALUE): the value as a CMake bracket argument, [[...]] with as many
-# '=' between the brackets as keep it from ending early.
+# tavrin_cmake_literal(OUT VALUE): the value as a CMake bracket argument, [[...]], with enough
+# '=' between the brackets that the value cannot end it early.
 function(tavrin_cmake_literal out value)
     set(equals "")
     while(value MATCHES "]${equals}]")

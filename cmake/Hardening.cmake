@@ -1,13 +1,13 @@
-# The hardening every build of the program gets, as Debian builds its own packages
-# (dpkg-buildflags): a stack protector in functions with arrays or addresses of locals, the C
-# library's checked functions where the compiler knows a buffer's size (_FORTIFY_SOURCE, which
-# needs optimisation), and on Linux a position-independent executable whose relocations are
-# all done at its start and then made read-only (RELRO with BIND_NOW). For Windows the linkers
-# mark the .exe for ASLR with high entropy and for DEP by default, and MSVC has /GS by default;
-# tests/win32 reads the marks, the stack protector and the imports from the .exe.
+# The hardening every build gets, as in Debian's own packages (dpkg-buildflags):
+# - a stack protector in functions with arrays or addresses of locals;
+# - _FORTIFY_SOURCE: the C library's checked functions where the compiler knows a buffer's size
+#   (needs optimisation);
+# - on Linux, a position-independent executable with full RELRO (BIND_NOW).
+# On Windows the linkers mark the .exe for high-entropy ASLR and DEP by default, and MSVC has
+# /GS by default. tests/win32 checks the marks, the stack protector and the imports in the .exe.
 #
-# The sanitizer builds turn it off (TAVRIN_HARDENING=OFF): the checked functions would do
-# AddressSanitizer's work with less precision, and hide the accesses from it.
+# Sanitizer builds turn it off (TAVRIN_HARDENING=OFF): the checked functions would do
+# AddressSanitizer's job less precisely, and hide the accesses from it.
 include_guard(GLOBAL)
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
@@ -16,14 +16,14 @@ include(CheckPIESupported)
 option(TAVRIN_HARDENING "Build with a stack protector, _FORTIFY_SOURCE, RELRO and PIE" ON)
 
 if(TAVRIN_HARDENING AND NOT MSVC)
-    # Given to the linker as well: for mingw-w64 it links the stack protector's library (libssp),
-    # statically like the rest, so the .exe still needs no DLL beside it.
+    # Also passed to the linker: with mingw-w64 that links libssp statically, like the rest,
+    # so the .exe still needs no DLL next to it.
     check_cxx_compiler_flag(-fstack-protector-strong TAVRIN_HAS_STACK_PROTECTOR)
     if(TAVRIN_HAS_STACK_PROTECTOR)
         add_compile_options(-fstack-protector-strong)
         add_link_options(-fstack-protector-strong)
     endif()
-    # Undefined first: some compilers define it already, and a second definition is a warning.
+    # Undefine first: some compilers already define it, and redefining it warns.
     set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
     add_compile_options("$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
@@ -35,12 +35,11 @@ if(TAVRIN_HARDENING AND NOT MSVC)
         check_pie_supported(LANGUAGES CXX)
         set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-        # What of this the Linux program shows, for tests/qt/program_is_hardened.sh, which reads
-        # it from the program: TAVRIN_HARDENING_PROMISES, its options. The checked functions
-        # show only where the compiler turns a call the program makes into one: GCC turns every
-        # fprintf into __fprintf_chk; clang does not with a C library that fortifies the printf
-        # family only for compilers that hand on variadic arguments (glibc before 2.40), and
-        # the program's other calls have no buffer size to check. So a probe tells.
+        # TAVRIN_HARDENING_PROMISES: the options for tests/qt/program_is_hardened.sh, saying what
+        # it must find in the program. Checked functions show only if the compiler rewrites one
+        # of the program's calls. GCC turns every fprintf into __fprintf_chk; clang does not with
+        # glibc before 2.40 (which fortifies printf only for compilers that forward variadic
+        # arguments), and no other call has a buffer size to check. So a probe decides.
         if(NOT DEFINED CACHE{TAVRIN_FORTIFY_CHECKS_FPRINTF})
             set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/fortify_probe)
             file(WRITE ${probe}/probe.cpp [=[
@@ -73,14 +72,14 @@ int main(int argc, char** argv) { std::fprintf(stderr, "%s\n", argc > 1 ? argv[1
         if(TAVRIN_FORTIFY_CHECKS_FPRINTF)
             list(APPEND TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-fprintf>")
         endif()
-        # The same, one a line, for tools/check-package, which holds the installed program to
-        # what its build promised.
+        # The same, one per line, for tools/check-package, which checks the installed program
+        # against them.
         file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/hardening_promises.txt
              CONTENT "$<JOIN:${TAVRIN_HARDENING_PROMISES},\n>\n")
     elseif(MINGW)
-        # What of this the Windows program shows, for tests/win32/program_is_hardened.sh: the
-        # stack protector, and where it optimises mingw-w64's checked functions (GCC's and
-        # clang's builds alike call them).
+        # What tests/win32/program_is_hardened.sh must find in the Windows program: the stack
+        # protector, and in optimised builds mingw-w64's checked functions (GCC and clang builds
+        # both call them).
         set(TAVRIN_HARDENING_PROMISES "$<${optimised}:--checked-functions>")
         if(TAVRIN_HAS_STACK_PROTECTOR)
             list(APPEND TAVRIN_HARDENING_PROMISES --stack-protector)

@@ -1,16 +1,14 @@
-# Who holds the copyright, and under which terms the program is given: for the files that say
-# so (the Debian copyright file, the metainfo, the Windows resources and LIESMICH.txt, the
-# installer's entry). The holder and the year are those of the About window's rights notice;
-# the terms are LICENSE at the root, unless a build is given others (TAVRIN_LICENSE with
-# TAVRIN_LICENSE_FILE).
+# The copyright holder and the licence, for the files that state them (Debian copyright file,
+# metainfo, Windows resources and LIESMICH.txt, installer entry). Holder and year come from the
+# About window's rights notice. The terms are LICENSE at the root, unless the build sets others
+# (TAVRIN_LICENSE with TAVRIN_LICENSE_FILE).
 include_guard(GLOBAL)
 
-# The licence of LICENSE at the root: the program's own terms.
+# The licence in LICENSE at the root: the program's own terms.
 set(TAVRIN_TREE_LICENCE MIT)
 
-# The licences a build may carry, "SPDX id|its name in a Debian copyright file|German words":
-# Debian names a few of them otherwise (the MIT licence is its "Expat"), and LIESMICH.txt
-# names them in German.
+# Licences a build may use, as "SPDX id|name in a Debian copyright file|German name".
+# Debian has its own names for a few (MIT is "Expat"); LIESMICH.txt uses the German ones.
 set(TAVRIN_LICENCES
     "MIT|Expat|MIT-Lizenz"
     "Apache-2.0|Apache-2.0|Apache-Lizenz, Version 2.0"
@@ -20,9 +18,8 @@ set(TAVRIN_LICENCES
     "GPL-3.0-or-later|GPL-3+|GNU General Public License, Version 3 oder neuer"
     "LicenseRef-proprietary|LicenseRef-proprietary|keine freie Lizenz, alle Rechte vorbehalten")
 
-# tavrin_rights_notice(YEAR_OUT HOLDER_OUT): the year and the holder that the About window's
-# rights notice names ("Copyright © 2026 Tavrin"), read from the window's description, where
-# they are written once.
+# tavrin_rights_notice(YEAR_OUT HOLDER_OUT): the year and holder in the About window's rights
+# notice ("Copyright © 2026 Tavrin"), read from the window description, their only source.
 function(tavrin_rights_notice year_out holder_out)
     cmake_path(SET description NORMALIZE
                "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../forms/uberf_description.h")
@@ -38,9 +35,8 @@ function(tavrin_rights_notice year_out holder_out)
     set(${holder_out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_licence_names(SPDX DEBIAN_OUT WORDS_OUT): the licence's name in a Debian copyright file
-# (its SPDX id where Debian has none of its own) and its German words (empty where the table has
-# none).
+# tavrin_licence_names(SPDX DEBIAN_OUT WORDS_OUT): the licence's name for a Debian copyright
+# file (the SPDX id if Debian has none of its own) and its German name (empty if none).
 function(tavrin_licence_names spdx debian_out words_out)
     set(debian "${spdx}")
     set(words "")
@@ -55,10 +51,9 @@ function(tavrin_licence_names spdx debian_out words_out)
     set(${words_out} "${words}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_licence_file(OUT): the file with the text of the licence TAVRIN_LICENSE names:
-# TAVRIN_LICENSE_FILE, or where that is empty LICENSE at the root if it holds that licence.
-# Empty, with a warning, where there is none: the build goes on, and its files name the
-# licence without its text.
+# tavrin_licence_file(OUT): the file with the text of TAVRIN_LICENSE: TAVRIN_LICENSE_FILE, or
+# if that is empty, LICENSE at the root when it holds that licence. Otherwise empty, with a
+# warning: the build goes on, and its files name the licence without its text.
 function(tavrin_licence_file out)
     cmake_path(SET tree_licence NORMALIZE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../LICENSE")
     set(file "${TAVRIN_LICENSE_FILE}")
@@ -80,10 +75,10 @@ function(tavrin_licence_file out)
     set(${out} "${file}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_licence_terms(OUT FILE): the terms in a licence file as the text of a License paragraph
-# of a Debian copyright file: without the heading and the copyright lines it may begin with
-# ("MIT License", "Copyright (c) ...", each a paragraph of its own), which the copyright file
-# has in fields of their own; every line indented by a space, an empty one written " .".
+# tavrin_licence_terms(OUT FILE): a licence file's terms as the text of a License paragraph in a
+# Debian copyright file. Leading heading and copyright paragraphs ("MIT License",
+# "Copyright (c) ...") are dropped: the copyright file has its own fields for them.
+# Each line is indented by a space; an empty line becomes " .".
 function(tavrin_licence_terms out file)
     file(READ "${file}" text)
     string(REPLACE "\r" "" text "${text}")
@@ -103,7 +98,7 @@ function(tavrin_licence_terms out file)
         endif()
         set(text "${rest}")
     endwhile()
-    # Empty lines one by one: a run of them has no line between its matches.
+    # Repeat: matches cannot overlap, so one pass misses every other line in a run of empty lines.
     while(text MATCHES "\n\n")
         string(REPLACE "\n\n" "\n.\n" text "${text}")
     endwhile()

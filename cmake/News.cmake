@@ -1,17 +1,17 @@
-# NEWS.md is the one record of the releases, in German and English; its comment at the top says
-# how it is written. This reads it; cmake/Changelog.cmake makes the packages' files of it.
+# Reads NEWS.md, the single record of releases in German and English (its top comment gives
+# the format). cmake/Changelog.cmake turns it into the packages' files.
 include_guard(GLOBAL)
 
-# The longest line of an item, in characters: "  * " before it in the Debian changelog makes
-# the 80 that Debian's tools allow.
+# The longest item line, in characters: with the "  * " of the Debian changelog it makes the 80
+# that Debian's tools allow.
 set(TAVRIN_NEWS_LINE_LIMIT 76)
 
 # tavrin_read_news(PREFIX): NEWS.md read into the caller's variables
 #   PREFIX_versions                 the versions, newest first
-#   PREFIX_<version>_day            its day, YYYY-MM-DD
-#   PREFIX_<version>_<language>     how many items it has in the language (german, english)
-#   PREFIX_<version>_<language>_<n> the n-th item, from 1, its lines parted by newlines
-# Anything the format does not allow is a fatal error naming the line.
+#   PREFIX_<version>_day            its release day, YYYY-MM-DD
+#   PREFIX_<version>_<language>     its number of items in that language (german, english)
+#   PREFIX_<version>_<language>_<n> item n (from 1), its lines joined by newlines
+# Anything the format forbids is a fatal error that names the line.
 function(tavrin_read_news prefix)
     cmake_path(SET news NORMALIZE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../NEWS.md")
     if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -26,7 +26,7 @@ function(tavrin_read_news prefix)
     set(language "")
     set(in_comment OFF)
     set(number 0)
-    # Line by line, without CMake's lists, which would read a ';' or '[' in a line.
+    # Split by hand, not as a CMake list, which would misread a ';' or '[' in a line.
     while(NOT rest STREQUAL "")
         math(EXPR number "${number} + 1")
         string(FIND "${rest}" "\n" end)
@@ -107,7 +107,7 @@ function(tavrin_read_news prefix)
                 message(FATAL_ERROR "${where}: an item's line has no spaces before or after "
                                     "its text, and is not empty")
             endif()
-            # Characters, not bytes: UTF-8's continuation bytes do not count.
+            # Count characters, not bytes: drop UTF-8 continuation bytes first.
             string(REGEX REPLACE "[${first_continuation}-${last_continuation}]" "" letters
                    "${text}")
             string(LENGTH "${letters}" length)
@@ -144,7 +144,7 @@ function(tavrin_read_news prefix)
     set(${prefix}_versions "${versions}" PARENT_SCOPE)
 endfunction()
 
-# Each version has items in both languages.
+# Fails unless the version has items in both languages.
 macro(_tavrin_news_check_version version where)
     foreach(_language german english)
         if(${prefix}_${version}_${_language} EQUAL 0)
@@ -154,7 +154,7 @@ macro(_tavrin_news_check_version version where)
     endforeach()
 endmacro()
 
-# The day is one of the calendar.
+# Fails unless the date exists in the calendar.
 function(_tavrin_news_check_day year month day where)
     math(EXPR year "${year}")
     math(EXPR month "${month}") # "08" is eight
@@ -176,7 +176,7 @@ function(_tavrin_news_check_day year month day where)
     message(FATAL_ERROR "${where}: the release's day is no day of the calendar")
 endfunction()
 
-# tavrin_require_news_of(VERSION): a fatal error unless NEWS.md's newest section is VERSION's.
+# tavrin_require_news_of(VERSION): fails unless NEWS.md's newest section is for VERSION.
 function(tavrin_require_news_of version)
     tavrin_read_news(news)
     list(GET news_versions 0 newest)

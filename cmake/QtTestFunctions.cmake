@@ -1,16 +1,16 @@
-# Read by CTest before the tests run, from the file that tavrin_add_qt_window_run writes for each
-# run of a Qt test program (cmake/TavrinTests.cmake): adds one test for each of the program's
-# test functions, named <Class>.<Function> with the function's first letter in capitals, as
-# GoogleTest names its cases (Form1Test.EnterConvertsInTheInputBoxAndInTheLists), so that one
-# ctest -R runs one behaviour of either front end.
+# Included by CTest before the tests run, from the file tavrin_add_qt_window_run writes for each
+# Qt test program (cmake/TavrinTests.cmake). Adds one test per test function, named like
+# GoogleTest's cases: <Class>.<Function> with a capital first letter
+# (Form1Test.EnterConvertsInTheInputBoxAndInTheLists). So one ctest -R runs a behaviour in both
+# front ends.
 cmake_minimum_required(VERSION 3.25)
 
 # tavrin_add_qt_test_functions(CMAKE cmake PROGRAM program TESTS_FILE file INCLUDE_FILE file
 #                              ENVIRONMENT variable=value ... LABELS label ...
 #                              [SUFFIX suffix] [FUNCTIONS function ...])
-# The functions are those the program lists (its -datatags: the class, each function and its
-# data rows), or only FUNCTIONS. The tests are written to TESTS_FILE, and listed again only when
-# the program or INCLUDE_FILE is newer than it.
+# The functions are those the program lists with -datatags (class, function, data rows), or
+# FUNCTIONS if given. The tests are written to TESTS_FILE, and listed again only when the
+# program or INCLUDE_FILE is newer than it.
 function(tavrin_add_qt_test_functions)
     cmake_parse_arguments(arg "" "CMAKE;PROGRAM;TESTS_FILE;INCLUDE_FILE;SUFFIX"
                           "ENVIRONMENT;LABELS;FUNCTIONS" ${ARGN})
@@ -26,7 +26,7 @@ function(tavrin_add_qt_test_functions)
         return()
     endif()
 
-    # CMake's own env sets the variables for the program alone, not for the tests CTest runs.
+    # cmake -E env sets the variables for this listing only, not for the tests CTest runs.
     execute_process(COMMAND "${arg_CMAKE}" -E env ${arg_ENVIRONMENT}
                             "${arg_PROGRAM}" -datatags
                     OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE status
@@ -47,8 +47,8 @@ function(tavrin_add_qt_test_functions)
     list(REMOVE_DUPLICATES functions)
     string(REGEX REPLACE ".*::" "" class "${class}") # without its namespace
     if(arg_FUNCTIONS)
-        # A function named here that the program does not have fails as its test, as Qt Test
-        # says when asked for a function it does not know.
+        # A named function that the program lacks becomes a failing test: Qt Test fails on an
+        # unknown function.
         set(functions ${arg_FUNCTIONS})
     endif()
 

@@ -1,32 +1,31 @@
-# What a build setting must be for every file to carry it: the web addresses are handed to
-# xdg-open and ShellExecute and stand as one token in the RPM recipe, every text is written into
-# XML, and a name stands on one line of the About window. Also what a release refuses to
-# publish: a setting still at its default, or at an example domain.
+# Checks that build settings fit every file they go into: web addresses go to xdg-open and
+# ShellExecute and must be one token in the RPM recipe, every text goes into XML, and a name
+# must fit on one line of the About window. Also finds what a release must not publish: a
+# setting still at its default, or at an example domain.
 include_guard(GLOBAL)
 
-# The longest name a line holds, in characters.
+# The longest name that fits on a line, in characters.
 set(TAVRIN_LONGEST_NAME 80)
 
-# tavrin_atom_characters(OUT): the characters of RFC 5322's atoms, with every byte of a letter
-# beyond ASCII in UTF-8 (RFC 6532), as a regular expression's class holds them (the hyphen
-# first, where it is no range).
+# tavrin_atom_characters(OUT): RFC 5322's atom characters plus every non-ASCII UTF-8 byte
+# (RFC 6532), as the inside of a regex class (hyphen first, so it is not a range).
 function(tavrin_atom_characters out)
     string(ASCII 128 first)
     string(ASCII 255 last)
     set(${out} "-A-Za-z0-9!#$%&'*+/=?^_`{|}~${first}-${last}" PARENT_SCOPE)
 endfunction()
 
-# tavrin_email_address_pattern(OUT): a regular expression of an e-mail address: RFC 5322's
-# dot-atom, an @ and a domain name.
+# tavrin_email_address_pattern(OUT): a regex for an e-mail address: RFC 5322's dot-atom, an @
+# and a domain name.
 function(tavrin_email_address_pattern out)
     tavrin_atom_characters(atext)
     set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
     set(${out} "^[${atext}]+(\\.[${atext}]+)*@${label}(\\.${label})*$" PARENT_SCOPE)
 endfunction()
 
-# tavrin_utf8_length(OUT VALUE): the number of characters of VALUE where it is valid UTF-8
-# (no overlong forms, no surrogates, nothing beyond U+10FFFF); -1 where it is not. Read as hex,
-# one byte a word, so that each sequence is matched from its first byte.
+# tavrin_utf8_length(OUT VALUE): the number of characters in VALUE if it is valid UTF-8 (no
+# overlong forms, surrogates or code points above U+10FFFF), else -1. Works on hex, one byte per
+# word, so that each sequence is matched from its first byte.
 function(tavrin_utf8_length out value)
     string(HEX "${value}" hex)
     string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
@@ -52,10 +51,10 @@ function(tavrin_utf8_length out value)
 endfunction()
 
 # tavrin_refuse_unfit_settings([WEB_ADDRESSES VARIABLE ...] [EMAIL_ADDRESSES VARIABLE ...]
-#                              [NAMES VARIABLE ...] [TEXTS VARIABLE ...]): a fatal error naming
-# each setting that is not what its kind must be. Every one of them is valid UTF-8; a web
-# address is an http:// or https:// address of a host, without spaces; an e-mail address is
-# one (tavrin_email_address_pattern); a name has at most TAVRIN_LONGEST_NAME characters.
+#                              [NAMES VARIABLE ...] [TEXTS VARIABLE ...]): fails, naming each
+# setting that does not fit its kind. All must be valid UTF-8. A web address is http:// or
+# https:// with a host and no spaces; an e-mail address matches tavrin_email_address_pattern;
+# a name has at most TAVRIN_LONGEST_NAME characters.
 function(tavrin_refuse_unfit_settings)
     cmake_parse_arguments(PARSE_ARGV 0 setting "" "" "WEB_ADDRESSES;EMAIL_ADDRESSES;NAMES;TEXTS")
     set(host "[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?")
@@ -90,12 +89,11 @@ function(tavrin_refuse_unfit_settings)
     endif()
 endfunction()
 
-# tavrin_placeholder_settings(OUT VARIABLE ...): those of the settings that a release must not
-# publish as they are, a line each that says why ("TAVRIN_HOMEPAGE is https://www.example.org,
-# an example domain"); empty where there are none. Refused are a web address whose host, or an
-# e-mail address whose domain, is one of the example domains (example.org, .com and .net and the
-# names under them, which RFC 2606 keeps for examples), the id org.example.*, and the author's
-# name of the defaults.
+# tavrin_placeholder_settings(OUT VARIABLE ...): the settings a release must not publish as
+# they are, one line each saying why ("TAVRIN_HOMEPAGE is https://www.example.org, an example
+# domain"); empty if none. Refused: a web or e-mail address at an example domain (example.org,
+# .com, .net and their subdomains, reserved by RFC 2606), the id org.example.*, and the
+# default author's name.
 function(tavrin_placeholder_settings out)
     set(example_domain "(^|[@.])example\\.(org|com|net)(:[0-9]*|>|$)")
     set(placeholders "")

@@ -1,7 +1,6 @@
-# The files that carry the build settings, each made from its template with the settings
-# escaped for that kind of file. The caller has PROJECT_VERSION (and its parts) and the
-# TAVRIN_* settings set; the build calls these, and so does the test that feeds them awkward
-# values (in script mode, without a project).
+# Writes the files that carry the build settings, each from its template, with the settings
+# escaped for that kind of file. The caller sets PROJECT_VERSION (and its parts) and the
+# TAVRIN_* settings. Used by the build, and in script mode by the test that feeds odd values.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/EscapeSettings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SettingChecks.cmake)
@@ -40,15 +39,15 @@ function(tavrin_configure_resource_script output icon)
     tavrin_rights_notice(tavrin_copyright_year holder)
     tavrin_escape(rc tavrin_holder_rc "${holder}")
     tavrin_escape(rc icon_file_rc "${icon}")
-    # The icon's ID, as the Win32 windows load it.
+    # The icon's resource ID, shared with the Win32 windows that load it.
     cmake_path(SET resource_ids NORMALIZE
                "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../ui/win32/resource_ids.h")
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/windows/einheitenumrechner.rc.in
                    ${output} @ONLY)
 endfunction()
 
-# The Debian package's copyright file, in Debian's machine-readable format: the rights
-# notice's holder, and the licence with its terms where there is a text of them.
+# The Debian copyright file, in Debian's machine-readable format: the rights notice's holder,
+# and the licence, with its terms when its text is known.
 function(tavrin_configure_debian_copyright output)
     tavrin_rights_notice(tavrin_copyright_year tavrin_copyright_holder)
     set(tavrin_upstream_contact "${TAVRIN_AUTHOR_NAME} <${TAVRIN_AUTHOR_EMAIL}>")
@@ -63,10 +62,9 @@ function(tavrin_configure_debian_copyright output)
                    @ONLY)
 endfunction()
 
-# The Windows packages' LIESMICH.txt, which names the licence in German words, and
-# LICENSE.txt beside it with the licence's text where there is one (empty LICENSE_TEXT_OUT
-# where not). Both in UTF-8 with a byte-order mark, by which older Notepads tell it from the
-# ANSI code page, and with Windows' line ends.
+# The Windows packages' LIESMICH.txt, naming the licence in German, and next to it LICENSE.txt
+# with the licence text if there is one (else LICENSE_TEXT_OUT is empty). Both are UTF-8 with a
+# byte-order mark, so that older Notepads do not read them as the ANSI code page, and use CRLF.
 function(tavrin_configure_windows_texts folder licence_text_out)
     tavrin_rights_notice(tavrin_copyright_year tavrin_copyright_holder)
     tavrin_licence_names("${TAVRIN_LICENSE}" debian tavrin_license_words)
@@ -80,11 +78,11 @@ function(tavrin_configure_windows_texts folder licence_text_out)
     string(ASCII 239 187 191 byte_order_mark)
     if(NOT file STREQUAL "")
         set(tavrin_licence_text_note " (ihr Wortlaut steht in LICENSE.txt)")
-        # The text as it stands, unlike a configured file's (which would read @...@ in it).
+        # Copied as it is: configure_file would replace any @...@ in it.
         file(READ "${file}" text)
         string(REPLACE "\r\n" "\n" text "${text}")
         string(REPLACE "\n" "\r\n" text "${byte_order_mark}${text}")
-        # Written only when it changes; compared as bytes, since file(READ) drops a CR.
+        # Write only on change. Compare as bytes, since file(READ) drops a CR.
         string(HEX "${text}" new)
         set(old "")
         if(EXISTS ${folder}/LICENSE.txt)
@@ -109,19 +107,17 @@ endfunction()
 
 # tavrin_debian_maintainer(OUT): the Maintainer of the Debian package, "Name <address>".
 #
-# TAVRIN_MAINTAINER, where it is given, is taken only as Debian's tools read it, one name and one
-# address; anything else is a fatal error. The name is plain words (none of the characters that
-# quote, group or separate in a mail header: , " ( ) < > [ ] : ; @ \) or one quoted string, the
-# address one as below.
+# If TAVRIN_MAINTAINER is set, it must be what Debian's tools read: one name and one address,
+# else it is a fatal error. The name is plain words (none of , " ( ) < > [ ] : ; @ \, which
+# quote, group or separate in a mail header) or one quoted string; the address as below.
 #
-# Where it is empty, it is made of the author's name and e-mail address, and any name the other
-# files take makes one: the name stands as it is where it is words of RFC 5322's atoms (letters
-# of any script, digits and ! # $ % & ' * + - / = ? ^ _ ` { | } ~), and in quotes otherwise,
-# with its backslashes and quotes escaped (RFC 5322's quoted string, which Debian's policy
-# allows); spaces around it are left out. Where the address is none (RFC 5322's dot-atom, an
-# @ and a domain name) or the name is empty, no Maintainer can be made: OUT is empty, a warning
-# says so, and the build goes on; only the Debian package then cannot be made (cpack refuses
-# it) until TAVRIN_MAINTAINER is set.
+# If it is empty, it is made from the author's name and e-mail address, and every name the other
+# files accept works. A name of RFC 5322 atoms (letters of any script, digits and
+# ! # $ % & ' * + - / = ? ^ _ ` { | } ~) stays as it is; any other goes in quotes, with
+# backslashes and quotes escaped (RFC 5322's quoted string, which Debian policy allows).
+# Surrounding spaces are dropped. If the address is invalid (not RFC 5322's dot-atom, an @ and a
+# domain name) or the name is empty, OUT is empty and a warning says so. The build goes on; only
+# the Debian package cannot be made (cpack refuses it) until TAVRIN_MAINTAINER is set.
 function(tavrin_debian_maintainer out)
     tavrin_atom_characters(atext)
     tavrin_email_address_pattern(address_pattern)
@@ -168,9 +164,9 @@ function(tavrin_debian_maintainer out)
     set(${out} "${name} <${address}>" PARENT_SCOPE)
 endfunction()
 
-# The build settings, each a cache variable of the same name: what the About window shows, what
-# the packages carry, and where the release is published. Given again as they are to the builds
-# that the RPM recipe and the PKGBUILD make, so that those carry the same.
+# The build settings, each a cache variable of that name: what the About window shows, what the
+# packages carry, and where the release is published. The RPM recipe and the PKGBUILD pass them
+# unchanged to their own builds, so that those carry the same.
 set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRIN_APP_ID
                     TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL
                     TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
@@ -222,15 +218,15 @@ function(tavrin_configure_channel_files folder)
     set(homepage "${TAVRIN_HOMEPAGE}")
     set(license "${TAVRIN_LICENSE}")
     set(app_id "${TAVRIN_APP_ID}")
-    tavrin_rights_notice(year holder) # the publisher, as the installer's entry names it
+    tavrin_rights_notice(year holder) # the publisher named in the installer's entry
     tavrin_release_date(DAY tavrin_release_day)
-    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # who signs the changelog's entries
+    if(NOT DEFINED TAVRIN_DEBIAN_MAINTAINER) # signs the changelog entries
         tavrin_debian_maintainer(TAVRIN_DEBIAN_MAINTAINER)
     endif()
     string(TOUPPER "${tavrin_setup_sha256}" tavrin_setup_sha256_upper)
 
-    # The settings as arguments of cmake in a shell script, one -D a line, for the RPM recipe and
-    # for the PKGBUILD with their indents (joined as text: a setting may hold a semicolon).
+    # The settings as cmake -D arguments in a shell script, one per line, indented for the RPM
+    # recipe and the PKGBUILD. Joined as text, not a list: a setting may contain a semicolon.
     set(settings_for_rpm "")
     set(settings_shell "")
     foreach(setting IN LISTS TAVRIN_SETTINGS)
@@ -258,7 +254,7 @@ function(tavrin_configure_channel_files folder)
         set(license_file_shell [[install -Dm644 "$pkgname-$pkgver/LICENSE" -t "$pkgdir/usr/share/licenses/$pkgname/"]])
     endif()
     tavrin_rpm_changelog(changelog_rpm)
-    # Named as rpm's tools expect it: rpmlint lints a recipe by its suffix, .spec.
+    # Named .spec: rpmlint recognises a recipe by that suffix.
     configure_file(${templates}/rpm/${name}.rpm-recipe.in ${folder}/rpm/${name}.spec @ONLY)
 
     # The PKGBUILD is a bash script.

@@ -1,23 +1,22 @@
-# How a test of each kind is registered with CTest: a GoogleTest program and a Qt window test,
-# each case or test function a test of its own (the Qt one at one or more screen scales, and
-# further runs of some of its functions), and a script or other command. Every test gets one or
-# more labels (core, forms, launcher, windows, program, pictures, build, package), so that one
-# kind runs alone: ctest -L core.
+# Registers tests with CTest: GoogleTest programs and Qt window tests (one CTest test per case
+# or test function; Qt tests at one or more screen scales, some functions run again), and
+# scripts or other commands. Each test gets labels (core, forms, launcher, windows, program,
+# pictures, build, package), so that one kind can run alone: ctest -L core.
 include_guard(GLOBAL)
 include(GoogleTest)
 
 # tavrin_add_gtest(TARGET SOURCES file ... LIBRARIES library ... LABELS label ...
 #                  [INCLUDES folder ...] [OWN_MAIN] [ALONE] [RUN_SERIAL] [NO_PRETTY_VALUES])
-# A GoogleTest program, each of its cases a CTest test of its own, so that a failure names it and
-# one case runs alone (ctest -R). GoogleTest's main unless OWN_MAIN; NO_PRETTY_VALUES keeps a
-# parameterised case's name as its program names it instead of the printed value.
-# ALONE, for programs with windows: in a cross build each case runs under Wine on a display and
-# with a Wine server of its own (tools/wine-run-alone), so that cases run side by side (ctest -j)
-# share no focus, foreground window, input, screen, clipboard or registry. RUN_SERIAL only for
-# cases that need the whole machine.
-# The cases are listed when ctest runs rather than after the build (PRE_TEST): in a cross build
-# only then is the emulator (Wine, with its prefix and a display) there to run the lister. Its
-# first start in a prefix can take Wine a while, hence the generous time allowed for the listing.
+# A GoogleTest program with each case as its own CTest test, so that a failure names the case
+# and one case can run alone (ctest -R). Uses GoogleTest's main unless OWN_MAIN.
+# NO_PRETTY_VALUES keeps a parameterised case's name as the program gives it, not the value.
+# ALONE, for programs with windows: in a cross build each case runs under Wine with its own
+# display and Wine server (tools/wine-run-alone), so that cases run in parallel (ctest -j) share
+# no focus, foreground window, input, screen, clipboard or registry. RUN_SERIAL only for cases
+# that need the whole machine.
+# Cases are listed when ctest runs, not after the build (PRE_TEST): in a cross build only then
+# is the emulator (Wine with its prefix and a display) there to run the lister. Wine's first
+# start in a prefix can be slow, hence the generous listing timeout.
 function(tavrin_add_gtest target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN;ALONE;RUN_SERIAL;NO_PRETTY_VALUES" ""
                           "SOURCES;LIBRARIES;LABELS;INCLUDES")
@@ -52,9 +51,9 @@ endfunction()
 
 # tavrin_add_qt_window_test(NAME LIBRARIES library ... LABELS label ... [SOURCES file ...]
 #                           [SCALES percent ...])
-# A Qt test program (NAME.cpp unless SOURCES says otherwise) of the windows on Qt's offscreen
-# platform, which needs no display, each of its test functions a CTest test of its own at each
-# screen scale (100 unless SCALES says otherwise), as tavrin_add_qt_window_run registers them.
+# A Qt window test program (NAME.cpp unless SOURCES is given) on Qt's offscreen platform, which
+# needs no display. Each test function becomes a CTest test at each screen scale (default 100),
+# registered by tavrin_add_qt_window_run.
 function(tavrin_add_qt_window_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;SCALES")
     if(NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
@@ -75,16 +74,15 @@ function(tavrin_add_qt_window_test name)
 endfunction()
 
 # tavrin_add_qt_window_run(PROGRAM program SCALE percent LABELS label ... [FUNCTIONS function ...])
-# The test functions of a Qt window test's program (all, or FUNCTIONS) at a screen scale, with
-# Qt scaling everything by that factor as on such a screen: each a test of its own, named as
-# GoogleTest names a case, <Class>.<Function> with the function's first letter in capitals,
-# and _<percent>_percent after it at another scale than 100
-# (TextFitTest.TheWindowsScaleWithTheScreen_200_percent). So a failure names its function, one
-# function runs alone, and one ctest -R runs one behaviour on both front ends (the Win32 tests'
-# cases are named alike).
-# The functions are listed when ctest runs rather than after the build, as tavrin_add_gtest's
-# cases are: in the environment the tests run in (the sanitize preset's sanitizer options
-# among it), so that no instrumented program runs during the build without them.
+# The test functions of a Qt window test program (all, or FUNCTIONS) at one screen scale, with
+# Qt scaling everything by that factor as on such a screen. Each becomes its own test, named
+# like a GoogleTest case: <Class>.<Function> with a capital first letter, plus _<percent>_percent
+# at a scale other than 100 (TextFitTest.TheWindowsScaleWithTheScreen_200_percent). So a failure
+# names its function, one function can run alone, and one ctest -R runs a behaviour in both
+# front ends (the Win32 tests use the same names).
+# Like tavrin_add_gtest's cases, the functions are listed when ctest runs, not after the build:
+# in the tests' own environment (with the sanitize preset's sanitizer options), so that no
+# instrumented program runs without them during the build.
 function(tavrin_add_qt_window_run)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "PROGRAM;SCALE" "LABELS;FUNCTIONS")
     if(NOT arg_PROGRAM OR NOT arg_SCALE OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
@@ -127,9 +125,8 @@ tavrin_add_qt_test_functions(
 endfunction()
 
 # tavrin_add_test(NAME COMMAND command argument ... LABELS label ... [SKIPPABLE] [RUN_SERIAL])
-# A test that is a command of its own, most often one of the tests' scripts. SKIPPABLE: its exit
-# status 77 means skipped, as the scripts end when something they need (Xvfb, a window manager,
-# ...) is not installed.
+# A test that runs a command, usually one of the test scripts. SKIPPABLE: exit status 77 means
+# skipped, as the scripts exit when something they need (Xvfb, a window manager, ...) is missing.
 function(tavrin_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "SKIPPABLE;RUN_SERIAL" "" "COMMAND;LABELS")
     if(NOT arg_COMMAND OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)

@@ -26,8 +26,8 @@ struct RuleRow {
 
 using namespace unit;
 
-// The constants are the program's own, rounded as they stand (0.621 miles to the kilometre,
-// 0.555555 for five ninths); its results are the ones these constants give.
+// The constants are rounded on purpose (0.621 miles per km, 0.555555 for 5/9): the results
+// must be exactly the ones these constants give.
 constexpr auto ruleTable = std::to_array<RuleRow>({
     // source      target       steps
     {Km, Meilen, rule(times(0.621))},
@@ -92,8 +92,7 @@ constexpr auto ruleTable = std::to_array<RuleRow>({
 static_assert(ruleTable.size() <= std::numeric_limits<std::int8_t>::max(),
               "a row's position has to fit the pair index");
 
-// Every ordered pair of different units of one category has exactly one rule, and no other pair
-// has any.
+// Each ordered pair of different units in one category needs exactly one rule; other pairs none.
 constexpr std::size_t rulesWanted(std::size_t source, std::size_t target) {
     return source != target && unitTable[source].category == unitTable[target].category;
 }
@@ -105,8 +104,8 @@ constexpr std::size_t rulesFound(std::size_t source, std::size_t target) {
     return rules;
 }
 
-// Fails once for each wrong pair, naming it: "RuleCount<ListText<'K', 'm'>, ListText<'c', 'm'>,
-// 0, 1>" is a missing rule, "..., 1, 0>" one between categories or from a unit to itself.
+// The compile error names each wrong pair. "RuleCount<ListText<'K', 'm'>, ListText<'c', 'm'>,
+// 0, 1>" is a missing rule; "..., 1, 0>" is a rule across categories or from a unit to itself.
 template <typename Source, typename Target, std::size_t found, std::size_t wanted>
 struct RuleCount {
     static_assert(found == wanted, "ruleTable has the wrong number of rules for this pair");
@@ -121,7 +120,7 @@ template <std::size_t... pair> constexpr bool eachPairChecked(std::index_sequenc
 }
 static_assert(eachPairChecked(std::make_index_sequence<unitCount * unitCount>{}));
 
-// The table as a square, so that findRule is a lookup: the row of each pair, or -1.
+// The rule's row for each (source, target) pair, or -1, so that findRule is one lookup.
 using PairIndex = std::array<std::array<std::int8_t, unitCount>, unitCount>;
 
 constexpr PairIndex makePairIndex() {
@@ -147,7 +146,7 @@ std::optional<double> applyRule(const ConversionRule& rule, double x) {
         case Operator::Subtract: x -= step.constant; break;
         }
     }
-    // An infinity or NaN stays one through every later step, so one test at the end covers all.
+    // Infinity and NaN survive every later step, so one check at the end is enough.
     if (!std::isfinite(x))
         return std::nullopt;
     return x;
@@ -160,7 +159,7 @@ RuleLookup findRule(UnitIndex source, UnitIndex target) {
     if (!isUnit(target) || unitTable[target].category != category)
         return CategoryMessage{categoryMessage(category)};
     const std::int8_t row = pairIndex[source][target];
-    if (row < 0) // source == target: not this lookup's to answer, and no rule exists for it
+    if (row < 0) // only source == target, which the caller handles
         return NoRule{};
     return ruleTable[row].rule;
 }

@@ -1,4 +1,4 @@
-// The convert action apart from any window: input text and two units in, what to show out.
+// The convert action without a window: takes the input text and two units, says what to show.
 #pragma once
 
 #include "unit_catalogue.h"
@@ -9,7 +9,7 @@
 namespace tavrin {
 
 inline constexpr std::string_view invalidNumberMessage = "Ungültige Zahl";
-// A number, or the result of its conversion, of a magnitude beyond the doubles.
+// For an input number, or its result, too large for a double.
 inline constexpr std::string_view numberTooLargeMessage = "Die Zahl ist zu groß.";
 inline constexpr std::string_view resultTooLargeMessage = "Das Ergebnis ist zu groß.";
 
@@ -25,10 +25,9 @@ struct ConvertOutcome {
     friend bool operator==(const ConvertOutcome&, const ConvertOutcome&) = default;
 };
 
-// The input is checked before anything else, equal units copy it unread, and only a rule
-// reads it as a number. A number that does not read, or one or a result too large for a
-// double, is Rejected like a disallowed character, so that the user is told rather than left
-// guessing; each says which it is. A magnitude too small for a double converts as zero.
+// Checks the input first. Equal units copy it as it is; only a rule reads it as a number.
+// An unreadable number, or a number or result too large for a double, is Rejected with its own
+// message, so the user learns what went wrong. A value too small for a double becomes zero.
 ConvertOutcome convertRequest(std::string_view text, UnitIndex source, UnitIndex target);
 
 } // namespace tavrin

@@ -37,7 +37,7 @@ public:
         multiply(rest);
     }
 
-    // Divides by the divisor and gives the remainder.
+    // Divides in place and returns the remainder.
     std::uint32_t divide(std::uint32_t divisor) {
         std::uint64_t remainder = 0;
         for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
@@ -51,7 +51,7 @@ public:
 
     bool isZero() const { return limbs.empty(); }
 
-    // In decimal, without leading zeros; empty for zero. Takes the integer apart.
+    // The number in decimal, without leading zeros (empty for zero). Leaves the integer at zero.
     std::string takeDecimal() {
         std::string reversed;
         while (!isZero()) {
@@ -73,8 +73,8 @@ private:
     std::vector<std::uint32_t> limbs;
 };
 
-// Rounds the digits to `significant` of them, half to even; true when the rounding carried
-// out of the first digit ("999" to "1000").
+// Rounds to `significant` digits, half to even. True when the carry adds a digit in front
+// ("999" becomes "1000").
 bool roundDigits(std::string& digits, std::size_t significant) {
     if (digits.size() <= significant)
         return false;
@@ -114,8 +114,7 @@ DecimalDigits decimalDigits(double value, int significant) {
     if (mantissa == 0)
         return result;
 
-    // A negative power of two is a power of five over the same power of ten, so that
-    // |value| = integer × 10^decimalExponent.
+    // 2^-n = 5^n / 10^n, so |value| = integer × 10^decimalExponent with an exact integer.
     BigInteger integer(mantissa);
     int decimalExponent = 0;
     if (binaryExponent >= 0) {

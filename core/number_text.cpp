@@ -22,8 +22,8 @@ bool checkNumberText(std::string_view text) {
 }
 
 std::optional<double> readNumber(std::string_view text) {
-    // The grammar is checked here and not left to from_chars, which would also take
-    // "inf", "nan", exponents and a trailing point.
+    // Check the form here: from_chars alone would also accept "inf", "nan", exponents and
+    // a trailing point.
     std::string_view rest = text;
     const bool negative = !rest.empty() && rest.front() == '-';
     if (negative)
@@ -46,8 +46,8 @@ std::optional<double> readNumber(std::string_view text) {
     const auto [end, error] =
         std::from_chars(c.data(), c.data() + c.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
-        // With no exponent in the text, a value is too large exactly when its whole part has a
-        // digit other than zero; otherwise it is too small and reads as zero.
+        // The text has no exponent, so it is too large if its whole part has a non-zero digit.
+        // Otherwise it is too small and reads as zero.
         const double magnitude = whole.find_first_not_of('0') != std::string_view::npos
                                      ? std::numeric_limits<double>::infinity()
                                      : 0.0;
@@ -67,8 +67,8 @@ std::string writeNumber(double value) {
     const int exponent = d.pointAfter - 1; // of the first digit
     const int digits = int(d.digits.size());
     std::string text = d.negative ? "-" : "";
-    // Small magnitudes are written in full as long as that needs no more than 15 places after
-    // the comma, or 14 for a single digit, as the automation conversion does.
+    // Like the Windows automation conversion, write small values in full if that takes at most
+    // 15 places after the comma (14 for a single digit).
     const int places = -exponent + digits - 1;
     const bool inFull = exponent >= -4 || places <= (digits == 1 ? 14 : 15);
     if (exponent < 0 && inFull) {

@@ -9,18 +9,16 @@
 
 namespace tavrin {
 
-// True when every character is a digit, a comma or a minus sign, wherever they stand and
-// however many there are; the empty text passes. The text is UTF-8: any character beyond
-// ASCII is made of bytes of 0x80 and up, so it fails just as its UTF-16 code units would.
+// True when every character is a digit, a comma or a minus sign, in any order and number;
+// the empty text passes. In UTF-8 every non-ASCII byte is 0x80 or more, so those fail too.
 bool checkNumberText(std::string_view text);
 
 // Reads an optional "-", digits, and an optional "," with more digits; at least one digit.
-// Correctly rounded: a value beyond the doubles reads as an infinity of its sign, one too
-// small for them as zero of its sign.
+// Correctly rounded. Too large gives a signed infinity; too small gives a signed zero.
 std::optional<double> readNumber(std::string_view text);
 
-// The general number form with 15 significant digits, as the Windows automation conversion
-// writes a double: "0,621", "144", "1E+15", "5,6789E-12". The value must be finite.
+// Writes a double as the Windows automation conversion does, general form with 15 significant
+// digits: "0,621", "144", "1E+15", "5,6789E-12". The value must be finite.
 std::string writeNumber(double value);
 
 // The most characters writeNumber writes: a minus sign, 15 significant digits with the comma

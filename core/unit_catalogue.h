@@ -21,9 +21,9 @@ struct UnitRow {
     UnitCategory category;
 };
 
-// The position of a row is its UnitIndex; both unit lists are filled from this table alone.
-// A new row needs its rules (the build names each pair without one), two worked cases for each
-// (EveryRuleHasWorkedOutCases names them) and its place in the texts that list the units
+// A row's position is its UnitIndex; both unit lists are filled from this table alone.
+// A new row needs its rules (the build names each missing pair), two worked cases per rule
+// (EveryRuleHasWorkedOutCases names missing ones) and an entry in the texts that list the units
 // (texts_list_the_catalogue).
 inline constexpr auto unitTable = std::to_array<UnitRow>({
     // list text      category
@@ -48,8 +48,8 @@ inline constexpr std::size_t unitCount = std::size(unitTable);
 static_assert(unitCount <= std::size_t(std::numeric_limits<UnitIndex>::max()),
               "every position has to fit a UnitIndex");
 
-// The position of the row with this list text, found when compiling, so that a row put in
-// anywhere moves every name with its unit. A text that no row has does not compile.
+// The row with this list text, found at compile time, so that the names below stay right when
+// a row is inserted. An unknown text does not compile.
 consteval UnitIndex unitIndexOf(std::string_view listText) {
     for (std::size_t i = 0; i < unitCount; ++i)
         if (unitTable[i].listText == listText)
@@ -57,7 +57,7 @@ consteval UnitIndex unitIndexOf(std::string_view listText) {
     throw "no row of unitTable has this list text";
 }
 
-// Names for the positions, so that tables elsewhere read as units rather than numbers.
+// Named positions, so that tables elsewhere read as units, not numbers.
 namespace unit {
 inline constexpr UnitIndex Km = unitIndexOf("Km");
 inline constexpr UnitIndex Meilen = unitIndexOf("Meilen");
@@ -75,8 +75,8 @@ inline constexpr UnitIndex Kg = unitIndexOf("Kg");
 inline constexpr UnitIndex Pound = unitIndexOf("Pound(Lbs)");
 } // namespace unit
 
-// A unit's list text as a type, ListText<'K', 'm'>, so that a compile error names the unit:
-// compilers print a type's template arguments, not a string's value.
+// A unit's list text as a type, ListText<'K', 'm'>, so that compile errors name the unit:
+// compilers print template arguments, not string values.
 template <char... characters> struct ListText {};
 
 namespace detail {
@@ -96,7 +96,7 @@ constexpr std::size_t rowsWithListText(std::string_view listText) {
     return rows;
 }
 
-// A text in two rows would show twice in the lists, and unitIndexOf would find only the first.
+// A duplicate text would show twice in the lists, and unitIndexOf would find only the first.
 template <typename Text, std::size_t rows> struct ListTextStandsOnce {
     static_assert(rows == 1, "two rows of unitTable have this list text");
 };
@@ -114,8 +114,7 @@ constexpr bool isUnit(UnitIndex index) {
     return index >= 0 && static_cast<std::size_t>(index) < unitCount;
 }
 
-// What the output box shows when a unit of a category is asked to become one of another,
-// in the order of UnitCategory.
+// Shown in the output box when the target is in another category; indexed by UnitCategory.
 inline constexpr std::array<std::string_view, 4> categoryMessages{
     "Keine Längeneinheit!",       // Length
     "Keine Gradeinheit!",         // Temperature

@@ -7,8 +7,8 @@ namespace {
 
 constexpr char32_t notDecoded = U'\uFFFD';
 
-// One character of a UTF-8 text at a time. A byte that starts no well-formed character reads
-// as U+FFFD, which no list text holds.
+// Reads UTF-8 one code point at a time. A malformed character reads as U+FFFD, which no list
+// text contains.
 class CodePoints {
 public:
     explicit CodePoints(std::string_view text) : text(text) {}
@@ -36,16 +36,15 @@ private:
     std::size_t at = 0;
 };
 
-// Capitals as small letters, for the letters the list texts are written in and their
-// capitals: A to Z, and the Latin-1 letters from À to Þ ("É" as "é").
+// Lower case for A to Z and the Latin-1 capitals À to Þ ("É" to "é"): enough for the list
+// texts.
 constexpr char32_t smallLetter(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= U'\u00C0' && c <= U'\u00DE' && c != U'\u00D7'))
         return c + 0x20;
     return c;
 }
 
-// How far the typed text goes along the list text, capitals aside: whether it is all of it, or
-// the beginning of it.
+// Whether the typed text, ignoring case, is the whole list text or only its beginning.
 enum class Match { None, Beginning, Whole };
 
 Match match(std::string_view typed, std::string_view listText) {
@@ -59,7 +58,7 @@ Match match(std::string_view typed, std::string_view listText) {
     return listCharacters.atEnd() ? Match::Whole : Match::Beginning;
 }
 
-// The text without the spaces, tabs and no-break spaces around it.
+// The text without leading and trailing spaces, tabs and no-break spaces.
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view noBreak = "\u00A0";
     for (bool trimming = true; trimming;) {

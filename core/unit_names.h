@@ -1,5 +1,5 @@
-// Unit names as the user types them into a unit list's edit field: matched to a unit whatever
-// their capitals and the spaces around them, and completed to a unit's list text while typed.
+// Unit names typed into a unit list's edit field: matched to a unit ignoring case and
+// surrounding spaces, and completed to a unit's list text while typing.
 #pragma once
 
 #include "unit_catalogue.h"
@@ -8,14 +8,14 @@
 
 namespace tavrin {
 
-// The unit whose list text the typed text (UTF-8) is, capitals or not, with spaces, tabs and
-// no-break spaces before and after it or not: "km", " Km ", "°c" and "°RÉAUMUR" name units;
-// "Meile" and the empty text name none (noUnit).
+// The unit whose list text equals the typed UTF-8 text, ignoring case and surrounding spaces,
+// tabs and no-break spaces. "km", " Km ", "°c" and "°RÉAUMUR" name units; "Meile" and the
+// empty text give noUnit.
 UnitIndex unitNamed(std::string_view typed);
 
-// The first unit, in list order, whose list text begins with the typed text, capitals or not:
-// the unit the edit field completes the text to ("k" gives Km, "kg" Kg, "°" °F). noUnit for the
-// empty text and for a text that begins no unit's (one with a space before it, too).
+// The first unit in list order whose list text starts with the typed text, ignoring case:
+// what the edit field completes to ("k" gives Km, "kg" Kg, "°" °F). noUnit for the empty
+// text and for a text that starts no unit (also one with a leading space).
 UnitIndex unitCompleting(std::string_view typed);
 
 } // namespace tavrin

@@ -1,4 +1,4 @@
-// Arbitrary text and unit pairs through the convert action, checking what must always hold.
+// Feeds random text and unit pairs to the convert action and checks what must always hold.
 #include "convert_request.h"
 #include "number_text.h"
 
@@ -32,8 +32,7 @@ bool isCategoryMessage(std::string_view text) {
     return false;
 }
 
-// Mostly real selections (noUnit and every unit of the table), now and then something no list
-// would give.
+// Mostly real selections (noUnit or a unit of the table), sometimes an index no list gives.
 UnitIndex unitFrom(std::uint8_t byte) {
     constexpr int selections = int(tavrin::unitCount) + 1;
     return byte < 240 ? static_cast<UnitIndex>(byte % selections - 1)
@@ -57,8 +56,8 @@ void checkConvertRequest(std::string_view text, UnitIndex source, UnitIndex targ
         require(!tavrin::isUnit(source), "unchanged although a source unit is selected");
         break;
     case ConvertOutcome::Kind::Rejected: {
-        // The message follows from how the text reads: no number, a number beyond the doubles,
-        // or one whose result is.
+        // The message must match how the text reads: not a number, a number too large for a
+        // double, or a result too large.
         const std::optional<double> x = tavrin::readNumber(text);
         const std::string_view expected = !x               ? tavrin::invalidNumberMessage
                                           : std::isinf(*x) ? tavrin::numberTooLargeMessage
@@ -78,7 +77,7 @@ void checkConvertRequest(std::string_view text, UnitIndex source, UnitIndex targ
     }
 }
 
-// writeNumber must show the value %.15G shows, only in another form.
+// writeNumber must give the same value as %.15G, only formatted differently.
 void checkWriteNumber(double value) {
     if (!std::isfinite(value))
         return;

@@ -20,14 +20,13 @@ extern char** environ;
 namespace tavrin {
 namespace {
 
-// What the watcher writes when the opener ended otherwise than with a status of its own.
+// Written by the watcher when the opener did not exit normally (e.g. killed by a signal).
 constexpr unsigned char endedBySignal = 255;
-constexpr int notExecuted = 127; // as a shell says of a program it could not run
+constexpr int notExecuted = 127; // the shell's code for a program it could not run
 
-// The watcher: a child of the program that starts the opener as its own child, waits for it
-// and writes its exit status to the pipe. When the alarm rings first, the watcher ends without
-// a word and the opener, orphaned, goes on alone; the system reaps it. Between fork and exec
-// only calls that are safe there.
+// Runs in the forked watcher: starts the opener, waits for it and writes its exit status to the
+// pipe. If the alarm comes first, the watcher dies silently; the orphaned opener carries on and
+// the system reaps it. Runs after fork, so only async-signal-safe calls.
 [[noreturn]] void watchOpener(const char* path, char* const arguments[], int statusPipe,
                               unsigned seconds) {
     sigset_t none;
@@ -62,7 +61,7 @@ struct Watch {
     QSocketNotifier* notifier;
 };
 
-// The watcher has written or ended: reaps it, which waits no longer than its own end.
+// Reaps a watcher that has written or ended, so the wait is short.
 void endWatch(const Watch& watch) {
     while (waitpid(watch.watcher, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -72,13 +71,13 @@ void endWatch(const Watch& watch) {
 } // namespace
 
 struct SystemLauncher::Watches {
-    QObject notifiers; // owns them, also those whose deletion waits for the event loop
+    QObject notifiers; // parent of the notifiers, also those waiting for deleteLater
     std::list<Watch> running;
 
     ~Watches() {
         for (Watch& watch : running) {
             delete watch.notifier;
-            kill(watch.watcher, SIGKILL); // the watcher only: the opener goes on alone
+            kill(watch.watcher, SIGKILL); // only the watcher; the opener carries on
             endWatch(watch);
         }
     }
@@ -95,13 +94,13 @@ struct SystemLauncher::Watches {
         ssize_t read;
         while ((read = ::read(watch->statusPipe, &code, 1)) < 0 && errno == EINTR) {
         }
-        // Nothing to read: the watch ran out, and the opener is left alone.
+        // Nothing read: the watcher timed out and the opener is left alone.
         const bool failed = read == 1 && code != 0;
         watch->notifier->setEnabled(false);
-        watch->notifier->deleteLater(); // in its own signal: not deleted at once
+        watch->notifier->deleteLater(); // we are in its signal: no delete here
         endWatch(*watch);
         FailedLater failedLater = std::move(watch->failedLater);
-        running.erase(watch); // before telling, whose message box runs the event loop
+        running.erase(watch); // first: failedLater's message box runs the event loop
         if (failed && failedLater)
             failedLater();
     }
@@ -132,7 +131,7 @@ bool SystemLauncher::start(const ShellCommand& command, FailedLater failedLater)
     int statusPipe[2];
     if (pipe(statusPipe) != 0)
         return false;
-    // Not handed on to the opener, nor to any other program the program starts.
+    // Keep the pipe out of the opener and of any other program started later.
     fcntl(statusPipe[0], F_SETFD, FD_CLOEXEC);
     fcntl(statusPipe[1], F_SETFD, FD_CLOEXEC);
     const pid_t watcher = fork();

@@ -19,7 +19,7 @@ std::wstring windowsFolder() {
     return std::wstring(folder, length);
 }
 
-// A bare name is taken from the Windows folder, never from the current one or the PATH.
+// A bare name is looked up in the Windows folder, never in the current folder or the PATH.
 std::wstring programPath(const std::string& program, const std::string& programFolder) {
     if (program.find_first_of("\\/:") != std::string::npos)
         return wideFromUtf8(program);
@@ -30,9 +30,8 @@ std::wstring programPath(const std::string& program, const std::string& programF
     return folder + L'\\' + wideFromUtf8(program);
 }
 
-// CreateProcessW takes at most 32,767 characters with the terminating NUL, and hands a longer
-// command line over cut short rather than failing: the started program would open some other
-// address. So a longer one is not started at all.
+// CreateProcessW takes at most 32,767 characters with the NUL. It passes a longer command line
+// on cut short instead of failing, so a wrong address would open. Longer ones are refused.
 constexpr std::size_t longestCommandLine = 32'767 - 1;
 
 } // namespace
@@ -46,8 +45,8 @@ SystemLauncher::~SystemLauncher() = default;
 
 bool SystemLauncher::watching() const { return false; }
 
-// CreateProcessW tells at once whether the command started; explorer.exe's exit status says
-// nothing of the address, so there is no later failure to tell.
+// CreateProcessW says at once whether the command started. explorer.exe's exit status says
+// nothing about the address, so there is no later failure to report.
 bool SystemLauncher::start(const ShellCommand& command, FailedLater) {
     const std::wstring application = programPath(command.program, programFolder);
     if (application.empty())
@@ -66,7 +65,7 @@ bool SystemLauncher::start(const ShellCommand& command, FailedLater) {
     if (!CreateProcessW(application.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process))
         return false;
-    // Not waited for: the handles are all this program keeps of it.
+    // Not waited for, so the handles are closed at once.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;

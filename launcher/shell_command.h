@@ -1,5 +1,5 @@
-// A command for the About window's links, and what starts one: plain C++, so that the windows'
-// description says what a link starts without needing anything of a toolkit or a system.
+// A command for the About window's links, and the interface that starts one. Plain C++, so
+// the window description can say what a link starts without any toolkit or system headers.
 #pragma once
 
 #include <functional>
@@ -7,11 +7,11 @@
 
 namespace tavrin {
 
-// The window style the started program is asked for: shown minimized, and given the focus.
+// The window style asked of the started program: SW_SHOWMINIMIZED (minimized, with focus).
 inline constexpr int minimizedWithFocus = 2;
 
 struct ShellCommand {
-    std::string program;  // UTF-8; a bare name is looked for in the system's own folder
+    std::string program;  // UTF-8; a bare name is looked up in the system folder
     std::string argument; // UTF-8; always passed as one argument, whatever it holds
     int windowStyle = minimizedWithFocus;
 
@@ -20,12 +20,12 @@ struct ShellCommand {
 
 class Launcher {
 public:
-    // Called on the user-interface thread when a started command soon fails after all.
+    // Called on the UI thread when a command that started fails soon after.
     using FailedLater = std::function<void()>;
 
     virtual ~Launcher() = default;
     // False when the command could not be started. A launcher that learns of a failure only
-    // from the started program's exit calls failedLater then, at most once; it never waits.
+    // later, from the program's exit, calls failedLater at most once. It never blocks.
     virtual bool start(const ShellCommand& command, FailedLater failedLater) = 0;
 };
 

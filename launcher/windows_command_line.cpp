@@ -13,12 +13,12 @@ std::string windowsArgument(std::string_view argument) {
             ++backslashes;
             continue;
         }
-        // Backslashes are literal unless a quote follows them: then each one needs a twin.
+        // Backslashes are literal unless a quote follows; then each must be doubled.
         quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
         backslashes = 0;
         quoted += c;
     }
-    quoted.append(2 * backslashes, '\\'); // the closing quote follows them
+    quoted.append(2 * backslashes, '\\'); // doubled: the closing quote follows
     quoted += '"';
     return quoted;
 }

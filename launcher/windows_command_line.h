@@ -8,12 +8,12 @@
 
 namespace tavrin {
 
-// The argument as it stands where it cannot be split or misread; otherwise in double quotes,
-// with quotes and the backslashes before them escaped. A space or a tab would split it, and
-// explorer.exe also takes a comma between two of its arguments.
+// The argument unchanged when that is safe; otherwise in double quotes, with quotes and the
+// backslashes before them escaped. Spaces and tabs split arguments; explorer.exe also splits
+// at commas.
 std::string windowsArgument(std::string_view argument);
 
-// The program and the argument, each as windowsArgument writes it, with a space between:
+// The program and the argument, each through windowsArgument, joined by a space:
 // "explorer.exe mailto:erika@example.org", "explorer.exe \"https://example.org/a,b\"".
 std::string windowsCommandLine(const ShellCommand& command);
 

@@ -1,6 +1,6 @@
-# The files each channel reads, made once the release's packages are: an RPM recipe, a PKGBUILD,
-# winget's manifests and Scoop's, with the version, the addresses and the SHA-256 of the
-# tarball, the installer and the ZIP filled in (cmake/SettingsFiles.cmake).
+# Writes each channel's files once the release's packages exist: an RPM recipe, a PKGBUILD, and
+# winget's and Scoop's manifests, filled in with the version, the addresses and the SHA-256 of
+# the tarball, installer and ZIP (cmake/SettingsFiles.cmake).
 #   cmake -DVALUES=BUILD/channel_values.cmake -DRELEASE=FOLDER -P make_channel_files.cmake
 # FOLDER holds the packages; the files go into FOLDER/channels.
 cmake_minimum_required(VERSION 3.25)

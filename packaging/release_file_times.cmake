@@ -1,9 +1,8 @@
-# Run by cpack for each package once the files are installed into its staging folder, before
-# the package is made of them (CPACK_PRE_BUILD_SCRIPTS): every file and folder there gets the
-# time of SOURCE_DATE_EPOCH (which release_time.cmake has set). The installer keeps each file's
-# time for the file it installs, so only then do two builds of the same source make the same
-# installer.
-string(TIMESTAMP time "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's, as POSIX touch -t takes it
+# Run by cpack for each package after the files are staged and before the package is built
+# (CPACK_PRE_BUILD_SCRIPTS). Gives every staged file and folder the time SOURCE_DATE_EPOCH (set
+# by release_time.cmake). The installer stores each file's time, so without this two builds of
+# the same source would make different installers.
+string(TIMESTAMP time "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH, in POSIX touch -t form
 find_program(TAVRIN_TOUCH touch)
 if(NOT TAVRIN_TOUCH)
     message(STATUS "No touch here: the packaged files keep the times of their build")

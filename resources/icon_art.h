@@ -1,7 +1,6 @@
-// The window icon as pixel art, a letter a pixel: a thermometer, a ruler and a double arrow
-// between them, for "units". The program builds its icon from these pixels; tools/make-pictures
-// writes them as the .ico for Windows and, for the desktops' icon themes, as PNG files of six
-// sizes and as an SVG.
+// The window icon as pixel art, one letter per pixel: a thermometer, a ruler and a double arrow,
+// for "units". The program builds its icon from it; tools/make-pictures writes it out as the
+// Windows .ico, and as PNGs in six sizes and an SVG for desktop icon themes.
 #pragma once
 
 #include <array>
@@ -10,7 +9,7 @@
 
 namespace tavrin::icon {
 
-// The sixteen colours of the classic Windows palette; the letter is the colour in the art.
+// The 16 colours of the classic Windows palette, each with its letter in the art.
 struct PaletteColour {
     char letter;
     std::uint32_t rgb; // 0xRRGGBB

@@ -6,8 +6,8 @@
 
 namespace tavrin {
 
-// The icon's image of 16 or 32 pixels square, in its sixteen colours; transparent pixels have
-// the colour index 16.
+// The 32×32 image for size 32 and up, else the 16×16 one. Indexed colours; index 16 is
+// transparent.
 QImage iconImage(int size);
 
 QIcon windowIcon();

@@ -1,4 +1,4 @@
-// Between the program's UTF-8 texts and the UTF-16 ones that Windows takes and gives.
+// Converts the program's UTF-8 texts to and from the UTF-16 of the Windows API.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
-// Memory of the Windows program over many About windows: the program is started, its About
-// window opened, drawn and closed again and again from outside (the clicks of its buttons sent
-// as their notifications, each answered before the next), and its private memory printed after
-// each step of openings. What one About window leaves behind shows as a figure that grows with
-// the openings; one that settles after the first few is the cost of having opened one at all.
-//   about_memory_bench PROGRAM.exe [OPENINGS [STEPS]]   (5000 openings in 10 steps unless told)
-// The last line gives the growth for each opening after the first step.
+// Memory of the Windows program over many About windows. Starts the program, then opens, draws
+// and closes its About window again and again from outside (button clicks sent as notifications,
+// each handled before the next), and prints its private memory after each step.
+// A leak shows as memory that keeps growing; memory that settles after a few openings is the
+// one-off cost of opening the window at all.
+//   about_memory_bench PROGRAM.exe [OPENINGS [STEPS]]   (default: 5000 openings in 10 steps)
+// The last line gives the growth per opening after the first step.
 // Run under Wine (tools/bench-about-memory) or on Windows.
 
 #include "form1_description.h"
@@ -46,8 +46,7 @@ HWND findWindow(DWORD thread, const wchar_t* className) {
     return search.found;
 }
 
-// The button's click as the window hears of it from the button; the window has answered when
-// this returns.
+// Sends the button's click notification to its window, which has handled it when this returns.
 void click(HWND window, int buttonId) {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(window, buttonId)));
@@ -58,9 +57,8 @@ struct Memory {
     SIZE_T workingSet;
 };
 
-// The private memory is the commit charge, which Windows gives in both PagefileUsage and
-// PrivateUsage; Wine gives it for another process in PagefileUsage only (the anonymous pages
-// resident or swapped out).
+// Private memory is the commit charge. Windows reports it in both PagefileUsage and PrivateUsage;
+// for another process Wine fills only PagefileUsage (anonymous pages, resident or swapped out).
 Memory memoryOf(HANDLE process) {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
@@ -121,7 +119,7 @@ int wmain(int argc, wchar_t* argv[]) {
             status = 1;
             break;
         }
-        // Drawn as it is on the screen, its labels too, before it closes.
+        // Draw it as on screen, labels included, before it closes.
         UpdateWindow(about);
         click(about, tavrin::uberf::Command1);
         if (IsWindow(about)) {
@@ -135,7 +133,7 @@ int wmain(int argc, wchar_t* argv[]) {
             if (opened == step)
                 firstStep = now;
             else if (opened == openings)
-                // The first step pays for what the first About window loads once.
+                // The first step includes the one-off cost of what the first About window loads.
                 std::printf("from %d to %d openings: %+.1f bytes each\n", step, openings,
                             (static_cast<double>(now.privateBytes) -
                              static_cast<double>(firstStep.privateBytes)) /

@@ -1,7 +1,6 @@
-// The floor for the Windows start-up benchmark: the least a Win32 program does to show a window
-// with the main window's six controls (an edit box, a combo box, a label, an edit box, a combo
-// box, a button) in the system's font, and nothing else: no tables, no resources but what
-// the build gives it, no COM.
+// The floor for the Windows start-up benchmark: the least Win32 code that shows a window with
+// the main window's six controls (edit box, combo box, label, edit box, combo box, button) in
+// the system font. No tables, no COM, no resources beyond what the build adds.
 #include <windows.h>
 
 namespace {

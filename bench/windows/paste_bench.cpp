@@ -1,12 +1,12 @@
-// Paste benchmark of the Win32 windows: how long a window takes to answer again after Ctrl+V
-// has pasted a text of digits into a box, by the text's length.
-//   paste_bench.exe [RUNS]   (5 unless told; a paste slower than a second is timed once)
-// Run under Wine on a virtual display (tools/bench-paste). Each paste is timed from the key's
-// character reaching the field until the window has handled it, drawn itself anew and emptied
-// its queue: until the next key would be taken. Four boxes: an edit field and a combo box that
-// take texts of any length, as the main window's boxes did before their limit, and the main
-// window's input box and source list, which refuse a text beyond longestInput. The clipboard
-// is filled by the benchmark, as a copy in another program fills it.
+// Paste benchmark of the Win32 windows: after Ctrl+V pastes a text of digits into a box, how
+// long until the window responds again, by text length.
+//   paste_bench.exe [RUNS]   (default 5; a paste slower than a second is timed once)
+// Run under Wine on a virtual display (tools/bench-paste). A paste is timed from the key's
+// character reaching the field until the window has handled it, repainted and emptied its
+// queue, i.e. until it would take the next key. Four boxes: an edit field and a combo box with
+// no length limit (as the main window's boxes were before their limit), and the main window's
+// input box and source list, which refuse texts longer than longestInput. The benchmark fills
+// the clipboard itself, as a copy in another program would.
 
 #include "dynamic_annotations.h"
 #include "form1.h"
@@ -51,7 +51,7 @@ Paste pasteOnce(HWND edit, HWND window, std::size_t length) {
     SetFocus(edit);
     drainMessages();
     const auto start = Clock::now();
-    // Ctrl+V as the keyboard's character reaches the field.
+    // Ctrl+V as the field receives it from the keyboard: the character 0x16.
     SendMessageW(edit, WM_CHAR, 0x16, 1);
     UpdateWindow(window);
     drainMessages();
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
 
-    // The boxes as they were: any length, an edit field's own limit of 30,000 lifted.
+    // The boxes as before their limit: any length, with the edit control's own 30,000 lifted.
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = bareProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);

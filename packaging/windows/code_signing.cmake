@@ -1,10 +1,10 @@
-# Authenticode signing of the Windows programs by osslsigncode, with the certificate and key of
-# TAVRIN_CODE_SIGNING_CERTIFICATE and TAVRIN_CODE_SIGNING_KEY (whose passphrase, where it has
-# one, is in TAVRIN_CODE_SIGNING_PASSWORD_FILE): the program before cpack packs it
-# (sign_packaged_program.cmake), the uninstaller inside the installer and the installer itself
-# as makensis makes them (!uninstfinalize, !finalize). Every signature carries the release's
-# time (SOURCE_DATE_EPOCH) as its signing time, so that the same key signs the same program into
-# the same bytes; a timestamp from TAVRIN_TIMESTAMP_URL, where it is set, comes on top.
+# Authenticode signing of the Windows programs with osslsigncode, using
+# TAVRIN_CODE_SIGNING_CERTIFICATE and TAVRIN_CODE_SIGNING_KEY (its passphrase, if any, is in
+# TAVRIN_CODE_SIGNING_PASSWORD_FILE). Signs the program before cpack packs it
+# (sign_packaged_program.cmake), and the uninstaller and the installer as makensis makes them
+# (!uninstfinalize, !finalize). The signing time is the release time (SOURCE_DATE_EPOCH), so
+# the same key always signs the same program into the same bytes. A timestamp from
+# TAVRIN_TIMESTAMP_URL, if set, is added on top.
 #   cmake -DSIGNING=BUILD/code_signing_values.cmake -DFILE=PROGRAM -P code_signing.cmake
 # signs PROGRAM in place.
 cmake_minimum_required(VERSION 3.25)
@@ -32,7 +32,7 @@ function(tavrin_sign_windows_program file)
         message(FATAL_ERROR "osslsigncode could not sign ${file}:\n${output}")
     endif()
     file(RENAME "${file}.signed" "${file}")
-    # rwxr-xr-x as installed, not what the umask gave osslsigncode's file: the ZIP keeps it.
+    # rwxr-xr-x as installed, not what the umask gave osslsigncode's file: the ZIP keeps modes.
     file(CHMOD "${file}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()

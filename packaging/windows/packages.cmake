@@ -1,22 +1,22 @@
-# Windows: the program alone in its folder, beside a short German LIESMICH.txt and the licence;
+# Windows: the program alone in its folder, with a short German LIESMICH.txt and the licence;
 # nothing else is needed to run it. CPack makes a portable ZIP of that folder and an installer
-# for the current user (NSIS, with the template NSIS.template.in beside this file).
+# for the current user (NSIS, from NSIS.template.in next to this file).
 install(TARGETS einheitenumrechner RUNTIME DESTINATION .)
 
-# LIESMICH.txt, and the licence's text beside it.
+# LIESMICH.txt, and the licence text next to it.
 tavrin_configure_windows_texts(${CMAKE_CURRENT_BINARY_DIR} licence_text)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${licence_text} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME tavrin-einheitenumrechner-${PROJECT_VERSION}-win64)
-# The installer's file name ends in -setup: set by cpack for that generator alone.
+# The installer's file name ends in -setup; cpack sets it for that generator only.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_file_names.cmake)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tavrin Einheitenumrechner")
-# One entry in "Apps & features" whatever the version, so that a newer one takes its place.
+# The same key for every version, so a newer version replaces the entry in "Apps & features".
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${TAVRIN_APP_ID})
-# cpack looks for NSIS.template.in here before its own, which installs for all users.
+# cpack looks for NSIS.template.in here before using its own, which installs for all users.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
-# What the template writes into NSIS strings, escaped for them.
+# Values the template puts into NSIS strings, escaped for them.
 tavrin_rights_notice(year holder)
 tavrin_escape(nsis CPACK_NSIS_TAVRIN_PUBLISHER "${holder}")
 tavrin_escape(nsis CPACK_NSIS_TAVRIN_COPYRIGHT "Copyright © ${year} ${holder}")
@@ -26,8 +26,8 @@ tavrin_escape(nsis CPACK_NSIS_TAVRIN_ICON
 tavrin_escape(nsis CPACK_NSIS_TAVRIN_SIDE_PICTURE
               "${PROJECT_SOURCE_DIR}/resources/pictures/installer-side.bmp")
 
-# Signed where a code-signing certificate and its key are given (code_signing.cmake): the
-# program in the ZIP and in the installer, the uninstaller inside the installer, the installer.
+# With a code-signing certificate and key (code_signing.cmake), sign the program in the ZIP and
+# in the installer, the uninstaller inside the installer, and the installer.
 set(CPACK_NSIS_TAVRIN_SIGNING "; Not signed: the build has no code-signing certificate.")
 if(TAVRIN_CODE_SIGNING_CERTIFICATE STREQUAL "" AND TAVRIN_CODE_SIGNING_KEY STREQUAL "")
     message(STATUS "The Windows programs are not signed: TAVRIN_CODE_SIGNING_CERTIFICATE and "
@@ -63,8 +63,8 @@ else()
     file(WRITE ${signing} "${values}")
     set(CPACK_TAVRIN_CODE_SIGNING ${signing})
     list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sign_packaged_program.cmake)
-    # The command makensis runs on the uninstaller and on the installer, %1 standing for the
-    # file: a shell's command line, in an NSIS string.
+    # The command makensis runs on the uninstaller and the installer (%1 is the file): a shell
+    # command line inside an NSIS string.
     set(command "")
     foreach(word "${CMAKE_COMMAND}" "-DSIGNING=${signing}" "-DFILE=%1" -P
                  "${CMAKE_CURRENT_LIST_DIR}/code_signing.cmake")

@@ -1,6 +1,6 @@
-# Run by cpack for each Windows package once the files are installed into its staging folder,
-# before the package is made of them (CPACK_PRE_BUILD_SCRIPTS): the program there is signed
-# (code_signing.cmake), so that the ZIP and the installer hold it signed.
+# Run by cpack for each Windows package after the files are staged and before the package is
+# built (CPACK_PRE_BUILD_SCRIPTS): signs the staged program (code_signing.cmake), so the ZIP
+# and the installer contain it signed.
 set(SIGNING "${CPACK_TAVRIN_CODE_SIGNING}")
 include(${CMAKE_CURRENT_LIST_DIR}/code_signing.cmake)
 file(GLOB_RECURSE programs "${CPACK_TEMPORARY_DIRECTORY}/*.exe")

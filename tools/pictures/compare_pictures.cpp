@@ -1,18 +1,18 @@
-// Compares two picture files by what they show, not by their bytes: the same pictures written
-// by another zlib (PNG) or another libjpeg are still the same. Every image of a file counts (an
-// icon holds several), each by its size and its pixels.
+// Compares two picture files by what they show, not by their bytes, so the same pictures
+// written by another zlib (PNG) or libjpeg still match. Every image in a file counts (an icon
+// holds several), by its size and its pixels.
 //   compare_pictures MADE COMMITTED
 // Exit status 0 when they are the same, 1 when they differ (saying how), 2 when a file cannot
 // be read.
 //
-// PNG and ICO are lossless: their pixels must be equal. A JPEG is not, and encoders differ in
-// how they compute the DCT and round it: the same drawing encoded by another one decodes a few
-// levels off here and there. So for a JPEG the transparency must be equal and a colour channel
-// may be off by at most jpegLargestDifference, all of them by jpegMeanDifference on average.
-// For the veneer, libjpeg-turbo's float DCT in place of its integer one puts channels up to 3
-// levels off, 0.05 on average, and encoding the decoded picture once more up to 4, 0.15 on
-// average; the drawing moved by one pixel is up to 39 levels off, one 1 % brighter 2.0 on
-// average.
+// PNG and ICO are lossless, so their pixels must be equal. JPEG is lossy, and encoders compute
+// and round the DCT differently: the same drawing from another encoder decodes a few levels off
+// here and there. So for a JPEG the transparency must be equal, each colour channel may be off
+// by at most jpegLargestDifference, and by jpegMeanDifference on average.
+// Measured on the veneer: libjpeg-turbo's float DCT instead of its integer one gives up to 3
+// levels (0.05 on average); encoding the decoded picture again gives up to 4 (0.15). Real
+// changes are far larger: the drawing moved by one pixel gives up to 39 levels, and 1 % brighter
+// gives 2.0 on average.
 
 #include <QByteArray>
 #include <QImage>

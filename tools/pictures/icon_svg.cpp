@@ -15,7 +15,7 @@ QByteArray hexColour(std::uint32_t rgb) {
     return QByteArray(text);
 }
 
-// One path of the colour's runs, row by row: "M{x} {y}h{length}v1h-{length}z" each.
+// One path for all runs of a colour, row by row, each run as "M{x} {y}h{length}v1h-{length}z".
 QByteArray runsOf(char letter) {
     QByteArray path;
     const auto& art = icon::art32;
@@ -42,7 +42,7 @@ QByteArray runsOf(char letter) {
 
 QByteArray iconSvg() {
     const QByteArray size = QByteArray::number(qulonglong(icon::art32.size()));
-    // crispEdges: the squares meet without the seams that anti-aliasing would draw between them.
+    // crispEdges: no anti-aliasing seams where the squares meet.
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                      size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size +

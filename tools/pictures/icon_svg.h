@@ -1,5 +1,5 @@
-// The icon's pixel art as a scalable SVG for icon themes: each row's runs of one colour as
-// squares of the art's grid, so that it shows the same design as the pixel icons at any size.
+// The icon's pixel art as an SVG for icon themes: each row's runs of one colour as squares on
+// the art's grid, so it shows the same design as the pixel icons at any size.
 #pragma once
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 // Writes the window icon's pixel art (resources/icon_art.h) as einheitenumrechner.ico for
-// Windows, and for the desktops' icon themes as palette PNGs of every size docks and software
-// centres ask for, and as an SVG. The .ico holds the window's 32 and 16 pixels as 4-bit images
-// with a transparency mask, and the sizes Explorer, the Start menu and a task bar at 150 or
-// 200 % ask for (48, 64, 256) enlarged from the same art in true colour with alpha, the 256 as
-// a PNG, as Windows stores that size.
+// Windows, and for desktop icon themes as palette PNGs in every size docks and software centres
+// ask for, plus an SVG. The .ico holds the 32 and 16 pixel art as 4-bit images with a
+// transparency mask. It also holds the sizes Explorer, the Start menu and a task bar at 150 or
+// 200 % ask for (48, 64, 256), enlarged from the same art, in true colour with alpha; the 256
+// one is a PNG, as Windows stores that size.
 //   make_icon OUTPUT_FOLDER
 
 #include "enlarged_icon.h"
@@ -25,10 +25,10 @@ namespace {
 
 using tavrin::icon::palette;
 
-// The icon themes' sizes in pixels, above 32 the 32-pixel art enlarged (enlargedIcon). The window
-// keeps the 16 and 32 of its own art.
+// The icon theme sizes in pixels; above 32, the 32-pixel art enlarged (enlargedIcon). 16 and 32
+// are the art itself.
 constexpr std::array<int, 6> themeSizes{16, 32, 48, 64, 128, 256};
-// The .ico's sizes beyond the window's own, in true colour.
+// The .ico's sizes beyond the art's own 16 and 32, in true colour.
 constexpr std::array<int, 3> trueColourIconSizes{48, 64, 256};
 
 void append16(QByteArray& out, std::uint16_t v) {
@@ -52,7 +52,7 @@ void appendMask(QByteArray& out, const QImage& image) {
     }
 }
 
-// The header of a bottom-up DIB of twice the height (the colours, then the AND mask).
+// The header of a bottom-up DIB of twice the height: the colours, then the AND mask.
 void appendDibHeader(QByteArray& out, int size, int bitsPerPixel, std::uint32_t imageBytes,
                      int colours) {
     append32(out, 40);
@@ -68,7 +68,7 @@ void appendDibHeader(QByteArray& out, int size, int bitsPerPixel, std::uint32_t 
     append32(out, 0);
 }
 
-// One icon image in 4 bits: the palette, the colours and then the AND mask.
+// One 4-bit icon image: the palette, the colours, then the AND mask.
 QByteArray fourBitImageData(const QImage& image) {
     const int size = image.width();
     const int colourRowBytes = ((size * 4 + 31) / 32) * 4;
@@ -94,8 +94,8 @@ QByteArray fourBitImageData(const QImage& image) {
     return out;
 }
 
-// One icon image in true colour: blue, green, red and alpha, then the AND mask for readers
-// that take no alpha.
+// One true-colour icon image: blue, green, red and alpha, then the AND mask for readers that
+// ignore alpha.
 QByteArray trueColourImageData(const QImage& image) {
     const int size = image.width();
     const int maskRowBytes = ((size + 31) / 32) * 4;

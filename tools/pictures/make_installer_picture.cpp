@@ -1,7 +1,7 @@
-// Paints the picture of the Windows installer's welcome and finish pages, in place of NSIS's
-// own: the About window's veneer with the program's icon on it, at the size of the pages' picture
-// at 96 DPI (164 × 314 pixels; NSIS stretches it to the page at other densities), and writes it
-// as the 24-bit BMP that NSIS takes.
+// Paints the picture for the Windows installer's welcome and finish pages, instead of NSIS's
+// own: the About window's veneer with the program's icon on it, at the pages' picture size at
+// 96 DPI (164 × 314 pixels; NSIS stretches it at other densities). Writes it as the 24-bit BMP
+// that NSIS takes.
 //   make_installer_picture OUTPUT.bmp
 
 #include "enlarged_icon.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int width = 164;
 constexpr int height = 314;
-// The icon's 32-pixel art three times enlarged, centred across and a fifth of the way down.
+// The icon's 32-pixel art enlarged three times, centred across and a fifth of the way down.
 constexpr int iconSize = 96;
 constexpr int iconTop = 60;
 

@@ -49,7 +49,7 @@ QImage paintVeneer(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            // Growth lines run across the sheet, bent by slow noise as a sliced log's are.
+            // Growth lines run across the sheet, bent by slow noise like those of a sliced log.
             const double bend =
                 22 * fractalNoise(x / 150.0, y / 70.0) + 5 * fractalNoise(x / 35.0, y / 14.0);
             const double phase = (y + bend) / 11.0;

@@ -1,5 +1,5 @@
-// Prints, as shell assignments, where the windows' descriptions put what tools/make-screenshots
-// clicks and crops, in pixels at 100 % (the script scales them):
+// Prints as shell assignments where tools/make-screenshots clicks and crops, taken from the
+// window descriptions, in pixels at 100 % (the script scales them):
 //   about_left, about_top, about_width, about_height   the About window on the screen
 //   button_x, button_y     the centre of "Über dieses Programm" in the main window's client area
 //   button_from_bottom     that centre's distance from the client area's bottom edge
