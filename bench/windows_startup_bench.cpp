@@ -2,8 +2,8 @@
 // its main window is mapped on the X server, next to minimal Win32 programs with the same six
 // controls, over many interleaved runs.
 //   windows_startup_bench RUNS PROGRAM.exe LEAST.exe LEAST_THEMED.exe
-// Needs $DISPLAY (its own Xvfb), WINEPREFIX, WINE naming Wine's program (tools/wine-run --path)
-// and a running Wine server (tools/with-wine), so that no run pays for starting the server.
+// Needs $DISPLAY (its own Xvfb), WINEPREFIX, WINE naming Wine's program (tools/lib/wine-run --path)
+// and a running Wine server (tools/lib/with-wine), so that no run pays for starting the server.
 // Without a window manager Wine maps every window as override-redirect, so the main window is
 // found by its title.
 

@@ -11,7 +11,7 @@ include(GoogleTest)
 # and one case can run alone (ctest -R). Uses GoogleTest's main unless OWN_MAIN.
 # NO_PRETTY_VALUES keeps a parameterised case's name as the program gives it, not the value.
 # ALONE, for programs with windows: in a cross build each case runs under Wine with its own
-# display and Wine server (tools/wine-run-alone), so that cases run in parallel (ctest -j) share
+# display and Wine server (tools/lib/wine-run-alone), so that cases run in parallel (ctest -j) share
 # no focus, foreground window, input, screen, clipboard or registry. RUN_SERIAL only for cases
 # that need the whole machine.
 # Cases are listed when ctest runs, not after the build (PRE_TEST): in a cross build only then
@@ -35,7 +35,7 @@ function(tavrin_add_gtest target)
     endif()
     if(arg_ALONE AND WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
         set_target_properties(${target} PROPERTIES
-            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/wine-run-alone)
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/lib/wine-run-alone)
     endif()
     set(options "")
     if(arg_NO_PRETTY_VALUES)

@@ -1,6 +1,6 @@
 # What the tests of the real program on a virtual X server share. Sourced after
 # `set -euo pipefail`; sets `tools`, the project's tools folder.
-tools=$(dirname "${BASH_SOURCE[0]}")/../../tools
+tools=$(dirname "${BASH_SOURCE[0]}")/../../tools/lib
 
 # The test is skipped (77) where a program it needs is not installed.
 needs() {

@@ -9,7 +9,7 @@ set -euo pipefail
 source=$1
 work=$2
 if ! command -v reuse >/dev/null; then
-    echo "reuse is not installed (tools/install-deps test): not linted" >&2
+    echo "reuse is not installed (tools/lib/install-deps test): not linted" >&2
     exit 77
 fi
 

@@ -1107,7 +1107,7 @@ TEST_F(ProgramTest, TheAboutWindowsLinksChangeColourAndOkClosesIt) {
 // The program started where explorer.exe cannot be started: run as
 // win32_program_test_without_explorer, under Wine with Wine's own explorer.exe turned off
 // (WINEDLLOVERRIDES=explorer.exe=d) for the test and the program it starts, as if it were
-// missing. Wine's desktop, an explorer.exe too, was started before (tools/wine-run-alone
+// missing. Wine's desktop, an explorer.exe too, was started before (tools/lib/wine-run-alone
 // --desktop-first).
 class ProgramWithoutExplorerTest : public ProgramTest {
 protected:

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with the desktop colours of Windows' high-contrast black
-# scheme, alone (tools/wine-run-alone: a display, a Wine server and a copy of the prefix of its
+# scheme, alone (tools/lib/wine-run-alone: a display, a Wine server and a copy of the prefix of its
 # own), so that every other test keeps the standard colours:
 #   under_high_contrast.sh PROGRAM [ARGUMENT ...]
 # The program is told by TAVRIN_EXPECT_HIGH_CONTRAST=1 that it runs so.
 set -euo pipefail
-tools=$(dirname "$0")/../../tools
+tools=$(dirname "$0")/../../tools/lib
 
 colours=$(mktemp --suffix=.reg)
 trap 'rm -f "$colours"' EXIT
