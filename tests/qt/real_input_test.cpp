@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace tavrin {
 namespace {
 
@@ -41,6 +43,14 @@ namespace {
 QPoint aboutWindowPlace() {
     const scenarios::PixelRect place = scenarios::aboutWindowPlace(standardDpi);
     return {place.left, place.top};
+}
+
+// A point of the window's own background, left of every control, halfway down.
+QPoint backgroundPoint(const WindowDescription& window) {
+    int left = window.clientSize.width;
+    for (const ControlDescription& c : window.controls)
+        left = std::min(left, c.place.left);
+    return {pixelsFromTwips(left) / 2, pixelsFromTwips(window.clientSize.height) / 2};
 }
 
 } // namespace
@@ -238,7 +248,7 @@ private slots:
         QVERIFY(about);
         const QPoint place = about->pos();
         QCOMPARE(place, aboutWindowPlace());
-        modifierDrag(about->mapToGlobal(QPoint(5, 100)), QPoint(80, 60));
+        modifierDrag(about->mapToGlobal(backgroundPoint(uberf::window)), QPoint(80, 60));
         QCOMPARE(about->pos(), place);
         QVERIFY(about->isVisible());
 
@@ -257,7 +267,9 @@ private slots:
 
         // The same drag moves the main window: the window manager took it.
         const QPoint formPlace = form->pos();
-        modifierDrag(form->mapToGlobal(QPoint(5, 60)), QPoint(80, 60));
+        const QPoint grabbed = form->mapToGlobal(backgroundPoint(form1::window));
+        QVERIFY2(!about->frameGeometry().contains(grabbed), "the About window covers the point");
+        modifierDrag(grabbed, QPoint(80, 60));
         QTRY_COMPARE(form->pos(), formPlace + QPoint(80, 60));
         QCOMPARE(about->pos(), place);
     }
