@@ -1,9 +1,8 @@
 #include "control_builder.h"
 
-#include "centred_label.h"
+#include "focus_frame.h"
 #include "length_limit.h"
 #include "pixel_layout.h"
-#include "self_drawn_label.h"
 #include "unit_catalogue.h"
 #include "unit_list.h"
 #include "wide_text.h"
@@ -95,11 +94,8 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
         else
             SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
     }
-    if (control.kind == ControlKind::Label) {
-        makeSelfDrawn(created);
-        if (control.centred)
-            makeCentred(created);
-    }
+    if (control.kind == ControlKind::Label && takesFocus(control))
+        frameWhileFocused(created);
     if (control.kind == ControlKind::ComboBox) {
         if (HWND field = editFieldOf(created))
             limitLength(field);

@@ -175,10 +175,6 @@ void PushButton::onNotification(int code) {
         click();
 }
 
-std::optional<LRESULT> PushButton::onCustomDraw(const NMCUSTOMDRAW& draw) {
-    return text.onCustomDraw(draw);
-}
-
 Controls::Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
                    const HBRUSH* picture)
     : description(description) {
@@ -268,13 +264,6 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             return from->onCtlColorStatic(reinterpret_cast<HDC>(wParam));
         return std::nullopt;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == NM_CUSTOMDRAW)
-            if (Control* from = recordOf(header->hwndFrom))
-                return from->onCustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
-        return std::nullopt;
-    }
     case labelMouseMoved:
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             from->onPointerMove();

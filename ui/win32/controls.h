@@ -6,7 +6,6 @@
 
 #include "about_settings.h"
 #include "accessibility.h"
-#include "centred_button_text.h"
 #include "event_handlers.h"
 #include "form_description.h"
 #include "no_unit_mark.h"
@@ -54,8 +53,6 @@ public:
     // caption, its role where that is not its kind's, and what it does. Kept to tell it of
     // changes from then on, where the control has any.
     virtual void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
-    // NM_CUSTOMDRAW from the control; none: as the window's default procedure answers it.
-    virtual std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW&) { return std::nullopt; }
 
 protected:
     Control(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -123,17 +120,12 @@ private:
     const HBRUSH* picture;
 };
 
-// A push button whose text stands in its middle, wherever the font's figures put it; pressed, it
-// raises Click.
+// A push button; pressed, it raises Click.
 class PushButton final : public Control {
 public:
     PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings);
 
     void onNotification(int code) override;
-    std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW& draw) override;
-
-private:
-    CentredButtonText text;
 };
 
 // The records of all of a window's controls.
@@ -165,7 +157,7 @@ public:
     }
 
     // The window's message handed to the record of the control it is about: WM_COMMAND,
-    // WM_CTLCOLORSTATIC, NM_CUSTOMDRAW and labelMouseMoved. Enter and Escape come from the
+    // WM_CTLCOLORSTATIC and labelMouseMoved. Enter and Escape come from the
     // dialog manager as IDOK and IDCANCEL: Enter presses the focused button, and in a text box or
     // a list's closed field runs the click the description gives it (no button is the default
     // one); Escape runs the description's. None: another message, or one the window's default

@@ -5,7 +5,6 @@
 #include "message_box_description.h"
 #include "message_box_keys.h"
 #include "pixel_layout.h"
-#include "self_drawn_label.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -134,7 +133,6 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         SetWindowLongPtrW(box, DWLP_USER, lParam);
         if (shownBox)
             shownBox->box = box;
-        makeSelfDrawn(GetDlgItem(box, textId));
         layOut(box, *reinterpret_cast<Box*>(lParam), static_cast<int>(GetDpiForWindow(box)),
                nullptr);
         // Windows' message box sounds as it opens: the default sound, for a box without icon.
