@@ -132,10 +132,8 @@ void Label::setTextColour(Colour colour) {
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
-// A text of its own colour keeps it; one on a fixed background (its own, or the window's
-// picture) is the windows' default text colour, whatever the desktop's theme; without its
-// picture the window shows the desktop's colour behind the labels, and their texts take the
-// desktop's colour too.
+// A label's own text colour wins. On a fixed background (its own or the picture) the text is
+// the default black; on the desktop's colour it takes the desktop's text colour.
 COLORREF Label::textColour() const {
     if (ownTextColour)
         return ownTextColour->bgr;
@@ -144,8 +142,7 @@ COLORREF Label::textColour() const {
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
-// A label without a background of its own is transparent: it fills its background with the
-// part of the window's picture behind it.
+// A label without its own background shows the part of the window's picture behind it.
 std::optional<LRESULT> Label::onCtlColorStatic(HDC dc) {
     SetTextColor(dc, textColour());
     if (ownBackground) {

@@ -48,10 +48,8 @@ bool pastes(UINT message, WPARAM wParam) {
            ((message == WM_CHAR || message == WM_IME_CHAR) && wParam == ctrlV);
 }
 
-// What a paste of the clipboard's text keeps (pastedLine), read no further than the code units
-// that always make a text too long: that much of a text of ten million characters is read, not
-// all of it. None when there is no text or the clipboard cannot be opened: the field's own
-// handling decides then.
+// What a paste would insert (pastedLine). Reads only as far as is needed to know the text is
+// too long. None if there is no text or the clipboard cannot be opened.
 std::optional<std::wstring> clipboardLine(HWND edit) {
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
         return std::nullopt;
@@ -143,9 +141,8 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
             return 0;
         }
 
-    // What cannot be counted before (an input method's text, undo, a clipboard that another
-    // program holds open) is undone after. The field's own limit, at the code units that always
-    // make a text too long, keeps the work of such an edit short and shows that it was cut.
+    // Edits that cannot be measured first (input method, undo, a clipboard held open) are
+    // undone afterwards. The field's own limit keeps such an edit short.
     const std::wstring before = windowText(edit);
     const LRESULT answer = DefSubclassProc(edit, message, wParam, lParam);
     if (!withinTheLimit(utf16Of(windowText(edit)))) {

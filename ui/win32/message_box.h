@@ -1,4 +1,4 @@
-// The main window's message box, as the Win32 front end shows it.
+// The program's message box.
 #pragma once
 
 #include "message_box_shower.h"
@@ -7,11 +7,9 @@
 
 namespace tavrin::win32 {
 
-// A dialog of the program's own with the look and the keys of the system's message box: the
-// text, an OK button and no icon; Enter, Escape, Space and Alt+F4 close it. The system's box
-// may size itself for its text alone and cut a longer caption (Wine's does); this one is as
-// wide as its caption needs too, at the owner's DPI. It takes only keys pressed while it shows
-// (MessageBoxKeys); closed, it gives the focus back to the control that had it.
+// On Windows too it does what MessageBox cannot: it ignores keys already held when it opens.
+// It looks like the system's box (text, OK, no icon) and closes on Enter, Escape, Space and
+// Alt+F4. It is wide enough for its caption, and gives the focus back when it closes.
 class ModalMessageBox final : public MessageBoxShower<HWND> {
 public:
     void show(HWND owner, std::string_view caption, std::string_view text) override;

@@ -36,9 +36,8 @@ inline HICON loadIcon(const wchar_t* resource, int size) {
         LoadImageW(GetModuleHandleW(nullptr), resource, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// Registers the class once per process, with the icon resource's images at the system's icon
-// sizes when one is named, and records it as one of the program's (the message loop gives their
-// windows Tab and Shift+Tab); later calls only give its name back.
+// Registers the class once, with the named icon at the system's icon sizes, and records it as
+// the program's (the message loop gives such windows Tab keys). Later calls return its name.
 template <typename Window>
 const wchar_t* registerWindowClass(const wchar_t* name, const wchar_t* iconResource = nullptr) {
     static const bool registered = [&] {
