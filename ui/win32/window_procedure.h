@@ -1,5 +1,5 @@
-// The program's window classes, whose procedure hands every message to the C++ object that made
-// the window; their icons; and telling a window's class.
+// The program's window classes, whose procedure passes every message to the window's C++
+// object; their icons; and checking a window's class.
 #pragma once
 
 #include "program_windows.h"
@@ -11,7 +11,7 @@
 namespace tavrin::win32 {
 
 // Window::handleMessage(message, wParam, lParam) gets every message from WM_NCCREATE on, with
-// Window::hwnd set; after WM_NCDESTROY the object no longer hears of the window and hwnd is null.
+// Window::hwnd set. After WM_NCDESTROY it gets none and hwnd is null.
 template <typename Window>
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
