@@ -5,6 +5,7 @@
 #include "uberf.h"
 #include "uberf_description.h"
 #include "uberf_scenario_runs.h"
+#include "under_wine.h"
 #include "window_test_support.h"
 
 #include <oleacc.h>
@@ -14,10 +15,6 @@
 
 namespace tavrin::win32 {
 namespace {
-
-// Wine's annotation service takes annotations but its accessible objects do not answer with
-// them; what Windows does with them is out of reach here.
-bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"); }
 
 // The object itself, as the accessibility calls name it, and not one of its children.
 VARIANT itself() {

@@ -7,10 +7,12 @@
 #include "pixel_places.h"
 #include "probe_window.h"
 #include "scenario_drivers.h"
+#include "under_wine.h"
 #include "unit_catalogue.h"
 #include "window_procedure.h"
 #include "window_test_support.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -258,10 +260,8 @@ int inkOf(HWND label) {
     return ink;
 }
 
-// A label keeps the font it is given to itself and draws its text in it; the static control
-// under it is never handed the font, which it would keep in memory of its own (Wine's never
-// frees that again).
-TEST_F(ControlsTest, ALabelDrawsInTheFontItKeepsItself) {
+// A label draws its text in the font it is given.
+TEST_F(ControlsTest, ALabelDrawsInTheFontItIsGiven) {
     HWND note = control(Note);
     const Font small(
         withPointSize(messageFont(USER_DEFAULT_SCREEN_DPI), 7, USER_DEFAULT_SCREEN_DPI));
@@ -274,27 +274,30 @@ TEST_F(ControlsTest, ALabelDrawsInTheFontItKeepsItself) {
     EXPECT_EQ(SendMessageW(note, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(large.get()));
     EXPECT_GT(smallInk, 0);
     EXPECT_GT(largeInk, 2 * smallInk) << "small " << smallInk << ", large " << largeInk;
-
-    const auto staticProcedure = reinterpret_cast<WNDPROC>(GetClassLongPtrW(note, GCLP_WNDPROC));
-    EXPECT_EQ(CallWindowProcW(staticProcedure, note, WM_GETFONT, 0, 0), 0);
 }
 
+// Wine's static control keeps a record for each font it is given and never frees it (one heap
+// block a label, measured); Windows' frees it with the control.
+constexpr std::size_t wineBlocksKeptPerLabel = 1;
+
 // Labels made with a font and destroyed again, as each About window's are, leave nothing behind
-// on the heap.
+// on the heap but Wine's records.
 TEST_F(ControlsTest, LabelsGivenAFontLeaveNothingBehind) {
     const Font font(messageFont(USER_DEFAULT_SCREEN_DPI));
-    const auto makeAndDestroy = [&](int count) {
-        for (int i = 0; i < count; ++i) {
+    const auto makeAndDestroy = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
             HWND label = createControl(host.hwnd, probe::row("Note"), probe::settings);
             SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
             DestroyWindow(label);
         }
     };
     makeAndDestroy(10); // what the first ones make once
+    constexpr std::size_t labels = 200;
     const std::size_t before = busyHeapBlocks();
-    makeAndDestroy(200);
+    makeAndDestroy(labels);
     const std::size_t after = busyHeapBlocks();
-    EXPECT_LT(after, before + 20) << before << " busy blocks before, " << after << " after";
+    const std::size_t wines = underWine() ? labels * wineBlocksKeptPerLabel : 0;
+    EXPECT_LT(after, before + 20 + wines) << before << " busy blocks before, " << after << " after";
 }
 
 } // namespace

@@ -85,10 +85,8 @@ std::vector<int> gapsBetweenInk(const std::vector<bool>& inked) {
     return gaps;
 }
 
-// "Umwandeln in" is drawn as its font spaces it: the label's letters stand where the font puts
-// them on its own, with the word space the only wide gap. (Wine measures some letters of its
-// bitmap faces wider than it draws them: drawn at the measured widths, "Umwandeln" would fall
-// apart after its "m".)
+// "Umwandeln in" is drawn as its font spaces it, the word space the only wide gap. (Drawn at
+// Wine's measured widths, "Umwandeln" would fall apart after its "m".)
 TEST_F(Form1Test, Label1DrawsItsTextAsTheFontSpacesIt) {
     HWND label = control(Label1);
     RECT client{};

@@ -1,3 +1,4 @@
+#include "drawn_pixels.h"
 #include "form1_description.h"
 #include "pixel_layout.h"
 #include "pixel_places.h"
@@ -220,6 +221,62 @@ TEST_F(UberfTest, EnterOnOkClosesIt) {
     SetFocus(label(Command1));
     pressKey(VK_RETURN);
     EXPECT_EQ(form->aboutWindow(), nullptr);
+}
+
+// The label as it prints itself (WM_PRINTCLIENT).
+DrawnPixels printed(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    return drawnPixels(client.right, client.bottom, [&](HDC dc, HDC) {
+        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+}
+
+COLORREF textColourOf(HWND label) {
+    HDC dc = GetDC(label);
+    SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(label));
+    const COLORREF colour = GetTextColor(dc);
+    ReleaseDC(label, dc);
+    return colour;
+}
+
+// Every other pixel along the edge, as a dotted focus frame has them: how many, and how many
+// of them are in the colour.
+struct Dots {
+    int all = 0, inColour = 0;
+};
+Dots edgeDots(const DrawnPixels& shown, COLORREF colour) {
+    Dots dots;
+    const auto count = [&](int x, int y) {
+        ++dots.all;
+        dots.inColour += shown.at(x, y) == colour;
+    };
+    for (int x = 0; x < shown.width; x += 2) {
+        count(x, 0);
+        count(x, shown.height - 1);
+    }
+    for (int y = 0; y < shown.height; y += 2) {
+        count(0, y);
+        count(shown.width - 1, y);
+    }
+    return dots;
+}
+
+// A link with the focus prints a dotted frame in its text colour; without the focus, it prints
+// none.
+TEST_F(UberfTest, ALinkPrintsItsFocusFrameInItsTextColour) {
+    for (std::string_view name : scenarios::uberf::links()) {
+        HWND link = label(tavrin::control(uberf::window, name).id);
+        SetFocus(link);
+        ASSERT_EQ(GetFocus(), link) << name;
+        const COLORREF colour = textColourOf(link);
+        const Dots framed = edgeDots(printed(link), colour);
+        EXPECT_EQ(framed.inColour, framed.all) << name;
+        SetFocus(label(Command1));
+        const Dots unfocused = edgeDots(printed(link), colour);
+        EXPECT_LT(unfocused.inColour, unfocused.all / 2) << name;
+    }
 }
 
 LOGFONTW fontOf(HWND control) {

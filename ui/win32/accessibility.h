@@ -1,7 +1,5 @@
-// Names, roles and descriptions for assistive technology, which standard controls have no way
-// of their own to say, and values kept in step with what a control shows. The windows annotate
-// their controls through this interface, so that tests can see the annotations where nothing
-// answers with them.
+// Names, roles, descriptions and values for assistive technology, where stock controls have
+// none. An interface, so that tests can read the annotations.
 #pragma once
 
 #include <windows.h>

@@ -10,10 +10,10 @@
 namespace tavrin::win32 {
 namespace {
 
-// The press that a release completes into a click; kept by the label itself.
+// Set on a press, so that the release makes a click.
 constexpr wchar_t pressedProperty[] = L"TavrinLabelPressed";
-// When the last press of a double-click came (its tick count plus one, so never null): a press
-// soon after it goes on with the double-click, as the third press of a triple-click does.
+// The time of a double-click's last press, plus one so it is never null. A press soon after
+// it continues the double-click (a triple-click).
 constexpr wchar_t doubleClickProperty[] = L"TavrinLabelDoubleClick";
 
 void rememberDoubleClickPress(HWND label) {
@@ -70,9 +70,8 @@ std::optional<LRESULT> clickableLabel(HWND label, UINT message, WPARAM wParam, L
     }
     case WM_CAPTURECHANGED: RemovePropW(label, pressedProperty); break;
     case WM_GETDLGCODE: {
-        // Enter comes to the label rather than to its window as IDOK, as it does to a link
-        // control; its character and Space's come too, rather than being looked up as access
-        // keys.
+        // The label takes Enter (not its window as IDOK), as a link control does, and the
+        // characters of Enter and Space (not treated as access keys).
         const auto* asked = reinterpret_cast<const MSG*>(lParam);
         const bool enter = asked && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN;
         const bool character =

@@ -1,9 +1,8 @@
 #include "control_builder.h"
 
-#include "centred_label.h"
+#include "focus_frame.h"
 #include "length_limit.h"
 #include "pixel_layout.h"
-#include "self_drawn_label.h"
 #include "unit_catalogue.h"
 #include "unit_list.h"
 #include "wide_text.h"
@@ -27,11 +26,9 @@ WindowsClass windowsClassOf(const ControlDescription& control) {
     case ControlKind::ComboBox:
         return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tabStop, 0};
     case ControlKind::Label: {
-        // Every label hears the mouse (SS_NOTIFY), so that the window's own pointer moves are
-        // those over its background only. A centred label is centred both ways, on one line.
-        // Another breaks a line that is too long at words only where it is described so: the
-        // labels are one line high, and a line broken off below them would show half. A link
-        // is a stop of the tab order.
+        // SS_NOTIFY on every label, so the window sees only pointer moves over its background.
+        // A centred label is one line, centred both ways. Others wrap only where described:
+        // the labels are one line high, so a wrapped line would show half.
         DWORD style = SS_NOTIFY | SS_NOPREFIX | tabStop;
         if (control.centred)
             style |= SS_CENTER | SS_CENTERIMAGE;
@@ -52,17 +49,17 @@ int closedHeight(HWND combo) {
     return closed.bottom - closed.top;
 }
 
-// A combo box sizes its closed height itself, from its selection field's height: that is set
-// until the closed height is the wanted one (the frame around the field differs by version).
+// A combo box takes its closed height from its field's height, so that is adjusted until the
+// closed height is right (the frame around the field differs by Windows version).
 void placeComboBox(HWND combo, RECT place) {
     const int height = place.bottom - place.top;
-    // Counted from what was set, not from CB_GETITEMHEIGHT, which need not give that back.
+    // Counted from what was set: CB_GETITEMHEIGHT need not return it.
     int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
     for (int attempt = 0; attempt < 4 && closedHeight(combo) != height; ++attempt) {
         field = std::max(1, field + height - closedHeight(combo));
         SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field);
     }
-    // The height a drop-down combo box is given is that of the field and its open list.
+    // A drop-down combo box's window height includes its open list.
     const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
     const int list = static_cast<int>(unitCount) * item + 2 * GetSystemMetrics(SM_CYBORDER) + 2;
     SendMessageW(combo, CB_SETMINVISIBLE, WPARAM(unitCount), 0);
@@ -86,20 +83,16 @@ HWND createControl(HWND window, const ControlDescription& control, const AboutSe
     HWND created = CreateWindowExW(windowsClass.exStyle, windowsClass.name, text.c_str(), style, 0,
                                    0, 0, 0, window, reinterpret_cast<HMENU>(INT_PTR(control.id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    // What the user edits refuses a text beyond the limit whole. An edit field of its own would
-    // take 30,000 characters and cut a longer paste there; the disabled output box shows what
-    // the program writes, zero lifting its limit to what Windows allows at all.
+    // Edited fields refuse a too long text whole; on its own an edit field would cut a paste
+    // at 30,000 characters. The output box gets the largest limit (0) for any result.
     if (control.kind == ControlKind::TextBox) {
         if (control.enabled)
             limitLength(created);
         else
             SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
     }
-    if (control.kind == ControlKind::Label) {
-        makeSelfDrawn(created);
-        if (control.centred)
-            makeCentred(created);
-    }
+    if (control.kind == ControlKind::Label && takesFocus(control))
+        frameWhileFocused(created);
     if (control.kind == ControlKind::ComboBox) {
         if (HWND field = editFieldOf(created))
             limitLength(field);

@@ -144,10 +144,8 @@ void Label::setTextColour(Colour colour) {
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
-// A text of its own colour keeps it; one on a fixed background (its own, or the window's
-// picture) is the windows' default text colour, whatever the desktop's theme; without its
-// picture the window shows the desktop's colour behind the labels, and their texts take the
-// desktop's colour too.
+// A label's own text colour wins. On a fixed background (its own or the picture) the text is
+// the default black; on the desktop's colour it takes the desktop's text colour.
 COLORREF Label::textColour() const {
     if (ownTextColour)
         return ownTextColour->bgr;
@@ -156,8 +154,7 @@ COLORREF Label::textColour() const {
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
-// A label without a background of its own is transparent: it fills its background with the
-// part of the window's picture behind it.
+// A label without its own background shows the part of the window's picture behind it.
 std::optional<LRESULT> Label::onCtlColorStatic(HDC dc) {
     SetTextColor(dc, textColour());
     if (ownBackground) {
@@ -185,10 +182,6 @@ PushButton::PushButton(HWND window, const ControlDescription& row, const AboutSe
 void PushButton::onNotification(int code) {
     if (code == BN_CLICKED)
         click();
-}
-
-std::optional<LRESULT> PushButton::onCustomDraw(const NMCUSTOMDRAW& draw) {
-    return text.onCustomDraw(draw);
 }
 
 Controls::Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
@@ -280,13 +273,6 @@ std::optional<LRESULT> Controls::reflect(UINT message, WPARAM wParam, LPARAM lPa
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             return from->onCtlColorStatic(reinterpret_cast<HDC>(wParam));
         return std::nullopt;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == NM_CUSTOMDRAW)
-            if (Control* from = recordOf(header->hwndFrom))
-                return from->onCustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
-        return std::nullopt;
-    }
     case labelMouseMoved:
         if (Control* from = recordOf(reinterpret_cast<HWND>(lParam)))
             from->onPointerMove();

@@ -1,12 +1,10 @@
-// A record for each control of a window, made from its row of the window's description: a type
-// for each kind of control. The window hands the messages that its controls send it (WM_COMMAND,
-// WM_CTLCOLORSTATIC, labelMouseMoved) back to the record of the control that sent them, which
-// answers from its own row (its colours) and raises the events its handler rows give it.
+// One object per control, made from its row of the window's description, with a class per
+// kind. The window passes its controls' messages (WM_COMMAND, WM_CTLCOLORSTATIC,
+// labelMouseMoved) to the sender's object, which answers and raises the row's events.
 #pragma once
 
 #include "about_settings.h"
 #include "accessibility.h"
-#include "centred_button_text.h"
 #include "event_handlers.h"
 #include "form_description.h"
 #include "no_unit_mark.h"
@@ -40,22 +38,18 @@ public:
     // The event's handler run, where the control has one.
     void raise(Event event) const;
 
-    // WM_CTLCOLORSTATIC: the colours set in the DC and the brush the control is filled with;
-    // none: as the window's default procedure has them.
+    // WM_CTLCOLORSTATIC: sets the colours in the DC and returns the background brush; none
+    // for the default colours.
     virtual std::optional<LRESULT> onCtlColorStatic(HDC) { return std::nullopt; }
     // The notification code of a WM_COMMAND from the control.
     virtual void onNotification(int) {}
     // labelMouseMoved from the control: its MouseMove.
     void onPointerMove() const { raise(Event::MouseMove); }
-    // A click on the control (a clickable label's, a button's): its Click. Enter and Escape run
-    // it where the window's description says so.
+    // Raises Click. Enter and Escape call it where the window's description says so.
     void click() const { raise(Event::Click); }
-    // Tells assistive technology what the row says of the control: its name where it has no
-    // caption, its role where that is not its kind's, and what it does. Kept to tell it of
-    // changes from then on, where the control has any.
+    // Gives assistive technology the row's name, role and description for the control. Some
+    // controls keep the annotations to report later changes.
     virtual void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
-    // NM_CUSTOMDRAW from the control; none: as the window's default procedure answers it.
-    virtual std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW&) { return std::nullopt; }
 
 protected:
     Control(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -74,9 +68,8 @@ public:
     void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) override;
 };
 
-// A combo box of the units, with the selection its UnitList keeps. While its text names no
-// unit it shows the mark, and assistive technology hears the warning ahead of what the list
-// does; its value is the text of its edit field.
+// A combo box of the units; its UnitList keeps the selection. While its text names no unit it
+// shows the mark, and its accessible description starts with the warning.
 class UnitListBox final : public Control {
 public:
     UnitListBox(HWND window, const ControlDescription& row, const AboutSettings& settings);
@@ -89,7 +82,7 @@ public:
     void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings) override;
 
 private:
-    // `picked`: an entry was picked from the list, which writes it into the field after the
+    // `picked`: an entry was picked; the list writes it into the field only after the
     // notification.
     void showWhatItNames(bool picked = false);
 
@@ -100,13 +93,12 @@ private:
     bool describedNamingNoUnit = false;
 };
 
-// A label in its row's colours: its own background, or else the window's (its picture, where it
-// has one, while it has it). A clickable one raises Click on a whole click and MouseMove as the
-// pointer moves over it.
+// A label in its row's colours, on its own background or the window's (the picture, if any).
+// A clickable one raises Click and MouseMove.
 class Label final : public Control {
 public:
-    // `picture` is where the window keeps the brush it draws its picture with (null while it
-    // has none); null for a window without a picture.
+    // `picture` points to the window's picture brush (null while it has none); it is null for
+    // a window without a picture.
     Label(HWND window, const WindowDescription& description, const ControlDescription& row,
           const AboutSettings& settings, const HBRUSH* picture);
     ~Label() override;
@@ -125,30 +117,24 @@ private:
     const HBRUSH* picture;
 };
 
-// A push button whose text stands in its middle, wherever the font's figures put it; pressed, it
-// raises Click.
+// A push button; pressed, it raises Click.
 class PushButton final : public Control {
 public:
     PushButton(HWND window, const ControlDescription& row, const AboutSettings& settings);
 
     void onNotification(int code) override;
-    std::optional<LRESULT> onCustomDraw(const NMCUSTOMDRAW& draw) override;
-
-private:
-    CentredButtonText text;
 };
 
 // The records of all of a window's controls.
 class Controls {
 public:
-    // Made in tab order, which the dialog manager follows from one WS_TABSTOP control to the
-    // next; `picture` as a Label takes it.
+    // Made in tab order: the dialog manager tabs through the controls in creation order.
+    // `picture` is passed to each Label.
     Controls(HWND window, const WindowDescription& description, const AboutSettings& settings,
              const HBRUSH* picture = nullptr);
 
-    // The record of the control with the ID, of its kind's type. An ID of no control, or a type
-    // the record is not of, is a mistake that fails at once, naming the window and the control
-    // (throwNoSuchControl, throwOtherKindOfControl).
+    // The object of the control with the ID. A wrong ID or type throws at once, naming the
+    // window and the control.
     template <typename Record> Record& get(int id) const {
         Control& record = withId(id);
         if (auto* asked = dynamic_cast<Record*>(&record))
@@ -156,42 +142,35 @@ public:
         throwOtherKind(record.row());
     }
 
-    // Wires each of the handler rows of the window's controls to its control's event: `run`
-    // gets the row whenever the control raises it. The rows are kept by reference, as the
-    // window's constant table; those of the window's own events are the window's to raise
-    // (raiseWindowEvent).
+    // Connects each handler row to its control's event: `run` gets the row when the event is
+    // raised. The rows are kept by reference. Rows of the window's own events are skipped.
     template <typename Handlers, typename Run> void handle(const Handlers& handlers, Run run) {
         for (const auto& handler : handlers)
             if (handler.control != description.name)
                 record(handler.control).on(handler.event, [run, &handler] { run(handler); });
     }
 
-    // The window's message handed to the record of the control it is about: WM_COMMAND,
-    // WM_CTLCOLORSTATIC, NM_CUSTOMDRAW and labelMouseMoved. Enter and Escape come from the
-    // dialog manager as IDOK and IDCANCEL: Enter presses the focused button, and in a text box or
-    // a list's closed field runs the click the description gives it (no button is the default
-    // one); Escape runs the description's. None: another message, or one the window's default
-    // procedure answers.
+    // Passes WM_COMMAND, WM_CTLCOLORSTATIC and labelMouseMoved to the control they are about.
+    // Enter (IDOK) presses the focused button, or in a text box or list runs the described
+    // click; Escape (IDCANCEL) runs the described one. None: not handled here.
     std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    // The names, roles and descriptions the rows give, where a control has none of its own: a
-    // box or a list has no caption to be known by, a clickable label is what its role says,
-    // and what a control does is said in a sentence, with the setting it names.
+    // Gives every control the accessible name, role and description its row gives.
     void annotate(AccessibleAnnotations& annotations, const AboutSettings& settings);
 
 private:
     Control& withId(int id) const;
     [[noreturn]] void throwOtherKind(const ControlDescription& row) const;
     Control* recordOf(HWND control) const;
-    // The record of the control named so; null for no name.
+    // The object of the named control; null for an empty name.
     Control* named(std::string_view name) const;
-    // The record of the row named so; a name of no row is a mistake in the description.
+    // The object of the named control; an unknown name throws.
     Control& record(std::string_view name) const;
     void onEnter() const;
 
     const WindowDescription& description;
     std::vector<std::unique_ptr<Control>> records;
-    // Looked up as the window is built, so that a name of no control fails there.
+    // Looked up when the window is built, so that a wrong name fails early.
     Control* enterClicked = nullptr;
     Control* escapeClicked = nullptr;
 };

@@ -1,6 +1,5 @@
-// A dialog written in memory, as a resource script's DIALOG would be, for DialogBoxIndirectParamW:
-// the dialog manager then gives it the keys and the role of a dialog. Places and sizes are left
-// at zero; the dialog's procedure sets them in pixels once it knows its DPI.
+// A dialog template built in memory for DialogBoxIndirectParamW, so the box has a dialog's
+// keys and role. Places and sizes are zero; the dialog sets them in pixels at its DPI.
 #pragma once
 
 #include <windows.h>
@@ -27,8 +26,8 @@ private:
     void addText(const std::wstring& text);
     void alignToDword();
 
-    // WORDs, so that every part lands on the WORD boundary it needs; the DWORD boundaries that
-    // the items need are padded to. The vector's own storage is aligned for any object.
+    // WORDs keep every part WORD-aligned; items are padded to DWORD boundaries. The vector's
+    // storage is aligned for any object.
     std::vector<WORD> words;
 };
 

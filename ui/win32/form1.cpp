@@ -57,8 +57,8 @@ void Form1::show(int showCommand) {
     showing = true;
     ShowWindow(hwnd, showCommand);
     UpdateWindow(hwnd);
-    // An assistive tool learns of the window from the events of its show and of the focus, and
-    // can ask only once this thread takes messages again: the annotations are there by then.
+    // Screen readers can ask about the window only once this thread handles messages again;
+    // by then the annotations exist.
     describeForAssistiveTechnology();
     focusFirstControl(hwnd, form1::window);
 }
@@ -101,7 +101,7 @@ void Form1::buildControls() {
                      [this](const EventHandler<form1::Action>& handler) { run(handler.action); });
 }
 
-// What a screen reader says of the boxes and lists; the label is a button to it. Made once.
+// Names for the boxes and lists; the convert label is a button to screen readers. Made once.
 void Form1::describeForAssistiveTechnology() {
     if (described)
         return;
@@ -118,8 +118,8 @@ void Form1::layOut(int dpi, const POINT* topLeft) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placeClientArea(hwnd, nullptr, pixelSize(form1::window.clientSize, dpi), dpi);
 
-    // The fit needs the controls' widths only (a combo box's edit field is as wide in any font);
-    // the combo boxes' heights follow the font, so they are fitted once it is set.
+    // Fonts are fitted to the controls' widths, which no font changes; the combo boxes'
+    // heights depend on the font, so they are fitted after it is set.
     placeControls(hwnd, form1::window, dpi);
     fonts.apply(hwnd, form1::window, dpi);
     fitComboBoxHeights(hwnd, form1::window, dpi);
@@ -143,8 +143,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return *answer;
     switch (message) {
     case WM_ACTIVATE:
-        // A plain window forgets its focused control when it loses the activation; this one
-        // brings it back, as a dialog does.
+        // Like a dialog, the window gives the focus back to the same control on activation.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
             if (focus && IsChild(hwnd, focus))
@@ -170,7 +169,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     case WM_GETOBJECT:
-        // Asked while it is being shown, the window itself answers with its annotations made.
+        // If asked during its first show, the window makes its annotations first.
         if (showing)
             describeForAssistiveTechnology();
         break;
@@ -183,7 +182,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_DESTROY:
-        // Owned windows go with their owner; the annotations are let go before the controls.
+        // Owned windows close with their owner; annotations go before the controls.
         annotations.forget(hwnd);
         break;
     case WM_NCDESTROY:
@@ -194,8 +193,7 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// One message for the refusals that came before it could be shown, as a key held down sends
-// them.
+// One message box for all refusals queued before it shows (a held key sends many).
 void Form1::onInputRefused() {
     MSG more;
     while (PeekMessageW(&more, hwnd, inputRefused, inputRefused, PM_REMOVE)) {

@@ -30,11 +30,9 @@ class Form1 {
 public:
     inline static constexpr wchar_t className[] = L"TavrinForm1";
 
-    // Made, filled and laid out at its DPI, but not shown. The launcher starts the About
-    // window's links, the message box shows refusals and links that could not be opened, and
-    // both windows tell assistive technology of their controls through the annotations; all
-    // must outlive the window. Where the system makes no window, handle() is null and show()
-    // does nothing.
+    // Made and laid out at its DPI, not shown. The launcher opens the links, the message box
+    // shows errors, the annotations serve assistive technology; all must outlive the window.
+    // If the system makes no window, handle() is null and show() does nothing.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<HWND>& messageBox,
           AccessibleAnnotations& annotations);
     ~Form1();

@@ -15,13 +15,12 @@ namespace {
 
 // What the field remembers between two messages.
 struct FieldState {
-    // A character beyond the supplementary planes' first half was refused: its second half,
-    // in the next WM_CHAR, is refused with it.
+    // A refused high surrogate: the low one in the next WM_CHAR is refused too.
     bool refusedHighSurrogate = false;
 };
 
-// The messages that may make a field's text longer: keys (Shift+Insert pastes), characters,
-// an input method's text, the clipboard, undo, a replaced selection and a text set whole.
+// Messages that may make the text longer: keys (Shift+Insert pastes), characters, input
+// method text, paste, undo, replacing the selection and setting the text.
 bool mayLengthen(UINT message) {
     switch (message) {
     case WM_SETTEXT:
@@ -48,10 +47,8 @@ bool pastes(UINT message, WPARAM wParam) {
            ((message == WM_CHAR || message == WM_IME_CHAR) && wParam == ctrlV);
 }
 
-// What a paste of the clipboard's text keeps (pastedLine), read no further than the code units
-// that always make a text too long: that much of a text of ten million characters is read, not
-// all of it. None when there is no text or the clipboard cannot be opened: the field's own
-// handling decides then.
+// What a paste would insert (pastedLine). Reads only as far as is needed to know the text is
+// too long. None if there is no text or the clipboard cannot be opened.
 std::optional<std::wstring> clipboardLine(HWND edit) {
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
         return std::nullopt;
@@ -68,8 +65,7 @@ std::optional<std::wstring> clipboardLine(HWND edit) {
     return line;
 }
 
-// The text the message adds in place of the selection, where that is known before it is
-// handled.
+// The text the message puts in place of the selection, if known beforehand.
 std::optional<std::wstring> textAdded(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN: return std::wstring();
@@ -116,8 +112,7 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
         if (secondHalfOfRefused)
             return 0;
     }
-    // A text set whole (WM_SETTEXT, which UI Automation's SetValue sends), which the field's own
-    // limit does not hold.
+    // WM_SETTEXT (sent by UI Automation's SetValue) ignores the field's own limit.
     if (message == WM_SETTEXT) {
         const auto* text = reinterpret_cast<const wchar_t*>(lParam);
         if (!text || withinTheLimit(utf16Of({text, wcsnlen(text, unitsBeyondTheLimit)})))
@@ -126,8 +121,7 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
         return FALSE;
     }
     const Selection selection = selectionOf(edit);
-    // A paste takes the text's first line, which the field puts in place of its selection as
-    // any replaced selection, to be undone as one.
+    // A paste inserts only the first line, as a replaced selection, undone in one step.
     if (pastes(message, wParam))
         if (const std::optional<std::wstring> line = clipboardLine(edit)) {
             if (!withinTheLimit(utf16Of(textWith(edit, selection, *line))))
@@ -143,9 +137,8 @@ std::optional<LRESULT> lengthLimit(HWND edit, UINT message, WPARAM wParam, LPARA
             return 0;
         }
 
-    // What cannot be counted before (an input method's text, undo, a clipboard that another
-    // program holds open) is undone after. The field's own limit, at the code units that always
-    // make a text too long, keeps the work of such an edit short and shows that it was cut.
+    // Edits that cannot be measured first (input method, undo, a clipboard held open) are
+    // undone afterwards. The field's own limit keeps such an edit short.
     const std::wstring before = windowText(edit);
     const LRESULT answer = DefSubclassProc(edit, message, wParam, lParam);
     if (!withinTheLimit(utf16Of(windowText(edit)))) {

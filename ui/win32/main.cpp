@@ -24,8 +24,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     {
         tavrin::win32::Form1 form1(tavrin::builtInAboutSettings(), launcher, messageBox,
                                    annotations);
-        // Without a desktop to open it on (no window station, or none that takes windows) the
-        // program has nothing to show: it says so, where a box can still be shown, and ends.
+        // Without a desktop for its window the program says so, if a box can still be shown,
+        // and ends.
         if (!form1.handle()) {
             MessageBoxW(nullptr, tavrin::wideFromUtf8(tavrin::form1::windowNotOpened).c_str(),
                         tavrin::wideFromUtf8(tavrin::form1::applicationTitle).c_str(),

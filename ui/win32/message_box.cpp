@@ -5,7 +5,6 @@
 #include "message_box_description.h"
 #include "message_box_keys.h"
 #include "pixel_layout.h"
-#include "self_drawn_label.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -36,9 +35,8 @@ SIZE textSize(const std::wstring& text, HFONT font) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// What the title bar needs besides its frame: the caption in the title font, and room for the
-// close box, with a margin each side of the caption. Windows 10 and later draw a close box
-// wider than its metric, so twice that is kept.
+// The title bar's width without the frame: the caption and the close box. Windows 10 draws
+// the close box wider than its metric, so twice the metric is kept.
 int titleBarWidth(const std::wstring& caption, int dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -95,7 +93,7 @@ void layOut(HWND box, Box& state, int dpi, const POINT* topLeft) {
     InvalidateRect(box, nullptr, TRUE);
 }
 
-// The keys of the box being shown, and its window: a hook has no data of its own.
+// The box being shown and its keys; a hook has no data of its own.
 struct ShownBox {
     HWND box = nullptr;
     MessageBoxKeys keys;
@@ -114,9 +112,8 @@ std::optional<KeyEvent> keyEventOf(const MSG& message) {
     return std::nullopt;
 }
 
-// Before the box's dialog manager handles a key for it: the key events of keys that were down
-// before the box showed are dropped, so neither their repeats nor their release answer it. (A
-// key dropped is not translated, and gives no character either.)
+// Runs before the dialog manager sees a key: drops the events of keys held down before the
+// box opened, so their repeats and release do nothing (and make no character).
 LRESULT CALLBACK keyFilter(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
     if (code == MSGF_DIALOGBOX && shownBox && shownBox->box &&
@@ -134,7 +131,6 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         SetWindowLongPtrW(box, DWLP_USER, lParam);
         if (shownBox)
             shownBox->box = box;
-        makeSelfDrawn(GetDlgItem(box, textId));
         layOut(box, *reinterpret_cast<Box*>(lParam), static_cast<int>(GetDpiForWindow(box)),
                nullptr);
         // Windows' message box sounds as it opens: the default sound, for a box without icon.

@@ -1,4 +1,4 @@
-// The main window's message box, as the Win32 front end shows it.
+// The program's message box.
 #pragma once
 
 #include "message_box_shower.h"
@@ -7,11 +7,10 @@
 
 namespace tavrin::win32 {
 
-// A dialog of the program's own with the look and the keys of the system's message box: the
-// text, an OK button and no icon; Enter, Escape, Space and Alt+F4 close it. The system's box
-// may size itself for its text alone and cut a longer caption (Wine's does); this one is as
-// wide as its caption needs too, at the owner's DPI. It takes only keys pressed while it shows
-// (MessageBoxKeys); closed, it gives the focus back to the control that had it.
+// A dialog of its own, not MessageBox: on Windows it keeps the shared layout and fits its
+// caption, which MessageBox does not promise. It looks like the system's box (text, OK, no
+// icon), closes on Enter, Escape, Space and Alt+F4, ignores keys held when it opens
+// (MessageBoxKeys), and gives the focus back when it closes.
 class ModalMessageBox final : public MessageBoxShower<HWND> {
 public:
     void show(HWND owner, std::string_view caption, std::string_view text) override;

@@ -18,8 +18,8 @@ bool isRepeatedEnter(const MSG& message) {
 void dispatch(MSG& message) {
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     const bool ours = root && isProgramWindow(root);
-    // Held down, Enter runs its click once: a conversion refused would open its message box
-    // again after each one closed.
+    // A held Enter clicks once; otherwise a refused conversion would reopen its message box
+    // each time it closed.
     if (ours && isRepeatedEnter(message))
         return;
     if (ours && isCopyKey(message) && SendMessageW(root, copyKeyPressed, 0, 0))

@@ -24,7 +24,7 @@ TOOLINFOW toolFor(HWND field) {
     return tool;
 }
 
-// Its extent from the grid's cells to pixels: the cell's far edge is the next cell's near one.
+// A grid cell's edge in pixels; cells share their edges, so there are no gaps.
 int cellEdge(int cell, int side) { return cell * side / noUnitWarning::grid; }
 
 } // namespace
@@ -53,7 +53,7 @@ std::optional<LRESULT> NoUnitMark::editMessage(HWND edit, UINT message, WPARAM w
         return result;
     }
     case WM_SETFONT: {
-        // A new font gives the field the margins of that font: the mark's room is kept anew.
+        // A new font resets the field's margins, so the room for the mark is set again.
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
         if (self.visible)
             self.keepTextClear();
@@ -61,7 +61,7 @@ std::optional<LRESULT> NoUnitMark::editMessage(HWND edit, UINT message, WPARAM w
     }
     case WM_NCDESTROY:
         self.field = nullptr;
-        // The tooltip, a window of the main window's, goes with it.
+        // The tooltip is owned by the main window and destroyed with it.
         self.tooltip = nullptr;
         break;
     }
@@ -119,9 +119,8 @@ void NoUnitMark::showTooltip() {
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-// The triangle in the field's text colour, the exclamation mark cut out of it in the field's
-// background colour, as the field's parent gives them to the field: as readable as its text,
-// whatever the desktop's colours.
+// A triangle in the field's text colour with the exclamation mark in its background colour:
+// as readable as the text, whatever the desktop's colours.
 void NoUnitMark::paint() const {
     namespace mark = noUnitWarning;
     HDC dc = GetDC(field);

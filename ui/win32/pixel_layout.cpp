@@ -36,7 +36,7 @@ void placeClientArea(HWND window, const POINT* clientTopLeft, SIZE client, int d
         ClientToScreen(window, &origin);
         RECT placed{};
         GetWindowRect(window, &placed);
-        // What the frame really takes, each side.
+        // What the frame really takes on each side.
         const RECT real{placed.left - origin.x, placed.top - origin.y,
                         placed.right - origin.x - got.right + client.cx,
                         placed.bottom - origin.y - got.bottom + client.cy};

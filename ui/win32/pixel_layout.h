@@ -13,9 +13,9 @@ RECT pixelRect(TwipsRect rect, int dpi);
 SIZE pixelSize(TwipsSize size, int dpi);
 POINT pixelPoint(TwipsPoint point, int dpi);
 
-// Gives the window a client area of the size, with its top-left corner at `clientTopLeft`
-// when that is given (in screen coordinates) and else the window where it is. Measured after
-// the move and corrected, since a window's frame need not have the size its DPI suggests.
+// Gives the window a client area of the size, its top-left corner at `clientTopLeft` (screen
+// coordinates) if given. After a real DPI change the first move fits; the check after it
+// corrects a frame still drawn at another DPI (when a test sends WM_DPICHANGED itself).
 void placeClientArea(HWND window, const POINT* clientTopLeft, SIZE client, int dpi);
 
 // A picture's size in pixels at the DPI: its own size up to 96 dots per inch, scaled above.

@@ -1,5 +1,5 @@
-// Which top-level windows are the program's own: those of the classes registerWindowClass has
-// registered, recorded as it registers them, so that a new window is known without a list.
+// Which top-level windows are the program's own: those of the classes registerWindowClass
+// registered.
 #pragma once
 
 #include <windows.h>

@@ -1,7 +1,5 @@
-// What a control does beyond what its window class does, put before the class's window procedure
-// for as long as the control lives (comctl32's subclasses): each taken off again as its control
-// goes, as comctl32 asks, and each as one function of the messages it answers. Also what the
-// controls that paint themselves share.
+// Extra behaviour for a control, as a comctl32 subclass written as one function. Each subclass
+// is removed when its control is destroyed, as comctl32 asks.
 #pragma once
 
 #include <windows.h>
@@ -12,9 +10,8 @@
 
 namespace tavrin::win32 {
 
-// The answer to a message the subclass handles, none for one the control handles as before (and
-// the subclasses put on before this one). `data` is the subclass's own, as put on. It is called
-// with WM_NCDESTROY too, to let go of what it holds; the control answers that one itself.
+// Returns the answer to a message it handles, or none to pass the message on. `data` is what
+// addSubclass was given. It also sees WM_NCDESTROY, to free what it holds.
 using SubclassHandler = std::optional<LRESULT> (*)(HWND control, UINT message, WPARAM wParam,
                                                    LPARAM lParam, DWORD_PTR data);
 
@@ -35,19 +32,18 @@ LRESULT CALLBACK procedure(HWND control, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace subclass_detail
 
-// Puts the handler on the control, with its data; false where it could not be put on. Put on
-// again, it keeps its place and takes the new data.
+// Adds the handler to the control; false if that failed. Added again, it only takes the new
+// data.
 template <SubclassHandler handler> bool addSubclass(HWND control, DWORD_PTR data = 0) {
     return SetWindowSubclass(control, subclass_detail::procedure<handler>, 0, data) != FALSE;
 }
 
-// Takes the handler off the control before the control goes.
+// Removes the handler before the control is destroyed.
 template <SubclassHandler handler> void removeSubclass(HWND control) {
     RemoveWindowSubclass(control, subclass_detail::procedure<handler>, 0);
 }
 
-// For a control that paints itself: WM_PAINT and WM_PRINTCLIENT answered by paint(dc); none
-// for other messages.
+// For a control that paints itself: answers WM_PAINT and WM_PRINTCLIENT with paint(dc).
 template <typename Paint>
 std::optional<LRESULT> paintedBy(const Paint& paint, HWND control, UINT message, WPARAM wParam) {
     if (message == WM_PAINT) {
@@ -64,8 +60,8 @@ std::optional<LRESULT> paintedBy(const Paint& paint, HWND control, UINT message,
     return std::nullopt;
 }
 
-// The message as the control answers it, and then the control drawn again by the subclass: the
-// control draws itself at once on some messages (WM_SETTEXT, WM_ENABLE), its own way.
+// Lets the control handle the message, then repaints it: on some messages (WM_SETTEXT,
+// WM_ENABLE) the control draws itself at once, its own way.
 inline LRESULT redrawnAfter(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT answer = DefSubclassProc(control, message, wParam, lParam);
     InvalidateRect(control, nullptr, FALSE);

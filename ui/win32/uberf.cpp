@@ -57,8 +57,8 @@ void Uberf::buildControls() {
                      [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
 }
 
-// The window's name, which its hidden caption would not give, the links' role and what the
-// links and the button do.
+// The window's name (its caption is hidden), the links' role, and what the links and the
+// button do.
 void Uberf::describeForAssistiveTechnology() {
     annotateWindow(annotations, hwnd, uberf::window);
     controls->annotate(annotations, settings);
@@ -73,7 +73,7 @@ void Uberf::releasePicture() {
     picture = nullptr;
 }
 
-// Place, size, fonts and picture at the DPI; the place is counted from the screen's corner.
+// Place, size, fonts and picture at the DPI; the place is from the screen's top-left corner.
 void Uberf::layOut(int dpi) {
     currentDpi = dpi;
     const POINT place = pixelPoint(*uberf::window.place, dpi);
@@ -99,7 +99,7 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return *answer;
     switch (message) {
     case WM_MOUSEMOVE:
-        // Only moves over the background arrive here: every label keeps its own.
+        // Only moves over the background arrive here: labels report their own.
         raiseWindowEvent(
             uberf::window, uberf::handlers, Event::MouseMove,
             [this](const EventHandler<uberf::Action>& handler) { actions.run(handler); });
@@ -108,7 +108,7 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: onPaint(); return 0;
     case WM_DPICHANGED: layOut(HIWORD(wParam)); return 0;
     case WM_DESTROY:
-        // The annotations are let go before the controls.
+        // Annotations go before the controls.
         annotations.forget(hwnd);
         releasePicture();
         break;
@@ -116,7 +116,7 @@ LRESULT Uberf::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// Drawn at its own size from the corner; the window cuts off what is larger than itself.
+// Drawn at its own size from the top-left corner, clipped by the window.
 void Uberf::onPaint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);

@@ -1,7 +1,6 @@
-// A unit list: a drop-down combo box of the catalogue's units with an edit field, and its
-// selection, the ListIndex. A drop-down combo box keeps no selection for a typed text, even
-// one that is exactly an entry's, and selecting nothing would empty its edit field; so the
-// selection is kept here, in step with what the user types and picks.
+// A unit list: a drop-down combo box of the units and its selection (ListIndex). The combo box
+// keeps no selection for typed text, so the selection is kept here, following what the user
+// types and picks.
 #pragma once
 
 #include "unit_catalogue.h"
@@ -33,10 +32,9 @@ public:
     // Shows the unit's text in the edit field.
     void setListIndex(UnitIndex unit);
 
-    // CBN_EDITCHANGE: the selection follows the text: the unit that the whole text names,
-    // capitals and surrounding spaces aside (unitNamed), or none. A character typed at the
-    // end of the text completes it to the first unit it begins, with the completed part
-    // selected, so that typing on replaces it; Backspace, Delete and cutting complete nothing.
+    // CBN_EDITCHANGE: selects the unit the text names (unitNamed), or none. A character typed
+    // at the end completes the text to the first unit it begins; the added part is selected,
+    // so typing on replaces it. Backspace, Delete and cutting complete nothing.
     void onEditChange();
     // CBN_SELCHANGE: an entry picked from the list.
     void onSelChange();
@@ -52,8 +50,8 @@ private:
     HWND combo = nullptr;
     HWND edit = nullptr;
     UnitIndex index = noUnit;
-    // The edit field's length and how much of it was selected when the message that may edit
-    // it came: an edit that leaves the text longer than what stayed of it typed something.
+    // The field's length and selected length before a message that may edit it: afterwards,
+    // a text longer than what was kept means something was typed.
     std::size_t lengthBefore = 0;
     std::size_t selectedBefore = 0;
     bool settingText = false;

@@ -1,5 +1,5 @@
-// The program's window classes, whose procedure hands every message to the C++ object that made
-// the window; their icons; and telling a window's class.
+// The program's window classes, whose procedure passes every message to the window's C++
+// object; their icons; and checking a window's class.
 #pragma once
 
 #include "program_windows.h"
@@ -11,7 +11,7 @@
 namespace tavrin::win32 {
 
 // Window::handleMessage(message, wParam, lParam) gets every message from WM_NCCREATE on, with
-// Window::hwnd set; after WM_NCDESTROY the object no longer hears of the window and hwnd is null.
+// Window::hwnd set. After WM_NCDESTROY it gets none and hwnd is null.
 template <typename Window>
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -36,9 +36,8 @@ inline HICON loadIcon(const wchar_t* resource, int size) {
         LoadImageW(GetModuleHandleW(nullptr), resource, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// Registers the class once per process, with the icon resource's images at the system's icon
-// sizes when one is named, and records it as one of the program's (the message loop gives their
-// windows Tab and Shift+Tab); later calls only give its name back.
+// Registers the class once, with the named icon at the system's icon sizes, and records it as
+// the program's (the message loop gives such windows Tab keys). Later calls return its name.
 template <typename Window>
 const wchar_t* registerWindowClass(const wchar_t* name, const wchar_t* iconResource = nullptr) {
     static const bool registered = [&] {
