@@ -567,12 +567,22 @@ private slots:
         qputenv("PATH", QFile::encodeName(folder.path()));
         const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
 
+        form->hide(); // this window alone on the screen: a click can reach no other
         SystemLauncher system;
         Form1 window(aboutSettings, system, messageBoxes);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
-        QTRY_VERIFY(window.aboutWindow() && window.aboutWindow()->isVisible());
+        // A click before the window manager has placed the window is lost: it is clicked again
+        // until the About window shows.
+        const auto aboutShown = [&] {
+            return window.aboutWindow() && window.aboutWindow()->isVisible();
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
+                return QTest::qWaitFor(aboutShown, 1000);
+            },
+            20000));
         Uberf* about = window.aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         clickRepeatedly(control<QLabel>(about, "Label9"), 1);

@@ -87,9 +87,12 @@ def message_boxes():
         window = application.get_child_at_index(i)
         if window is None:
             continue
-        parts = list(descendants(window))
-        if any(p.get_role() == Atspi.Role.LABEL and p.get_name() == MESSAGE for p in parts):
-            boxes.append([p for p in parts if p.get_role() == Atspi.Role.PUSH_BUTTON])
+        try:
+            parts = list(descendants(window))
+            if any(p.get_role() == Atspi.Role.LABEL and p.get_name() == MESSAGE for p in parts):
+                boxes.append([p for p in parts if p.get_role() == Atspi.Role.PUSH_BUTTON])
+        except GLib.GError:
+            continue  # a box that closed while it was read is no longer shown
     return boxes
 
 
