@@ -74,11 +74,11 @@ struct Move {
 inline constexpr Colour blue = colour::blue;
 inline constexpr Colour black = colour::black;
 inline constexpr Move walk[] = {
-    {Over::Control, "Label4", {}}, // a label that is no link, at open: nothing changes
+    {Over::Control, "Label4", {}}, // a label that is not a link, at open: no change
     {Over::Control, "Label5", {"Label5"}},
     {Over::Background, {}, {}},
     {Over::Control, "Label9", {"Label9"}},
-    {Over::Control, "Label8", {"Label9"}},           // a label that is no link: no change
+    {Over::Control, "Label8", {"Label9"}},           // a label that is not a link: no change
     {Over::Control, "Command1", {"Label9"}},         // nor the button
     {Over::Control, "Label5", {"Label5", "Label9"}}, // the other link stays black
     {Over::Control, "Label1", {"Label5", "Label9"}},
@@ -100,7 +100,7 @@ inline constexpr std::string_view mailLink = "mailto:erika@example.org";
 inline constexpr Click clicks[] = {
     {"Label5", Button::Left, mailLink},
     {"Label9", Button::Left, homepageAddress},
-    {"Label4", Button::Left, std::nullopt}, // a label that is no link
+    {"Label4", Button::Left, std::nullopt}, // a label that is not a link
     {"Label5", Button::Right, std::nullopt},
 };
 
