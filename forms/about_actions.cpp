@@ -25,7 +25,7 @@ void AboutActions::run(const EventHandler<uberf::Action>& handler) {
         open(linkCommand(*control(uberf::window, handler.control).link, settings));
         break;
     case uberf::Action::Close:
-        self.reset(); // a link's failure heard from now on has no window to be told over
+        self.reset(); // later link failures have no window to show a message over
         toolkit.close();
         break;
     }
@@ -36,9 +36,9 @@ void AboutActions::showLinkColours() const {
         toolkit.showLinkColour(*shown.link, shown.colour);
 }
 
-// A start that fails is told, and so is an opener that the launcher sees fail soon after (on
-// Linux, xdg-open's exit status); the started program is not waited for. A failure seen after
-// the window has closed is not told: the user has closed the window the link belonged to.
+// Reports a failed start, and an opener that fails soon after (on Linux, xdg-open's exit
+// status); it does not wait for the opened program. Once the window is closed, a failure is
+// not reported: the user has left the window the link was in.
 void AboutActions::open(const ShellCommand& command) const {
     auto tell = [actions = std::weak_ptr(self), message = linkNotOpenedMessage(command)] {
         if (const std::shared_ptr<const AboutActions*> shown = actions.lock())

@@ -1,7 +1,6 @@
-// What the About window's handler rows do, the same in both front ends: the links' colours follow
-// the pointer, a link's click starts its command and tells the user when it could not be started,
-// OK closes the window. The front end gives what only its toolkit does: a link shown in a colour,
-// a message box over the window, the window closed.
+// The About window's actions, shared by both front ends: link colours follow the pointer, a
+// click on a link opens it (or says why not), OK closes the window. The front end supplies the
+// toolkit parts: painting a link, showing a message box, closing the window.
 #pragma once
 
 #include "about_settings.h"
@@ -31,7 +30,7 @@ public:
     AboutActions(const AboutActions&) = delete;
     AboutActions& operator=(const AboutActions&) = delete;
 
-    // What the window does on the event of the handler row.
+    // Does what the handler row's action says.
     void run(const EventHandler<uberf::Action>& handler);
 
 private:
@@ -42,8 +41,8 @@ private:
     Launcher& launcher;
     AboutWindowToolkit toolkit;
     LinkColours linkColours{uberf::window};
-    // What a link's later failure reaches: nothing once the window is closed or these actions
-    // are gone.
+    // Lets a link's late failure find the window; empty once it is closed or these actions are
+    // gone.
     std::shared_ptr<const AboutActions*> self = std::make_shared<const AboutActions*>(this);
 };
 

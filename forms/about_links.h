@@ -1,5 +1,5 @@
-// What the About window's links start: the system's file browser with a mail or a web address,
-// shown minimized and given the focus, as each link's row says.
+// The commands the About window's links start: the system's file browser with a mail or web
+// address, minimized and with the focus, as each link's description says.
 #pragma once
 
 #include "about_settings.h"
@@ -10,12 +10,11 @@
 
 namespace tavrin {
 
-// The link's program with its address: the fixed beginning and the setting.
+// The link's program and its address: the fixed prefix plus the setting.
 ShellCommand linkCommand(const LinkDescription& link, const AboutSettings& settings);
 
-// What the About window says when a link's command could not be started (UTF-8): the address
-// that was to be opened, on a line of its own, since a long one would otherwise run into the
-// sentence.
+// The message (UTF-8) when a link's command could not be started. The address gets a line of
+// its own, so a long one does not run into the sentence.
 std::string linkNotOpenedMessage(const ShellCommand& command);
 
 } // namespace tavrin

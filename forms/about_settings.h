@@ -1,4 +1,4 @@
-// Who made the program and where to reach them, as the About window shows and links them.
+// Who made the program and how to reach them, as shown and linked in the About window.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ namespace tavrin {
 struct AboutSettings {
     std::string authorName;      // UTF-8, shown by the author link
     std::string emailAddress;    // where the author link writes to
-    std::string homepageAddress; // shown by the homepage link, and opened by it
+    std::string homepageAddress; // shown and opened by the homepage link
 
     friend bool operator==(const AboutSettings&, const AboutSettings&) = default;
 };

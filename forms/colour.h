@@ -1,4 +1,4 @@
-// Colours as Windows writes them, &H00BBGGRR&: blue in the high byte, red in the low one.
+// Colours in Windows' order, &H00BBGGRR&: blue in the high byte, red in the low one.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace colour {
 inline constexpr Colour black{0x00000000};
 inline constexpr Colour blue{0x00FF0000};
 inline constexpr Colour lightGrey{0x00E0E0E0};
-// What the windows' texts are drawn in where the desktop's theme does not choose.
+// The text colour where the desktop theme does not set one.
 inline constexpr Colour defaultText = black;
 } // namespace colour
 

@@ -1,8 +1,6 @@
-// What a window does when one of its controls, or the window itself, raises an event: a row for
-// each handled event, known by its control and its event (the Click of Label1, the MouseMove of
-// Uberf), with what its handler does, an action of the window's own. Each front end wires the
-// controls' rows in one loop and raises the window's own events where they happen; what an
-// action does it says once, for every row that names the action.
+// A window's event handlers as a table: one row per handled event (e.g. the Click of Label1),
+// naming the action to run. Each front end wires all rows in one loop, and implements each
+// action once.
 #pragma once
 
 #include "form_description.h"
@@ -13,12 +11,11 @@
 namespace tavrin {
 
 enum class Event {
-    Load,      // the window's own: it has been built, and is not shown yet
-    Click,     // a button's, or a clickable label's whole left click
-    MouseMove, // a clickable label's, or the window's own over its background, outside every
-               // control
-    CopyKey,   // the window's own: Ctrl+C (or the platform's other copy keys) where the focused
-               // control has no selection of its own to copy
+    Load,      // the window's: built, not shown yet
+    Click,     // a button's or a clickable label's full left click
+    MouseMove, // a clickable label's, or the window's over its background (outside all controls)
+    CopyKey,   // the window's: Ctrl+C (or another copy key) when the focused control has no
+               // selection of its own to copy
 };
 
 template <typename Action> struct EventHandler {
@@ -27,8 +24,7 @@ template <typename Action> struct EventHandler {
     Action action;
 };
 
-// Whether the control raises the event: a click is a button's or a clickable label's, a pointer
-// move a clickable label's; other controls keep theirs.
+// Only buttons and clickable labels raise Click; only clickable labels raise MouseMove.
 constexpr bool raises(const ControlDescription& control, Event event) {
     switch (event) {
     case Event::Load:
@@ -39,7 +35,7 @@ constexpr bool raises(const ControlDescription& control, Event event) {
     return false;
 }
 
-// How many rows the control's (or the window's) event has.
+// The number of rows for this event of this control (or of the window).
 template <typename Handlers>
 constexpr int rowsFor(const Handlers& handlers, std::string_view control, Event event) {
     int rows = 0;
@@ -49,7 +45,7 @@ constexpr int rowsFor(const Handlers& handlers, std::string_view control, Event 
     return rows;
 }
 
-// The row of the control's (or the window's) event; none where the event is not handled.
+// The row for this event of this control (or of the window); null if it is not handled.
 template <typename Handlers>
 const std::ranges::range_value_t<Handlers>* handlerOf(const Handlers& handlers,
                                                       std::string_view control, Event event) {
@@ -59,11 +55,8 @@ const std::ranges::range_value_t<Handlers>* handlerOf(const Handlers& handlers,
     return nullptr;
 }
 
-// Whether the rows fit the window: each names the window or one of its controls, with an event
-// it raises, and no event has two rows; a clickable label has a row for its click, and a link,
-// a clickable label of its own text colour, one for its pointer moves too. Checked where the
-// window is described, static_assert(handlersFit(window, handlers)): the broken rule is in the
-// compiler's message.
+// Whether the rows fit the window. Used as static_assert(handlersFit(window, handlers)) where
+// the window is described; the throw text of the broken rule shows in the compiler's message.
 template <typename Handlers>
 constexpr bool handlersFit(const WindowDescription& window, const Handlers& handlers) {
     for (const auto& handler : handlers) {
@@ -89,7 +82,7 @@ constexpr bool handlersFit(const WindowDescription& window, const Handlers& hand
     return true;
 }
 
-// Runs the handler of the window's own event, where a row gives it one.
+// Runs the window's own handler for the event, if it has one.
 template <typename Handlers, typename Run>
 void raiseWindowEvent(const WindowDescription& window, const Handlers& handlers, Event event,
                       Run&& run) {

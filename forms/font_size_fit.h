@@ -1,7 +1,6 @@
-// The windows' controls have fixed sizes, and the platform's font may be too large for their
-// texts. Then both front ends shrink it the same way: in half points, below the size they
-// started from, down to six points at the least. A window's own texts share one size; a text
-// of a setting, which may be of any length, shrinks its own control only (showsSetting).
+// Shrinking a font that is too large for the fixed-size controls, the same in both front ends:
+// in half-point steps, down to 6 points at least. A window's own texts share one size; a
+// setting's text (any length) shrinks only its own control (showsSetting).
 #pragma once
 
 #include <algorithm>
@@ -9,14 +8,13 @@
 
 namespace tavrin {
 
-// The smallest size that stays readable: the floor of the labels and of the output box.
+// The smallest readable size, for the labels and the output box.
 inline constexpr double smallestPointSize = 6;
 inline constexpr double pointSizeStep = 0.5;
 
-// The largest size on the half-point grid that is below `start` and at which `fitsAt(size)`
-// holds (a text that fits at one size fits at every smaller one); the smallest size when none
-// does. Each size tried costs a font to be made and measured, so the search begins at `guess`,
-// an estimate from the texts' widths where the caller has one, and steps up or down from there.
+// The largest half-point size below `start` where fitsAt(size) holds, else the smallest size.
+// Each try builds and measures a font, so the search starts at `guess` (an estimate from the
+// text widths) and steps up or down. It relies on a text that fits also fitting when smaller.
 template <typename FitsAt>
 double largestFittingPointSize(double start, double guess, FitsAt fitsAt) {
     const double largest = std::max(

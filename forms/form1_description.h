@@ -1,6 +1,6 @@
-// The main window: the input row at the top, the convert label between the rows, the output row
-// below it, the About button across the bottom. The boxes and lists have no caption to be known
-// by: assistive technology has their names from here.
+// The main window: input row on top, the convert label in the middle, output row below, the
+// About button at the bottom. The boxes and lists have no caption, so their accessible names
+// are set here.
 #pragma once
 
 #include "event_handlers.h"
@@ -12,7 +12,7 @@
 
 namespace tavrin::form1 {
 
-// Control IDs on Windows, and what the window's handlers call the controls.
+// The Windows control IDs.
 enum : int { Text1 = 101, Combo1 = 102, Label1 = 103, Text2 = 104, Combo2 = 105, Command1 = 106 };
 
 inline constexpr auto controls = std::to_array<ControlDescription>({
@@ -29,7 +29,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .kind = ControlKind::ComboBox,
      .place = {2040, 120, 1215, 288},
      .tabIndex = 0,
-     // Its name stays whatever it shows: the selection is its value.
+     // The name stays fixed; the selected unit is its value.
      .accessibleName = "Ausgangseinheit",
      .accessibleDescription = "Die Einheit der eingegebenen Zahl"},
     {.name = "Label1",
@@ -43,7 +43,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .wordWrap = true,
      .border = true,
      .clickable = true,
-     // The label converts when clicked: to assistive technology it is a button.
+     // Clicking the label converts, so assistive technology sees a button.
      .role = AccessibleRole::Button,
      .accessibleDescription = "Rechnet die Zahl von der Ausgangseinheit in die Zieleinheit um"},
     {.name = "Text2",
@@ -56,7 +56,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .accessibleName = "Ergebnis",
      .accessibleDescription =
          "Die umgerechnete Zahl oder ein Hinweis, zu kopieren mit Strg+C oder über das Kontextmenü",
-     // Heard after each conversion, though the focus stays in the field it was converted from.
+     // Read out after each conversion, even though the focus stays in the input field.
      .live = true},
     {.name = "Combo2",
      .id = Combo2,
@@ -82,17 +82,17 @@ inline constexpr WindowDescription window{
     .controls = controls,
     .firstFocus = "Combo1",
     .accessibleDescription = "Rechnet eine Zahl von einer Einheit in eine andere um",
-    // The convert label takes no focus and has no access key: Enter in the input box or in a
-    // list's field converts, so that the program's one job needs no mouse.
+    // The convert label takes no focus and has no access key, so Enter in a box or list
+    // converts: the program's one job then needs no mouse.
     .enterClicks = "Label1",
 };
 
 // What the window's handlers do.
 enum class Action {
-    SelectStartUnits, // both lists on Km: the window opens showing one kilometre as one
-    Convert,          // ConvertRequest with the boxes and lists as they are, and its outcome shown
-    ShowAboutWindow,  // the About window shown, not modal; the open one again while it is open
-    CopyOutput,       // the output box's text put on the clipboard; an empty one leaves it as it is
+    SelectStartUnits, // both lists on Km, so the window opens showing 1 km = 1 km
+    Convert,          // runs a ConvertRequest on the current boxes and lists, shows the outcome
+    ShowAboutWindow,  // non-modal; if it is already open, shows that one again
+    CopyOutput,       // the output text to the clipboard; an empty output leaves it unchanged
 };
 
 inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
@@ -104,8 +104,8 @@ inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
 static_assert(layoutFits<window>());
 static_assert(handlersFit(window, handlers));
 
-// The output box takes no focus and no selection: its text is copied from its menu, or with
-// Ctrl+C wherever nothing else is selected.
+// The output box takes no focus and has no selection. Its text is copied from its menu, or with
+// Ctrl+C when nothing else is selected.
 inline constexpr auto menuEntries = std::to_array<MenuEntry<Action>>({
     {"Text2", "Kopieren", "Strg+C", Action::CopyOutput},
 });
@@ -114,11 +114,11 @@ static_assert(menuEntriesFit(window, menuEntries));
 // The caption of the program's message boxes.
 inline constexpr std::string_view applicationTitle = "Tavrin Einheitenumrechner Beta";
 
-// What the program says where the system does not let it put the output on the clipboard.
+// Shown when the system refuses to put the output on the clipboard.
 inline constexpr std::string_view outputNotCopied =
     "Das Ergebnis konnte nicht in die Zwischenablage kopiert werden.";
 
-// What the program says where the system gives it no window to open.
+// Shown when the system cannot give the program a window.
 inline constexpr std::string_view windowNotOpened =
     "Das Fenster von Tavrin Einheitenumrechner konnte nicht geöffnet werden.";
 

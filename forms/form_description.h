@@ -1,6 +1,5 @@
-// A window described apart from any toolkit, as both front ends build it: the window itself (its
-// frame, its first focus, what assistive technology calls it) and each of its controls, with
-// names, places in twips, texts, fonts, colours, tab order and what assistive technology says.
+// A toolkit-free description of a window and its controls, which both front ends build from:
+// names, places in twips, texts, fonts, colours, tab order and accessibility texts.
 #pragma once
 
 #include "about_settings.h"
@@ -17,18 +16,18 @@ namespace tavrin {
 
 enum class ControlKind {
     TextBox,  // single-line text box
-    ComboBox, // drop-down combo box: an edit field with the list of all units
+    ComboBox, // drop-down combo box: an edit field plus the list of all units
     Label,
     Button,
 };
 
-// One of the About window's settings, named by its member: `&AboutSettings::homepageAddress`.
+// One of the About window's settings, as a member pointer: `&AboutSettings::homepageAddress`.
 using Setting = std::string AboutSettings::*;
 
 // The pointer's shape over a control.
 enum class Cursor { Arrow, Hand };
 
-// What assistive technology is told a control is; Default: what its kind is anyway.
+// The role assistive technology is told; Default: the usual role for the control's kind.
 enum class AccessibleRole { Default, Button, Link };
 
 struct FontDescription {
@@ -38,11 +37,9 @@ struct FontDescription {
     bool italic;
 };
 
-// What a link starts when it is clicked: a program given an address, which is a setting after a
-// fixed beginning (an e-mail address after "mailto:"), shown minimized and given the focus
-// (about_links.h). A link shows its row's text colour at open, the colour under the pointer
-// while the pointer is on it, and its own again once the pointer reaches the window's background
-// (link_colours.h); the window's handler rows say which moves do that (event_handlers.h).
+// What a click on a link starts: a program given a fixed prefix plus a setting (e.g. "mailto:"
+// and the e-mail address), minimized and with the focus (about_links.h). The link shows
+// underPointer while the pointer is on it, and its own text colour otherwise (link_colours.h).
 struct LinkDescription {
     std::string_view program; // UTF-8
     std::string_view addressBefore;
@@ -51,53 +48,52 @@ struct LinkDescription {
 };
 
 struct ControlDescription {
-    std::string_view name; // objectName in Qt, and what tests and assistive tools find
+    std::string_view name; // objectName in Qt; tests and assistive tools find it by this
     int id;                // the Windows control ID
     ControlKind kind;
     TwipsRect place; // in the window's client area
-    // The control this one is meant to stand on, overlapping it; no other two controls overlap.
+    // The control this one deliberately overlaps; no other controls may overlap.
     std::string_view standsOn = {};
     std::string_view text = {}; // UTF-8
     Setting textFrom = nullptr; // the setting shown instead of the text
     int tabIndex = -1;          // the place in the tab order; -1 takes no focus
     std::optional<Colour> textColour = {};
-    std::optional<Colour> background = {}; // none: transparent for labels, the platform's else
+    std::optional<Colour> background = {}; // none: transparent labels, platform default otherwise
     std::optional<FontDescription> font = {};
     bool centred = false;
-    bool wordWrap = false; // a label's text may take more than one line, broken at words
+    bool wordWrap = false; // a label's text may wrap at words onto several lines
     bool border = false;
     bool enabled = true;
     // A label that reports clicks and pointer moves to its window.
     bool clickable = false;
-    // The font fitted to the control's box alone, from the platform's font down: a box too
-    // small for the font the other texts share. A setting's label is fitted alone anyway
-    // (showsSetting), from the shared font down.
+    // Fit the font to this control alone, starting from the platform's font: for a box too
+    // small for the shared font. (A setting's label is always fitted alone, from the shared
+    // font; see showsSetting.)
     bool fitsAlone = false;
     Cursor cursor = Cursor::Arrow;
     AccessibleRole role = AccessibleRole::Default;
-    // Empty: a label's or a button's text is its name, as every toolkit has it.
+    // Empty: a label's or button's text is its name, as in every toolkit.
     std::string_view accessibleName = {};
-    // What the control does, in a sentence; the setting it names is added at its end.
+    // What the control does, in one sentence; descriptionEndsWith is appended.
     std::string_view accessibleDescription = {};
     Setting descriptionEndsWith = nullptr;
-    // What a click on the control starts, where it is a link.
+    // Set for links: what a click starts.
     std::optional<LinkDescription> link = {};
-    // Assistive technology tells each text the program writes into the control, though the
-    // focus is elsewhere, once the user pauses: a polite live region. (Qt tells every text set
-    // into a box, as AT-SPI's object:text-changed; Windows needs to be told which control.)
+    // A polite live region: screen readers read each new text even when the focus is
+    // elsewhere. (Qt reports every text change through AT-SPI anyway; Windows must be told.)
     bool live = false;
 };
 
 enum class WindowBorder {
-    Caption, // a title bar with the caption and a close button, and a thin frame
+    Caption, // title bar with caption and close button, thin frame
     None,
 };
 
-// How the window stands among the desktop's windows. On Windows a window without a border is
-// the one the user cannot move: it has nothing to be dragged by.
+// How the window sits among the desktop's windows. On Windows a borderless window cannot be
+// moved: it has nothing to drag.
 struct WindowFrame {
     WindowBorder border = WindowBorder::Caption;
-    bool toolWindow = false; // a window of another window's, shown above it
+    bool toolWindow = false; // belongs to another window and stays above it
     bool inTaskBar = true;
     bool movable = true;
 };
@@ -106,37 +102,33 @@ struct WindowDescription {
     std::string_view name; // objectName in Qt; the window class on Windows adds a prefix
     std::string_view caption;
     TwipsSize clientSize;
-    std::optional<TwipsPoint> place; // from the screen's top-left corner; none: the system's
+    std::optional<TwipsPoint> place; // from the screen's top-left; none: the system chooses
     std::span<const ControlDescription> controls;
-    bool backgroundPicture = false; // a picture the program draws fills the client area
+    bool backgroundPicture = false; // the program paints a picture over the client area
     WindowFrame frame = {};
-    std::string_view firstFocus = {};     // the control that has the focus when the window opens
+    std::string_view firstFocus = {};     // the control focused when the window opens
     std::string_view accessibleName = {}; // empty: the caption
     std::string_view accessibleDescription = {};
-    // The control whose click Enter runs in a text box or in a list's edit field while its
-    // list is closed (a button takes its own Enter, an open list picks its entry); none:
-    // Enter does nothing there. No button becomes the default button for it.
+    // The control clicked by Enter in a text box, or in a list's edit field while the list is
+    // closed. Buttons and open lists keep their own Enter. No default button is set for this.
     std::string_view enterClicks = {};
-    // The control whose click Escape runs, wherever the focus is in the window; none: Escape
-    // does nothing.
+    // The control clicked by Escape, wherever the focus is; none: Escape does nothing.
     std::string_view escapeClicks = {};
 };
 
-// Whether Enter in a control of the kind runs the window's enterClicks: a text box, or a list's
-// edit field.
+// Whether Enter in this kind of control runs the window's enterClicks.
 constexpr bool entersText(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
 }
 
-// A lookup of a control that the window does not have, or that is not of the kind asked for, as
-// both front ends and their tests fail at once: std::out_of_range, naming the window and the
-// control (and what it is and what was asked for).
+// Throw std::out_of_range for a missing control, or one of the wrong kind, naming the window
+// and the control. Front ends and tests fail at once on these.
 [[noreturn]] void throwNoSuchControl(std::string_view window, std::string_view control);
 [[noreturn]] void throwOtherKindOfControl(std::string_view window, std::string_view control,
                                           std::string_view is, std::string_view asked);
 
-// The control named so; a description without it is a mistake caught where it is built (in a
-// constant expression, a compile error at the call of throwNoSuchControl).
+// The control with this name. In a constant expression a wrong name is a compile error (at
+// the call of throwNoSuchControl).
 constexpr const ControlDescription& control(const WindowDescription& window,
                                             std::string_view name) {
     for (const ControlDescription& c : window.controls)
@@ -145,21 +137,19 @@ constexpr const ControlDescription& control(const WindowDescription& window,
     throwNoSuchControl(window.name, name);
 }
 
-// The window's controls in the order of their tab indices, those that take no focus last.
+// The controls in tab order; those without focus come last.
 std::vector<const ControlDescription*> inTabOrder(const WindowDescription& window);
 
-// Whether the control's text stands on a background the program fixes rather than on the
-// desktop theme's: a label with a background colour of its own, or a transparent one over the
-// window's picture.
+// Whether the control's text stands on a background the program sets, not the theme: a label
+// with its own background colour, or a transparent label over the window's picture.
 constexpr bool onFixedBackground(const WindowDescription& window,
                                  const ControlDescription& control) {
     return control.kind == ControlKind::Label && (control.background || window.backgroundPicture);
 }
 
-// The colour the control's text is drawn in; none: the desktop theme's. A text on a fixed
-// background keeps one whatever the theme, so that a dark or high-contrast theme's light text
-// cannot vanish on it: its own, or else the windows' default text colour, black, which reads on
-// the light grey and on the light wood.
+// The control's text colour; none: the theme's. Text on a fixed background always gets a
+// colour (its own, else black), so a dark or high-contrast theme's light text cannot vanish
+// on the light grey or the light wood.
 constexpr std::optional<Colour> shownTextColour(const WindowDescription& window,
                                                 const ControlDescription& control) {
     if (control.textColour)
@@ -169,14 +159,14 @@ constexpr std::optional<Colour> shownTextColour(const WindowDescription& window,
     return std::nullopt;
 }
 
-// What the control shows (UTF-8): its text in the table, or the About window's setting it names.
+// The control's text (UTF-8): its own, or the About setting it shows.
 std::string_view shownText(const ControlDescription& control, const AboutSettings& settings);
 
-// What assistive technology calls the control (UTF-8): its name in the table, or else the text a
-// label or a button shows; a box or a list without one has none.
+// The control's accessible name (UTF-8): its accessibleName, else a label's or button's text;
+// empty for a box or list without one.
 std::string_view accessibleName(const ControlDescription& control, const AboutSettings& settings);
 
-// What assistive technology says the control does (UTF-8), with the setting it names.
+// The control's accessible description (UTF-8), with its setting appended.
 std::string accessibleDescription(const ControlDescription& control, const AboutSettings& settings);
 
 // The window's name to assistive technology (UTF-8).
@@ -184,15 +174,14 @@ constexpr std::string_view accessibleName(const WindowDescription& window) {
     return window.accessibleName.empty() ? window.caption : window.accessibleName;
 }
 
-// Whether the control shows one of the About window's settings: a text of any length, which
-// gets a font size of its own where it does not fit, so that it shrinks no other text.
+// Whether the control shows an About setting. Such a text can be any length, so it gets its
+// own font size when it does not fit, and shrinks no other text.
 constexpr bool showsSetting(const ControlDescription& control) {
     return control.textFrom != nullptr;
 }
 
-// Whether the control is a stop of the tab order: Tab and Shift+Tab bring the focus to it. A
-// label takes no focus unless it is a link, which the keyboard starts as a click does; a
-// disabled control takes none.
+// Whether Tab stops at the control. Labels take no focus unless they are links (so the
+// keyboard can open them); disabled controls take none.
 constexpr bool takesFocus(const ControlDescription& control) {
     const bool focusable = control.kind != ControlKind::Label || control.link.has_value();
     return control.tabIndex >= 0 && control.enabled && focusable;

@@ -1,7 +1,6 @@
-// Checks of a window's layout, made when the description compiles: no two controls overlap
-// unless a row says it stands on the other, every control lies inside the client area, and the
-// tab indices run from 0 without a gap or a double. A failure names its row in the message:
-// "ControlsApart<ControlName<'L', 'a', 'b', 'e', 'l', '9'>, ControlName<'L', ...>, true>".
+// Compile-time checks of a window's layout: no overlaps unless .standsOn says so, every control
+// inside the client area, tab indices 0, 1, 2, ... without gaps or repeats. A failure names the
+// control: "ControlsApart<ControlName<'L', 'a', 'b', 'e', 'l', '9'>, ControlName<'L', ...>, true>".
 #pragma once
 
 #include "form_description.h"
@@ -11,8 +10,8 @@
 
 namespace tavrin {
 
-// A control's name as a type, so that a compile error names it: compilers print a type's
-// template arguments, not a string's value.
+// A control's name as a type, so compile errors show it: compilers print template arguments,
+// not string values.
 template <char... characters> struct ControlName {};
 
 namespace layout {
@@ -66,7 +65,7 @@ constexpr bool meantToOverlap(const ControlDescription& a, const ControlDescript
     return a.standsOn == b.name || b.standsOn == a.name;
 }
 
-// The checks of one pair of rows, numbered first * count + second; each pair once.
+// Checks one pair of controls; pair = first * count + second, each pair checked once.
 template <const WindowDescription& window, std::size_t pair,
           std::size_t first = pair / window.controls.size(),
           std::size_t second = pair % window.controls.size()>
@@ -80,7 +79,7 @@ constexpr bool pairFits() {
     return true;
 }
 
-// The checks of one row alone.
+// Checks one control on its own.
 template <const WindowDescription& window, std::size_t row> constexpr bool rowFits() {
     constexpr const ControlDescription& c = window.controls[row];
     using Name = NameOf<window, row>;
@@ -109,7 +108,7 @@ constexpr bool eachPairFits(std::index_sequence<pair...>) {
 
 } // namespace layout
 
-// Checked where the window is described: static_assert(layoutFits<window>()).
+// Use where the window is described: static_assert(layoutFits<window>()).
 template <const WindowDescription& window> constexpr bool layoutFits() {
     constexpr std::size_t rows = window.controls.size();
     return layout::eachRowFits<window>(std::make_index_sequence<rows>{}) &&

@@ -1,7 +1,6 @@
-// The colours of a window's links: each shows its row's text colour at open, turns to its
-// colour under the pointer while the pointer is on it, and to its own again only when the
-// pointer reaches the window's background; moves over any other control change nothing, since
-// no other control handles them. Which moves these are, the window's handler rows say.
+// The colours of a window's links. A link starts in its text colour and takes its underPointer
+// colour when the pointer is on it. It goes back only when the pointer reaches the window's
+// background: other controls do not handle pointer moves, so they change nothing.
 #pragma once
 
 #include "colour.h"
@@ -20,15 +19,14 @@ struct LinkColour {
 
 class LinkColours {
 public:
-    // As the window opens: every link in its row's text colour.
+    // Every link in its own text colour, as when the window opens.
     explicit LinkColours(const WindowDescription& window);
 
-    // The pointer on the link: the link in its colour under the pointer.
     void pointerOn(std::string_view link);
-    // The pointer on the window's background: every link in its own colour again.
+    // Every link back in its own colour.
     void pointerOnBackground();
 
-    // The window's links in the order of their rows, each with its colour now.
+    // The links in description order, each with its current colour.
     std::span<const LinkColour> links() const { return colours; }
 
 private:

@@ -5,8 +5,7 @@
 namespace tavrin {
 namespace {
 
-// The controls the handlers read and write; a name the description does not have is a compile
-// error here.
+// The controls the actions use; a name missing from the description is a compile error.
 constexpr std::string_view input = control(form1::window, "Text1").name;
 constexpr std::string_view source = control(form1::window, "Combo1").name;
 constexpr std::string_view target = control(form1::window, "Combo2").name;
@@ -24,7 +23,8 @@ void convert(const MainWindowToolkit& toolkit) {
     }
 }
 
-// Told, not passed over: the user would paste an older text believing it the result.
+// A failed copy is reported: otherwise the user would paste an older text, taking it for the
+// result.
 void copyOutput(const MainWindowToolkit& toolkit) {
     const std::string text = toolkit.text(output);
     if (!text.empty() && !toolkit.copyToClipboard(text))
@@ -36,7 +36,7 @@ void copyOutput(const MainWindowToolkit& toolkit) {
 void runMainWindowAction(form1::Action action, const MainWindowToolkit& toolkit) {
     switch (action) {
     case form1::Action::SelectStartUnits:
-        // What the window shows when it opens: one kilometre as one kilometre.
+        // The window opens showing 1 km as 1 km.
         toolkit.setListIndex(source, unit::Km);
         toolkit.setListIndex(target, unit::Km);
         break;

@@ -1,7 +1,6 @@
-// The entries a window adds to its controls' context menus, a row each: the control whose menu
-// has it, the text it shows, the keys that do the same (shown beside the text, as menus show
-// them) and what its handler does, an action of the window's own. Each front end opens the
-// menu on a right click on the control, a disabled one too.
+// The entries a window adds to its controls' context menus: one row per entry with the
+// control, the text, its shortcut keys and the action. Each front end opens the menu on a right
+// click, also on a disabled control.
 #pragma once
 
 #include "form_description.h"
@@ -18,8 +17,8 @@ template <typename Action> struct MenuEntry {
     Action action;
 };
 
-// What the entry shows: its text, and after a tab its keys, where it has any. Both toolkits'
-// menus set the text after a tab apart, at the menu's right edge.
+// The entry's text plus, after a tab, its keys. Both toolkits show the part after a tab at
+// the menu's right edge.
 template <typename Action> std::string shownEntryText(const MenuEntry<Action>& entry) {
     std::string shown(entry.text);
     if (!entry.keys.empty())
@@ -27,7 +26,7 @@ template <typename Action> std::string shownEntryText(const MenuEntry<Action>& e
     return shown;
 }
 
-// Whether the control's menu has entries of the rows.
+// Whether any row is for this control's menu.
 template <typename Entries>
 constexpr bool hasMenuEntries(const Entries& entries, std::string_view control) {
     for (const auto& entry : entries)
@@ -36,8 +35,8 @@ constexpr bool hasMenuEntries(const Entries& entries, std::string_view control) 
     return false;
 }
 
-// Whether the rows fit the window: each names one of its controls and shows a text, and no
-// menu shows one text twice. Checked where the window is described, static_assert(...).
+// Whether the rows fit the window: each names a control and has a text, and no menu has a text
+// twice. Used in a static_assert where the window is described.
 template <typename Entries>
 constexpr bool menuEntriesFit(const WindowDescription& window, const Entries& entries) {
     for (const auto& entry : entries) {

@@ -1,5 +1,5 @@
-// The main window's message box, where a front end draws its own: the message at the top left,
-// the OK button centred below it, margins around both. Its caption is the application's title.
+// The layout of the message box for a front end that draws its own: message top left, OK
+// centred below, margins around. The caption is the application's title.
 #pragma once
 
 #include "twips.h"
@@ -10,10 +10,10 @@ namespace tavrin::message_box {
 
 inline constexpr std::string_view okText = "OK";
 
-// 75 x 23 pixels at 96 dots per inch, Windows' own size for a dialog's button.
+// 75 x 23 pixels at 96 dpi, Windows' standard dialog button size.
 inline constexpr TwipsSize okSize{1125, 345};
 
-// Between the box's edges and what it holds, and between the message and the button.
+// Around the contents, and between the message and the button.
 inline constexpr int margin = 180;
 inline constexpr int gap = 180;
 

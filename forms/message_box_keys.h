@@ -1,6 +1,5 @@
-// Which key events a message box takes: only those of keys pressed while it is shown. A key
-// held down as the box opens (the Enter that converted a refused number) repeats into it, and
-// its repeat would answer the box the user has not yet read.
+// A message box takes only keys pressed while it is shown. A key held down as it opens (the
+// Enter that converted a refused number) would otherwise repeat into it and close it unread.
 #pragma once
 
 #include <algorithm>
@@ -10,14 +9,14 @@ namespace tavrin {
 
 enum class KeyEvent {
     Press,  // the key went down
-    Repeat, // held down, the key repeats its press
+    Repeat, // auto-repeat while held down
     Release,
 };
 
 class MessageBoxKeys {
 public:
-    // Whether the box takes the event of the key, named by the toolkit's code for it: a press
-    // is the box's, and so are that key's repeats and its release after it.
+    // Whether the box takes this event (key = the toolkit's key code). Every press is taken;
+    // repeats and the release only for keys pressed while the box is shown.
     bool takes(int key, KeyEvent event) {
         const auto pressed = std::find(pressedWhileShown.begin(), pressedWhileShown.end(), key);
         const bool ours = pressed != pressedWhileShown.end();

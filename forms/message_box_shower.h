@@ -1,6 +1,5 @@
-// How a window tells the user something that needs an answer: a modal box with an OK button.
-// Given to the window, so that tests can see what it says without answering a box. Each front
-// end shows it with its own kind of window as the owner.
+// Shows a modal message box with an OK button. Passed in to the window, so tests can see the
+// message without having to answer a real box.
 #pragma once
 
 #include <string_view>

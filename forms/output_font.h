@@ -1,16 +1,14 @@
-// The output box shows what the program writes: a number of up to longestNumberTextLength
-// characters, a category message, or a copied input of any length. A text wider than the box is
-// drawn smaller, as the labels' texts are: in half points below the window's size down to the
-// readable floor, smallestPointSize, and at that size narrower, down to narrowestStretch of its
-// usual width. Every number and message the program writes then shows whole in the box; a
-// longer copied input shows from its first character.
+// The output box's font. The box shows a number (up to longestNumberTextLength characters), a
+// message, or a copied input of any length. A text too wide is drawn smaller: first in
+// half-point steps down to smallestPointSize, then narrower, down to narrowestStretch.
+// So every number and message fits whole; a longer copied input shows from its start.
 #pragma once
 
 #include "font_size_fit.h"
 
 namespace tavrin {
 
-// A size in points, and a width in percent of the font's usual width.
+// A size in points, and a width in percent of the font's normal width.
 struct OutputFont {
     double pointSize;
     int stretch = 100;
@@ -20,11 +18,9 @@ struct OutputFont {
 inline constexpr int narrowestStretch = 80;
 inline constexpr int stretchStep = 5;
 
-// The font the box shows its text in, from `start` points (the window's font): the start itself
-// where `fits(font)` holds there; else the largest size on the half-point grid below it where it
-// does, at the usual width; else, at the floor, the widest stretch in steps of stretchStep where
-// it does; else the narrowest. `guess` is where the search by size begins
-// (largestFittingPointSize).
+// The first font that fits: `start` (the window's size); else the largest half-point size
+// below it; else, at the smallest size, the widest stretch in stretchStep steps; else the
+// narrowest. `guess` is where the size search begins (see largestFittingPointSize).
 template <typename Fits> OutputFont outputFont(double start, double guess, Fits fits) {
     if (fits(OutputFont{start}))
         return {start};

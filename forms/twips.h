@@ -1,4 +1,4 @@
-// Places and sizes are given in twips, 1/1440 inch: 15 twips make one pixel at 96 dots per inch.
+// Places and sizes are in twips, 1/1440 inch: 15 twips are one pixel at 96 dpi.
 #pragma once
 
 namespace tavrin {
@@ -6,7 +6,7 @@ namespace tavrin {
 inline constexpr int twipsPerInch = 1440;
 inline constexpr int standardDpi = 96;
 
-// Rounded to the nearest pixel, halves up.
+// Rounds to the nearest pixel, halves up.
 constexpr int pixelsFromTwips(int twips, int dpi = standardDpi) {
     return (twips * dpi + twipsPerInch / 2) / twipsPerInch;
 }

@@ -1,5 +1,5 @@
-// The About window: borderless, at a fixed place, over a veneer picture; the author's name and
-// the homepage are links. A link more is its row, with its ID, and its two handler rows.
+// The About window: borderless, at a fixed place, over a veneer picture. The author's name and
+// the homepage are links. To add a link, add its control (with an ID) and its two handler rows.
 #pragma once
 
 #include "event_handlers.h"
@@ -10,7 +10,7 @@
 
 namespace tavrin::uberf {
 
-// Control IDs on Windows, and what the window's handlers call the controls.
+// The Windows control IDs.
 enum : int {
     Label1 = 201,
     Label2 = 202,
@@ -22,15 +22,14 @@ enum : int {
     Command1 = 210,
 };
 
-// The notice breaks where it is meant to, whatever the font: two lines of rights, one disclaimer.
-// The program is free software under the MIT licence of LICENSE; the licence's line is kept no
-// wider than the disclaimer, so that it never shrinks the window's font.
+// Explicit line breaks, so the notice breaks the same with any font. The licence line (MIT, see
+// LICENSE) is kept no wider than the disclaimer, so it never shrinks the window's font.
 inline constexpr std::string_view rightsNotice = "Copyright © 2026 Tavrin\n"
                                                  "Freie Software, MIT-Lizenz.\n"
                                                  "Alle Angaben ohne Gewähr.";
 
-// The links hand their addresses to the system's file browser, which opens each with the program
-// registered for it.
+// The links pass their address to the system's file browser, which opens it with the
+// registered program.
 constexpr LinkDescription fileBrowserLink(std::string_view addressBefore, Setting address) {
     return {.program = "explorer.exe", .addressBefore = addressBefore, .address = address};
 }
@@ -57,7 +56,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .text = "®",
      .tabIndex = 2,
      .centred = true,
-     // Nine pixels square at 96 dots per inch: a font of its own, small enough to fit.
+     // Only nine pixels square at 96 dpi, so it needs its own, smaller font.
      .fitsAlone = true},
     {.name = "Label4",
      .id = Label4,
@@ -88,7 +87,7 @@ inline constexpr auto controls = std::to_array<ControlDescription>({
      .id = Label9,
      .kind = ControlKind::Label,
      .place = {360, 2160, 2412, 252},
-     .standsOn = "Label8", // the address just below its heading, a pixel into it
+     .standsOn = "Label8", // just below its heading, overlapping it by a pixel
      .textFrom = &AboutSettings::homepageAddress,
      .tabIndex = 6,
      .textColour = colour::blue,
@@ -113,23 +112,23 @@ inline constexpr WindowDescription window{
     .place = TwipsPoint{3204, 2256},
     .controls = controls,
     .backgroundPicture = true,
-    // Above the main window, with no task-bar button, and the user cannot move it.
+    // Stays above the main window, has no task-bar button, and cannot be moved.
     .frame = {.border = WindowBorder::None,
               .toolWindow = true,
               .inTaskBar = false,
               .movable = false},
     .firstFocus = "Command1",
     .accessibleName = "Über Tavrin Einheitenumrechner",
-    // Escape closes it as OK does, wherever the focus is.
+    // Escape closes it like OK, wherever the focus is.
     .escapeClicks = "Command1",
 };
 
 // What the window's handlers do.
 enum class Action {
-    ShowLinksAtRest,   // every link in its own colour again
-    ShowPointerOnLink, // the link in its colour under the pointer
-    OpenLink,          // the link's command started, and a message where it cannot be
-    Close,             // the window unloaded; the main window stays as it was
+    ShowLinksAtRest,   // every link back in its own colour
+    ShowPointerOnLink, // the link in its underPointer colour
+    OpenLink,          // starts the link's command; a message if it cannot
+    Close,             // unloads the window; the main window is unchanged
 };
 
 inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
@@ -143,7 +142,7 @@ inline constexpr auto handlers = std::to_array<EventHandler<Action>>({
 static_assert(layoutFits<window>());
 static_assert(handlersFit(window, handlers));
 
-// A link opens on its click and shows the pointer on it as it moves there; nothing else does.
+// Only links have OpenLink (on Click) and ShowPointerOnLink (on MouseMove) rows.
 constexpr bool linksHandledAsLinks() {
     for (const EventHandler<Action>& handler : handlers) {
         const bool onLink = handler.control != window.name && control(window, handler.control).link;

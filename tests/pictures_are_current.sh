@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The committed pictures show what their generators draw: run tools/make-pictures after
-# changing a generator. Compared decoded, so that another zlib or libjpeg, which writes other
-# bytes for the same pixels, does not count as a change; the SVG, which is text, byte for byte.
+# Checks that the committed pictures match what their generators draw (run tools/make-pictures
+# after changing a generator). Images are compared decoded, since another zlib or libjpeg may
+# write other bytes for the same pixels; the SVG is text, compared byte for byte.
 #   pictures_are_current.sh MAKE_ICON MAKE_VENEER MAKE_INSTALLER_PICTURE COMPARE_PICTURES
 #                           RESOURCES_FOLDER
 set -euo pipefail
@@ -17,7 +17,7 @@ for picture in einheitenumrechner-{16,32,48,64,128,256}.png einheitenumrechner.i
 done
 cmp "$made/einheitenumrechner.svg" "$resources/icons/einheitenumrechner.svg" ||
     { echo "icons/einheitenumrechner.svg is not current" >&2; status=1; }
-# Every file the generator makes is committed, and every committed icon is made.
+# Every generated file is committed, and every committed icon is generated.
 made_names=$(cd "$made" && ls einheitenumrechner*)
 committed_names=$(cd "$resources/icons" && ls einheitenumrechner*)
 if [ "$made_names" != "$committed_names" ]; then

@@ -1,5 +1,5 @@
-// Prints the build settings as the C++ program has them, one a line, for the test that checks
-// them against the values the build was configured with.
+// Prints the build settings as the C++ program has them, one per line, for the test that
+// compares them with the configured values.
 #include "build_values.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Prints the first line of the About window's rights notice, "Copyright © <year> <holder>", as
-// the program has it, for the test that holds the packages' copyright and licence to it.
+// Prints the first line of the About window's rights notice, "Copyright © <year> <holder>", for
+// the test that checks the packages' copyright and licence against it.
 #include "uberf_description.h"
 
 #include <cstdio>

@@ -1,15 +1,17 @@
-# Build settings full of the characters each file quotes differently reach the C++ header, the
-# AppStream metainfo and the Windows resource script unchanged, and one with a control
-# character is refused when configuring. Every author's name makes a Debian maintainer, and a
-# hostile maintainer is refused. Every file that names the copyright holder and the licence
-# names the About window's holder and the licence the build is given, with its text.
+# Checks that build settings full of characters each file quotes differently reach the C++
+# header, the AppStream metainfo and the Windows resource script unchanged, and that a control
+# character is refused at configure time. Every author name makes a Debian maintainer; a hostile
+# maintainer is refused. Every file naming the copyright holder and licence names the About
+# window's holder and the build's licence, with its text.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... [-DWINDRES=...] [-DXMLLINT=...]
 #         [-DPERL=...] -P settings_reach_their_files.cmake
-# With -DREFUSE_CODE=N it only checks a homepage holding the character of code N, and says
-# "accepted" when that passes; with -DMAINTAINER_ONLY=ON it only makes the Debian package's
-# maintainer from the -DTAVRIN_* settings given, and says "accepted: " and it; with
-# -DLICENCE_FILES_INTO=FOLDER it only makes the files that name the licence there. PERL is a perl
-# with Email::Address::XS, by which lintian reads a Maintainer field.
+# Modes:
+#   -DREFUSE_CODE=N          only check a homepage containing character code N; prints
+#                            "accepted" if it passes
+#   -DMAINTAINER_ONLY=ON     only make the Debian maintainer from the -DTAVRIN_* settings;
+#                            prints "accepted: " and the maintainer
+#   -DLICENCE_FILES_INTO=DIR only write the files that name the licence into DIR
+# PERL is a perl with Email::Address::XS, which lintian uses to read a Maintainer field.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
 
@@ -32,13 +34,13 @@ if(DEFINED LICENCE_FILES_INTO)
     return()
 endif()
 
-# Each failed check is reported and the others still run; the script then ends in error.
+# Reports a failed check and lets the others run; the script then ends with an error.
 function(fail)
     string(JOIN "" text ${ARGN})
     message(SEND_ERROR "${text}")
 endfunction()
 
-# Control characters are refused, with a message naming the setting; a space is not.
+# Control characters are refused with a message naming the setting; a space is accepted.
 foreach(code 9 10 13 31 127 32)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DREFUSE_CODE=${code}
                             -P ${CMAKE_CURRENT_LIST_FILE}
@@ -52,7 +54,7 @@ foreach(code 9 10 13 31 127 32)
     endif()
 endforeach()
 
-# The real project refuses one too, before it builds anything.
+# The real project refuses one too, before building anything.
 string(ASCII 10 newline)
 file(REMOVE_RECURSE ${WORK_DIR}/refused)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/refused
@@ -63,9 +65,9 @@ if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME contains a control c
     fail("configuring with a line break in the author's name did not fail with the message:\n"
          "${output}")
 endif()
-# It stays refused: configuring the same folder again, as `cmake .` does, fails too, rather than
-# building with what the cache kept of the name (its first line) or with the default; given
-# anew, the name is taken, and from then on the folder configures without it.
+# It stays refused: reconfiguring the same folder (`cmake .`) fails too, instead of building
+# with what the cache kept of the name (its first line) or the default. Given a new name, it
+# configures, and from then on the folder configures without it.
 execute_process(COMMAND ${CMAKE_COMMAND} . WORKING_DIRECTORY ${WORK_DIR}/refused
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result EQUAL 0 OR NOT output MATCHES "TAVRIN_AUTHOR_NAME was refused")
@@ -83,13 +85,12 @@ foreach(again "-DTAVRIN_AUTHOR_NAME=Erika Mustermann" "")
 endforeach()
 
 # The Debian package's Maintainer field: one name and one e-mail address, as Debian's tools
-# (and lintian) read it. Each case: the maintainer setting, the author's name and e-mail
-# address, and the field expected; "refused" where the setting must be refused with a message
-# naming TAVRIN_MAINTAINER, "none" where the author's settings make none and the configuration
-# goes on with a warning that says how to set one.
+# (and lintian) read it. Each case: maintainer setting | author name | author e-mail | expected
+# field. "refused": refused with a message naming TAVRIN_MAINTAINER. "none": the author's
+# settings give none, and configuring continues with a warning saying how to set one.
 set(hostile_name [[Müller & Söhne, a<b x"y]])
 set(maintainer_cases
-    # Made of the author's name, in quotes where it holds more than words.
+    # Made from the author's name, quoted if it holds more than words.
     "|Erika Mustermann|erika@example.org|Erika Mustermann <erika@example.org>"
     [[|Erika "Eri" Mustermann & <Söhne>|erika@example.org|"Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>]]
     [[|Müller & Söhne, a<b x"y|erika@example.org|"Müller & Söhne, a<b x\"y" <erika@example.org>]]
@@ -97,7 +98,7 @@ set(maintainer_cases
     [[|C:\Temp\ (Chefin) [x]: @home|erika@example.org|"C:\\Temp\\ (Chefin) [x]: @home" <erika@example.org>]]
     "|  Erika  |erika@example.org|Erika <erika@example.org>"
     "|Jürgen O'Brien-Müller & Söhne|jo+o'brien&söhne@example.org|Jürgen O'Brien-Müller & Söhne <jo+o'brien&söhne@example.org>"
-    # An author's setting that makes none.
+    # Author settings that give none.
     "||erika@example.org|none"
     "|   |erika@example.org|none"
     "|Erika|erika at example.org|none"
@@ -105,14 +106,14 @@ set(maintainer_cases
     "|Erika|erika@-example.org|none"
     "|Erika|erika.@example.org|none"
     "|Erika||none"
-    # The setting itself, taken as it is given, whatever the author's name.
+    # The setting itself, taken as given, whatever the author's name.
     "Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>|${hostile_name}|erika@example.org|Jürgen O'Brien-Müller & Söhne <jo+x@mail.example.org>"
     "J. R. Smith <j.r.smith@example.org>||erika@example.org|J. R. Smith <j.r.smith@example.org>"
-    # An address that the author's settings may give is taken in the setting too.
+    # An address allowed in the author's settings is accepted in the setting too.
     "Jürgen <jo+o'brien&söhne@example.org>|Erika|erika@example.org|Jürgen <jo+o'brien&söhne@example.org>"
     [["Mustermann, Erika" <erika@example.org>|x|erika@example.org|"Mustermann, Erika" <erika@example.org>]]
     [["Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>|x|erika@example.org|"Erika \"Eri\" Mustermann & <Söhne>" <erika@example.org>]]
-    # A hostile or broken setting, refused, even where the author's settings would make one.
+    # A hostile or broken setting is refused, even if the author's settings would give one.
     "${hostile_name} <m@example.org>|Erika|erika@example.org|refused"
     "Erika Mustermann|Erika|erika@example.org|refused"
     "<erika@example.org>|Erika|erika@example.org|refused"
@@ -162,8 +163,8 @@ foreach(case IN LISTS maintainer_cases)
     if(NOT made STREQUAL expected)
         fail("${case_name} made '${made}', not '${expected}':\n${output}")
     endif()
-    # As lintian reads the field: one valid address with its name, and the author's name and
-    # address exactly, where they make it.
+    # As lintian reads the field: one valid address with its name; where made from the
+    # author's settings, exactly that name and address.
     if(PERL)
         execute_process(COMMAND ${PERL} -MEmail::Address::XS -CSA -e [[
             my @parsed = Email::Address::XS->parse($ARGV[0]);
@@ -182,8 +183,8 @@ foreach(case IN LISTS maintainer_cases)
     endif()
 endforeach()
 
-# The real project on Linux, where it makes the Debian package, makes the maintainer of a
-# hostile author's name, and refuses a hostile maintainer of its own when configuring.
+# The real project on Linux (where it makes the Debian package) makes a maintainer from a
+# hostile author name, and refuses a hostile maintainer setting at configure time.
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
     foreach(maintainer "" "${hostile_name} <m@example.org>")
         file(REMOVE_RECURSE ${WORK_DIR}/maintainer)
@@ -201,8 +202,8 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
     endforeach()
 endif()
 
-# Values with what C++, XML and resource scripts each quote: & < > quotes, backslashes, and
-# what CMake itself might read (semicolon, dollar, at sign), and letters beyond ASCII.
+# Values with what C++, XML and resource scripts each quote (& < > quotes backslashes), what
+# CMake itself might interpret (semicolon, dollar, at sign), and non-ASCII letters.
 set(PROJECT_VERSION 1.2.3)
 set(PROJECT_VERSION_MAJOR 1)
 set(PROJECT_VERSION_MINOR 2)
@@ -217,7 +218,7 @@ set(TAVRIN_BUG_TRACKER_URL [[https://www.example.org/issues?q="<new>"&sort='age'
 set(TAVRIN_SOURCE_URL [[https://www.example.org/git/?p=a;b&c=@x@]])
 set(TAVRIN_CONTACT_URL [[https://www.example.org/kontakt#Müller&Söhne<]])
 
-# The copyright holder and year as the program has them, in the About window's rights notice.
+# The copyright holder and year from the About window's rights notice.
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${CXX} -std=c++20 -I${SOURCE_DIR}/forms
                         ${CMAKE_CURRENT_LIST_DIR}/print_rights_notice.cpp
@@ -237,7 +238,7 @@ tavrin_configure_metainfo(${WORK_DIR}/files/metainfo.xml)
 tavrin_configure_resource_script(${WORK_DIR}/files/program.rc
                                  ${SOURCE_DIR}/resources/icons/einheitenumrechner.ico)
 
-# C++: the header compiles without a warning and holds the values exactly.
+# C++: the header compiles without warnings and holds the exact values.
 execute_process(COMMAND ${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror
                         -I${WORK_DIR}/files ${CMAKE_CURRENT_LIST_DIR}/print_build_values.cpp
                         -o ${WORK_DIR}/files/print_build_values
@@ -253,7 +254,7 @@ else()
     endif()
 endif()
 
-# XML: well-formed, and each element's text is the value.
+# XML: well-formed, and each element's text is the exact value.
 if(XMLLINT)
     execute_process(COMMAND ${XMLLINT} --noout ${WORK_DIR}/files/metainfo.xml
                     RESULT_VARIABLE result ERROR_VARIABLE output)
@@ -271,7 +272,7 @@ if(XMLLINT)
             execute_process(COMMAND ${XMLLINT} --xpath "string(/component/${element})"
                                     ${WORK_DIR}/files/metainfo.xml
                             OUTPUT_VARIABLE text)
-            string(REGEX REPLACE "\n$" "" text "${text}") # xmllint ends what it prints with one
+            string(REGEX REPLACE "\n$" "" text "${text}") # xmllint adds a final newline
             if(NOT text STREQUAL "${${setting}}")
                 fail("the metainfo's ${element} is '${text}', not '${${setting}}'")
             endif()
@@ -281,8 +282,8 @@ else()
     message(STATUS "No xmllint here: the metainfo was not parsed")
 endif()
 
-# The UTF-16LE of a UTF-8 text (no more than three bytes a character), as lower-case hex: how
-# a compiled resource holds its strings.
+# A UTF-8 text (at most three bytes per character) as UTF-16LE in lower-case hex, the way a
+# compiled resource stores strings.
 function(utf16le_hex out text)
     string(HEX "${text}" bytes)
     string(LENGTH "${bytes}" length)
@@ -324,7 +325,7 @@ function(utf16le_hex out text)
     set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# Resource script: it compiles, and the compiled version information holds the name exactly.
+# Resource script: it compiles, and the compiled version information holds the exact name.
 if(WINDRES)
     execute_process(COMMAND ${WINDRES} -i ${WORK_DIR}/files/program.rc
                             -o ${WORK_DIR}/files/program.res
@@ -333,10 +334,10 @@ if(WINDRES)
         fail("the resource script does not compile:\n${output}")
     else()
         file(READ ${WORK_DIR}/files/program.res compiled HEX)
-        # The key, its terminator and padding to four bytes, the value and its terminator.
+        # The key, its terminator, padding to four bytes, the value and its terminator.
         foreach(check "CompanyName;${holder}" "LegalCopyright;${rights_notice}")
             list(GET check 0 key)
-            list(SUBLIST check 1 -1 value) # the name holds a semicolon
+            list(SUBLIST check 1 -1 value) # the name contains a semicolon
             list(JOIN value ";" value)
             utf16le_hex(key_hex "${key}")
             utf16le_hex(value_hex "${value}")
@@ -349,11 +350,11 @@ else()
     message(STATUS "No windres here: the resource script was not compiled")
 endif()
 
-# The copyright file, LIESMICH.txt and LICENSE.txt beside it name the holder and the licence the
-# build is given, with its text where there is one. Each case: the licence, the file with its
-# text (empty for none given), the licence's name in the copyright file, its German words, and
-# the text of its terms expected in the copyright file (empty: none). The program's own
-# licence's terms come from LICENSE, a text given otherwise exactly as it stands (CR LF, @, ;).
+# The copyright file, LIESMICH.txt and LICENSE.txt name the holder and the build's licence,
+# with its text if given. Each case: licence | file with its text (empty: none) | licence name
+# in the copyright file | its German words | expected terms in the copyright file (empty: none).
+# The program's own licence text comes from LICENSE; another given text is kept exactly as it
+# is (CR LF, @, ;).
 file(READ ${SOURCE_DIR}/LICENSE tree_licence)
 string(FIND "${tree_licence}" "Permission is hereby granted" terms_start)
 string(SUBSTRING "${tree_licence}" ${terms_start} -1 mit_terms)
@@ -396,7 +397,7 @@ foreach(case IN LISTS licence_cases)
         fail("the files naming the licence ${licence} were not made:\n${output}")
         continue()
     endif()
-    # Without a text of its terms, the build goes on and says so.
+    # Without a licence text, the build continues and warns.
     if(terms_variable STREQUAL "" AND NOT output MATCHES "Warning.*TAVRIN_LICENSE_FILE")
         fail("no warning that the licence ${licence} has no text:\n${output}")
     endif()
@@ -411,7 +412,7 @@ Copyright: ${year} ${holder}
 License: ${debian_name}
 ")
     if(NOT terms_variable STREQUAL "")
-        # One space before each line, " ." for an empty one.
+        # One space before each line, " ." for an empty line (Debian copyright format).
         string(REPLACE "\n" "\n " terms " ${${terms_variable}}")
         string(REGEX REPLACE "\n \n" "\n .\n" terms "${terms}")
         string(REGEX REPLACE "\n \n" "\n .\n" terms "${terms}")
@@ -446,7 +447,7 @@ License: ${debian_name}
         if(text_file STREQUAL "")
             set(text_file_read ${SOURCE_DIR}/LICENSE)
         endif()
-        file(READ ${text_file_read} text) # without its CRs
+        file(READ ${text_file_read} text) # drops the CRs
         string(REPLACE "\n" "${cr}\n" text "${byte_order_mark}${text}")
         string(HEX "${text}" text)
         file(READ ${folder}/LICENSE.txt licence_text HEX)

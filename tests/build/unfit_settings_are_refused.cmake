@@ -1,16 +1,16 @@
-# Settings that some file could not carry are refused when configuring, each with a message that
-# names it: a homepage or release address that is no http(s) address of a host without spaces,
-# an e-mail address that is none, a name longer than a line, any setting not valid UTF-8. Values
-# that every file carries are taken.
+# Checks that settings some file cannot carry are refused at configure time, each with a
+# message naming it: a homepage or release address that is not http(s) with a host without
+# spaces, an invalid e-mail address, a name of more than one line, any invalid UTF-8. Values
+# every file can carry are accepted.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -P unfit_settings_are_refused.cmake
-# With -DCHECK_ONLY=ON it only checks the -DTAVRIN_* settings given, as the project does, and
-# says "accepted" when they pass.
+# With -DCHECK_ONLY=ON it only checks the given -DTAVRIN_* settings, as the project does, and
+# prints "accepted" if they pass.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
 
 set(web_addresses TAVRIN_HOMEPAGE TAVRIN_RELEASE_URL TAVRIN_SCREENSHOT_URL)
 if(CHECK_ONLY)
-    # The settings not given are fit ones.
+    # Settings not given get valid values.
     foreach(pair "TAVRIN_HOMEPAGE;https://tavrin.de" "TAVRIN_RELEASE_URL;https://tavrin.de/dl"
                  "TAVRIN_SCREENSHOT_URL;https://tavrin.de/s.png"
                  "TAVRIN_AUTHOR_EMAIL;info@tavrin.de" "TAVRIN_AUTHOR_NAME;Tavrin")
@@ -31,8 +31,8 @@ function(fail)
     message(SEND_ERROR "${text}")
 endfunction()
 
-# Bytes that are no UTF-8: a lone continuation byte, a first byte without its continuation, an
-# overlong "/", a surrogate (U+D800), and a code beyond U+10FFFF.
+# Invalid UTF-8: a lone continuation byte, a lead byte without its continuation, an overlong
+# "/", a surrogate (U+D800), and a code above U+10FFFF.
 foreach(name continuation lonely overlong surrogate beyond)
     set(${name} "")
 endforeach()
@@ -47,7 +47,7 @@ foreach(pair "overlong;192;175" "surrogate;237;160;128" "beyond;244;144;128;128"
 endforeach()
 string(REPEAT "ä" 80 long_name)
 
-# Each case: the setting, its value, and whether it is taken.
+# Each case: the setting, its value, and whether it is accepted.
 set(cases
     "TAVRIN_HOMEPAGE|https://tavrin.de/einheitenumrechner|taken"
     "TAVRIN_HOMEPAGE|http://tavrin.de|taken"
@@ -110,8 +110,8 @@ foreach(case IN LISTS cases)
     endif()
 endforeach()
 
-# The project refuses them when configuring, each by its name, before it builds anything; and
-# takes a real-looking release's settings.
+# The project refuses them at configure time, each by name, before building anything; and it
+# accepts realistic release settings.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/refused
                         -DTAVRIN_BUILD_UI=OFF -DTAVRIN_BUILD_TESTS=OFF

@@ -1,5 +1,5 @@
-// Names for the rows of the parameterised tables, so that a failure names its row and a row
-// runs alone: ctest -R Feet_Inch. GoogleTest takes ASCII letters, digits and '_' only.
+// Names for the rows of the parameterised tables, so a failure names its row and one row can
+// run alone (ctest -R Feet_Inch). GoogleTest allows only ASCII letters, digits and '_'.
 #pragma once
 
 #include "unit_catalogue.h"
@@ -10,8 +10,8 @@
 
 namespace tavrin {
 
-// A text of the tables in those characters: "°Réaumur" gives "GradReaumur", "Pound(Lbs)"
-// "Pound_Lbs", "-2,5" "minus2_5"; each other run of characters becomes one '_' between words.
+// A table text in those characters: "°Réaumur" gives "GradReaumur", "Pound(Lbs)" "Pound_Lbs",
+// "-2,5" "minus2_5"; any other run of characters becomes one '_' between words.
 inline std::string caseName(std::string_view text) {
     struct Spelling {
         std::string_view text;
@@ -45,7 +45,7 @@ inline std::string caseName(std::string_view text) {
     return name;
 }
 
-// The units of a row, "Feet_Inch"; a missing selection (noUnit) is "None".
+// A row's units, "Feet_Inch"; no selection (noUnit) is "None".
 inline std::string conversionCaseName(UnitIndex source, UnitIndex target) {
     const auto unitName = [](UnitIndex unit) {
         return isUnit(unit) ? caseName(unitTable[unit].listText) : std::string("None");

@@ -26,8 +26,8 @@ void PrintTo(const RuleCase& c, std::ostream* os) {
         << c.input << '"';
 }
 
-// Expected texts worked out apart from the program: the rule's steps in IEEE double by another
-// calculator, then written with 15 significant digits and the German comma.
+// Expected texts computed independently: the rule's steps in IEEE double with another
+// calculator, written with 15 significant digits and the German comma.
 constexpr RuleCase ruleCases[] = {
     // source     target      input     expected output
     {Km, Meilen, "1", "0,621"},
@@ -96,7 +96,7 @@ constexpr RuleCase ruleCases[] = {
     {Yard, Cm, "1", "91,44"},
     {Yard, Cm, "2,5", "228,6"},
 
-    // The rounded constants show: 32 °F is not quite 0 °C, 212 °F not quite 100 °C.
+    // The rounded constants show: 32 °F is not quite 0 °C, and 212 °F not quite 100 °C.
     {Fahrenheit, Celsius, "32", "-1,77000000007865E-05"},
     {Fahrenheit, Celsius, "212", "99,9998823"},
     {Fahrenheit, Reaumur, "32", "-1,40000000925511E-07"},
@@ -123,7 +123,7 @@ constexpr RuleCase ruleCases[] = {
     {Kelvin, Fahrenheit, "273,15", "31,9999999999999"},
     {Kelvin, Celsius, "273,15", "0"},
     {Kelvin, Celsius, "310", "36,85"},
-    // One unit in the last place of 218.52, not 0: the multiply and the subtract round apart.
+    // One unit in the last place of 218.52, not 0: the multiply and subtract round separately.
     {Kelvin, Reaumur, "273,15", "-2,8421709430404E-14"},
     {Kelvin, Reaumur, "310", "29,48"},
 
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(ConversionRules, EveryRule, testing::ValuesIn(ruleCases
                                     caseName(row.param.input);
                          });
 
-// The compiler holds the rule table to the catalogue; only the cases above hold a rule's
-// constants to results worked out apart from the program. A new rule needs its cases too.
+// The compiler checks the rule table against the catalogue, but only the cases above check a
+// rule's constants against independent results. A new rule needs its cases too.
 TEST(ConversionRules, EveryRuleHasWorkedOutCases) {
     for (UnitIndex s = 0; s < UnitIndex(unitCount); ++s) {
         for (UnitIndex t = 0; t < UnitIndex(unitCount); ++t) {
@@ -206,8 +206,8 @@ double apply(UnitIndex source, UnitIndex target, double x) {
     return y.value_or(0);
 }
 
-// Cases whose last bit shows how the steps are carried out. Each expected double was worked
-// out apart from the program; the comment names the result a shortcut would give instead.
+// Cases whose last bit shows how the steps are computed. Each expected double was computed
+// independently; the comment gives the result a shortcut would give instead.
 TEST(ConversionRules, StepsAreAppliedAsWrittenToTheLastBit) {
     EXPECT_EQ(apply(Feet, Yard, 1), 1.0 / 3.0);
     // Multiplying by 1/3 instead would give 0x1.aaaaaaaaaaaaap+0.

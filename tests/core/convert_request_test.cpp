@@ -45,7 +45,7 @@ TEST_P(ConvertRequestCases, GivesTheExpectedOutcome) {
     EXPECT_EQ(convertRequest(c.text, c.source, c.target), c.expected);
 }
 
-// Named by the units and the row, as the texts may be long or empty: Feet_Inch_0.
+// Named by the units and the row number, since the texts may be long or empty: Feet_Inch_0.
 std::string rowName(const testing::TestParamInfo<RequestCase>& row) {
     return conversionCaseName(row.param.source, row.param.target) + '_' + std::to_string(row.index);
 }
@@ -58,7 +58,7 @@ const RequestCase typicalRequests[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Typical, ConvertRequestCases, testing::ValuesIn(typicalRequests), rowName);
 
-// The text is checked before the units are looked at, whatever they are.
+// The text is checked before the units, whatever they are.
 const RequestCase checkComesFirst[] = {
     {"abc", Km, Meilen, rejected},     {"1.5", Km, Meilen, rejected},
     {" 5", Km, Meilen, rejected},      {"+5", Km, Meilen, rejected},
@@ -71,7 +71,7 @@ const RequestCase checkComesFirst[] = {
 INSTANTIATE_TEST_SUITE_P(CheckFirst, ConvertRequestCases, testing::ValuesIn(checkComesFirst),
                          rowName);
 
-// Equal units copy the text as it stands, without reading it as a number.
+// Equal units copy the text unchanged, without reading it as a number.
 const RequestCase equalUnitsCopy[] = {
     {"1,50", Km, Km, writes("1,50")},       {"", Km, Km, writes("")},
     {"5-", Celsius, Celsius, writes("5-")}, {"1,2,3", Kg, Kg, writes("1,2,3")},
@@ -80,7 +80,7 @@ const RequestCase equalUnitsCopy[] = {
 INSTANTIATE_TEST_SUITE_P(EqualUnits, ConvertRequestCases, testing::ValuesIn(equalUnitsCopy),
                          rowName);
 
-// A category message is written without reading the text, so even an unreadable one gets it.
+// A category message does not read the text, so even an unreadable text gets it.
 const RequestCase messagesAndMissingUnits[] = {
     {"", Km, Fahrenheit, writes("Keine Längeneinheit!")},
     {"--", Celsius, Kg, writes("Keine Gradeinheit!")},
@@ -94,7 +94,7 @@ const RequestCase messagesAndMissingUnits[] = {
 INSTANTIATE_TEST_SUITE_P(MessagesAndMissingUnits, ConvertRequestCases,
                          testing::ValuesIn(messagesAndMissingUnits), rowName);
 
-// Allowed characters that make no number: the user is told.
+// Allowed characters that form no number: the user is told.
 const RequestCase unreadableWhereARuleApplies[] = {
     {"", Km, Meilen, rejected},
     {"-", Km, Meilen, rejected},
@@ -107,10 +107,10 @@ const RequestCase unreadableWhereARuleApplies[] = {
 INSTANTIATE_TEST_SUITE_P(Unreadable, ConvertRequestCases,
                          testing::ValuesIn(unreadableWhereARuleApplies), rowName);
 
-// A number or a result beyond the doubles, of either sign, says so; just inside them it converts.
+// A number or result too large for a double, of either sign, says so; just inside it converts.
 const RequestCase beyondTheDoubles[] = {
     {withZeros("1", 309), Km, Meilen, numberTooLarge}, // would shrink back into range
-    {withZeros("1", 308), Km, Cm, resultTooLarge},     // the number fits, a hundred thousand not
+    {withZeros("1", 308), Km, Cm, resultTooLarge},     // the number fits, 100000 times it not
     {withZeros("-1", 400, ",5"), Celsius, Kelvin, numberTooLarge},
     {withZeros("0", 400, "2") + withZeros("", 308), Kg, Pound, numberTooLarge},
     {withZeros("18", 307), Cm, Km, numberTooLarge}, // rounds up to infinity

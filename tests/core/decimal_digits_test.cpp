@@ -14,7 +14,7 @@
 namespace tavrin {
 namespace {
 
-// What std::to_chars makes of the value with that many significant digits, in the same form.
+// std::to_chars's digits for the value at that many significant digits, in the same form.
 DecimalDigits fromTheStandardLibrary(double value, int significant) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
@@ -60,7 +60,7 @@ TEST(DecimalDigits, AgreeWithTheStandardLibraryAtTheEdges) {
         values.push_back(std::ldexp(1.0, e)); // every power of two, the subnormal ones too
     for (std::int64_t n = 1; n < 10000; n += 2) {
         values.push_back(double(100000000000000 * 10 + n * 5)); // ties at the 16th digit
-        values.push_back(double(999999999999999) + n * 0.5);    // rounding carries out
+        values.push_back(double(999999999999999) + n * 0.5);    // rounding carries over
     }
     for (const double value : values)
         for (const int significant : {1, 2, 15, 17})

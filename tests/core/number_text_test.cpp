@@ -88,13 +88,13 @@ TEST(ReadNumber, RoundsCorrectly) {
 TEST(ReadNumber, ExtremeMagnitudes) {
     const std::string max = withZeros("17976931348623157", 292);
     EXPECT_EQ(readNumber(max), std::numeric_limits<double>::max());
-    // Beyond the largest double, the value rounds to an infinity of its sign.
+    // Beyond the largest double, the value rounds to infinity of its sign.
     constexpr double infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(readNumber(withZeros("1", 309)), infinity);
     EXPECT_EQ(readNumber(withZeros("-1", 400, ",5")), -infinity);
     EXPECT_EQ(readNumber(withZeros("18", 307)), infinity);
 
-    // The smallest subnormal still reads; below half of it the value is zero of its sign.
+    // The smallest subnormal still reads; below half of it, the value is zero of its sign.
     EXPECT_EQ(readNumber(withZeros("0,", 323, "5")), std::numeric_limits<double>::denorm_min());
     const std::optional<double> tiny = readNumber(withZeros("0,", 400, "1"));
     ASSERT_TRUE(tiny.has_value());
@@ -129,7 +129,7 @@ TEST(WriteNumber, GeneralFormWithFifteenDigits) {
         {1e308, "1E+308"},
         {std::numeric_limits<double>::max(), "1,79769313486232E+308"},
         {0.0001, "0,0001"},
-        {0.000123456789012345678, "0,000123456789012346"}, // from 1E-4 up, %.15G's fixed form
+        {0.000123456789012345678, "0,000123456789012346"}, // from 1E-4 up: %.15G's fixed form
         {0.00001, "0,00001"},
         {5.6789e-11, "0,000000000056789"},
         {5.6789e-12, "5,6789E-12"},
@@ -156,7 +156,7 @@ TEST(WriteNumber, RoundsExactTiesToEven) {
     EXPECT_EQ(writeNumber(0.1 + 0.2), "0,3");
 }
 
-// The longest texts are of the most characters, with every digit, in both exponent forms; no
+// The longest texts have the most characters, use every digit, in both exponent forms; no
 // value, however large or small, gives a longer text.
 TEST(WriteNumber, LongestTextsAreTheLongestItWrites) {
     const std::vector<std::string> longest = longestNumberTexts();

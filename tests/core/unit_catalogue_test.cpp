@@ -9,9 +9,9 @@
 namespace tavrin {
 namespace {
 
-// The source file's encoding is the one thing about the table that the compiler takes on trust:
-// saved in another one, the table and every check written beside it would change alike. So the
-// texts beyond ASCII are written here as the UTF-8 bytes the lists have to get.
+// The compiler trusts the source file's encoding: saved in another encoding, the table and any
+// check written next to it would change alike. So non-ASCII texts are written here as the UTF-8
+// bytes the lists must get.
 TEST(UnitCatalogue, TextsBeyondAsciiAreTheirUtf8Bytes) {
     struct Expected {
         UnitIndex unit;
@@ -36,7 +36,7 @@ TEST(UnitCatalogue, TextsBeyondAsciiAreTheirUtf8Bytes) {
 }
 
 TEST(UnitCatalogue, CategoryMessages) {
-    // Written as bytes, so that a change of the source's encoding cannot hide in both sides.
+    // Written as bytes, so a change of the source encoding cannot affect both sides alike.
     EXPECT_EQ(categoryMessage(UnitCategory::Length), "Keine L\xC3\xA4ngeneinheit!");
     EXPECT_EQ(categoryMessage(UnitCategory::Temperature), "Keine Gradeinheit!");
     EXPECT_EQ(categoryMessage(UnitCategory::Volume), "Keine Fl\xC3\xBCssigkeitseinheit!");

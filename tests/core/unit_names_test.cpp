@@ -8,7 +8,7 @@ namespace tavrin {
 namespace {
 
 struct Case {
-    std::string_view typed; // UTF-8, written as bytes beyond ASCII
+    std::string_view typed; // UTF-8; non-ASCII written as bytes
     UnitIndex unit;
 };
 
@@ -19,7 +19,7 @@ TEST(UnitNames, ATypedNameIsItsUnitWhateverItsCapitalsAndTheSpacesAroundIt) {
         {"KM", unit::Km},
         {"Km ", unit::Km},
         {"  km\t", unit::Km},
-        {"\xC2\xA0kg\xC2\xA0", unit::Kg}, // no-break spaces, as a pasted text may have them
+        {"\xC2\xA0kg\xC2\xA0", unit::Kg}, // no-break spaces, as a pasted text may have
         {"meilen", unit::Meilen},
         {"YARD", unit::Yard},
         {"pound(lbs)", unit::Pound},
@@ -28,19 +28,19 @@ TEST(UnitNames, ATypedNameIsItsUnitWhateverItsCapitalsAndTheSpacesAroundIt) {
         {"\xC2\xB0R\xC3\x89\x41UMUR", unit::Reaumur},  // "°RÉAUMUR"
         {"\xC2\xB0r\xC3\x89\x61umur ", unit::Reaumur}, // "°rÉaumur "
         {"\xC2\xB0kelvin", unit::Kelvin},
-        // Names of no unit.
+        // Texts that name no unit.
         {"", noUnit},
         {"   ", noUnit},
         {"Meile", noUnit},
         {"Meilenx", noUnit},
         {"K m", noUnit},
         {"C", noUnit},
-        {"\xC2\xB0Reaumur", noUnit},      // an "e" is no "é"
-        {"R\xC3\xA9\x61umur", noUnit},    // nor is the degree sign left out
-        {"\xC2\xB0R\xC3\xA9", noUnit},    // the beginning of one only
-        {"\xB0\x43", noUnit},             // "°C" in Windows-1252: no UTF-8
+        {"\xC2\xB0Reaumur", noUnit},      // an "e" is not an "é"
+        {"R\xC3\xA9\x61umur", noUnit},    // nor may the degree sign be left out
+        {"\xC2\xB0R\xC3\xA9", noUnit},    // only the start of one
+        {"\xB0\x43", noUnit},             // "°C" in Windows-1252: not UTF-8
         {"\xC3\x89\xC2\xB0\x43", noUnit}, // "É°C"
-        {"Km\xE2\x80\x8B", noUnit},       // a zero-width space is no space
+        {"Km\xE2\x80\x8B", noUnit},       // a zero-width space is not a space
     };
     for (const Case& c : cases)
         EXPECT_EQ(unitNamed(c.typed), c.unit) << c.typed;
@@ -74,8 +74,8 @@ TEST(UnitNames, ATypedBeginningCompletesToTheFirstUnitItBegins) {
         EXPECT_EQ(unitCompleting(c.typed), c.unit) << c.typed;
 }
 
-// Every list text names its own unit, and completes to it from every beginning that no unit
-// before it has.
+// Every list text names its own unit, and completes to it from every prefix that no earlier
+// unit shares.
 TEST(UnitNames, EveryListTextNamesAndCompletesToItsOwnUnit) {
     for (std::size_t i = 0; i < unitCount; ++i) {
         const std::string_view text = unitTable[i].listText;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every character the program shows is in every font of the font package it depends on, so
-# that a desktop with nothing but that package still draws all of its texts.
+# Checks that every font of the package's font dependency has every character the program
+# shows, so a desktop with only that package still draws all texts.
 #   font_has_every_character.sh FONT_PACKAGE PROGRAM_CHARACTERS
 set -euo pipefail
 package=$1
@@ -11,7 +11,7 @@ grep -qx b0 <<<"$characters" || { echo "no degree sign among: $characters" >&2; 
 
 status=0
 for font in $fonts; do
-    # fontconfig's view of the font: hex code points and ranges, "20-7e a0-2e9 2ec ...".
+    # fontconfig's charset of the font: hex code points and ranges, "20-7e a0-2e9 2ec ...".
     ranges=$(fc-query --format '%{charset}' "$font")
     for hex in $characters; do
         code=$((16#$hex))

@@ -1,5 +1,5 @@
-// Prints every character that the program's windows and message box can show, once each, as
-// its code point in hex, one a line: what the fonts the package depends on must cover.
+// Prints every character the windows and message box can show, once each, as a hex code point
+// per line: what the package's font dependency must cover.
 #include "about_settings.h"
 #include "convert_request.h"
 #include "form1_description.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-// The code points of a UTF-8 text (the program's own, so well-formed).
+// The code points of a UTF-8 text (the program's own, so it is well-formed).
 void addCharacters(std::string_view text, std::set<char32_t>& characters) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -20,7 +20,7 @@ void addCharacters(std::string_view text, std::set<char32_t>& characters) {
         char32_t code = follow ? lead & (0x3F >> follow) : lead;
         for (int k = 1; k <= follow && i + k < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if (code >= 0x20) // line breaks in the rights notice are no characters to draw
+        if (code >= 0x20) // the rights notice's line breaks are not drawn
             characters.insert(code);
         i += std::size_t(follow) + 1;
     }

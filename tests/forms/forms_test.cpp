@@ -1,7 +1,6 @@
-// The shared description of the two windows: twips at several densities, the font sizes tried
-// when texts do not fit (the output box's widths too), the checks of the handler rows and the
-// menu entries, the links' commands, what the main window's copy does, and the tables'
-// consistency that both front ends rely on.
+// Tests of the shared window descriptions: twips at several densities, font fitting (also the
+// output box's stretch), the handler and menu entry checks, the links' commands, the main
+// window's copy, and the table consistency both front ends rely on.
 #include "about_links.h"
 #include "contrast.h"
 #include "event_handlers.h"
@@ -32,7 +31,7 @@ namespace {
 constexpr Colour blue = colour::blue;
 constexpr Colour black = colour::black;
 
-// An author and a homepage for the rows that show a setting.
+// An author and a homepage for the controls that show a setting.
 const AboutSettings shownSettings =
     aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
                        {&AboutSettings::homepageAddress, "https://www.example.org/"}});
@@ -84,17 +83,17 @@ TEST(Twips, BecomePixelsAtAnyDensity) {
 TEST(FontSizeFit, FindsTheLargestHalfPointBelowTheStartWhereverTheSearchBegins) {
     struct Case {
         double start, guess;
-        double largestFitting; // the texts fit at this size and below
+        double largestFitting; // the texts fit at this size and smaller
         double expected;
     };
     const Case cases[] = {
         {9, 9, 8, 8},          {9, 7, 8, 8},        // from above, and from below
-        {9, 8, 8, 8},          {9, 3, 8, 8},        // a guess under six points starts at six
-        {9, 20, 9, 8.5},       {9, 9, 100, 8.5},    // never the start itself, nor above it
+        {9, 8, 8, 8},          {9, 3, 8, 8},        // a guess below six points starts at six
+        {9, 20, 9, 8.5},       {9, 9, 100, 8.5},    // never the start size or above
         {9.75, 9.75, 99, 9.5}, {9.75, 7, 9.6, 9.5}, // a start between two half points
-        {9, 8, 7.3, 7},        {9, 6.5, 7.3, 7},    // sizes off the grid are not tried
+        {9, 8, 7.3, 7},        {9, 6.5, 7.3, 7},    // only half-point sizes are tried
         {9, 8, 5, 6},          {9, 6, 0, 6},        // nothing fits: the smallest size
-        {6, 6, 6, 6},          {5, 5, 9, 6},        // a start at or under six points
+        {6, 6, 6, 6},          {5, 5, 9, 6},        // a start at or below six points
     };
     for (const Case& c : cases) {
         const double found = largestFittingPointSize(c.start, c.guess, [&](double size) {
@@ -107,9 +106,9 @@ TEST(FontSizeFit, FindsTheLargestHalfPointBelowTheStartWhereverTheSearchBegins) 
     }
 }
 
-// The output box's font: the start where the text fits; else smaller in half points down to
-// the floor; else, at the floor, narrower in steps down to the narrowest. Here a text fits
-// where its size times its width is at most `room`, as a text's width grows with both.
+// The output box's font: the start size if the text fits; else smaller in half points down to
+// the minimum; then narrower, down to the narrowest. Here a text fits when size × stretch is at
+// most `room`, since a text's width grows with both.
 TEST(OutputFont, ShrinksToTheFloorAndThenNarrows) {
     struct Case {
         double start, room;
@@ -121,11 +120,11 @@ TEST(OutputFont, ShrinksToTheFloorAndThenNarrows) {
         {9.75, 9.75, {9.75}},            // a start between two half points stays
         {9, 7.3, {7}},                   // the largest half point that fits
         {9.75, 9.6, {9.5}},              //
-        {9, 6, {6}},                     // the floor, at the usual width
+        {9, 6, {6}},                     // the minimum size, at normal width
         {9, 5.5, {6, 90}},               // then narrower: 6 × 90 % = 5.4
         {9, 4.8, {6, narrowestStretch}}, // the narrowest that fits
-        {9, 1, {6, narrowestStretch}},   // nothing fits: the narrowest at the floor
-        {5, 4.5, {5, 90}},               // a start under the floor narrows at once
+        {9, 1, {6, narrowestStretch}},   // nothing fits: the narrowest at the minimum
+        {5, 4.5, {5, 90}},               // a start below the minimum narrows at once
         {6, 6, {6}},                     //
     };
     for (const Case& c : cases) {
@@ -171,7 +170,7 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
             ordered.push_back(c->name);
         return ordered;
     };
-    // The windows' own: every control once, the tab indices rising, those without one last.
+    // The real windows: every control once, tab indices rising, controls without one last.
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
         const std::vector<const ControlDescription*> ordered = inTabOrder(*window);
         ASSERT_EQ(ordered.size(), window->controls.size()) << window->name;
@@ -192,9 +191,9 @@ TEST(WindowDescriptions, ControlsComeInTabOrderThoseWithoutFocusLast) {
     EXPECT_EQ(names(window), (std::vector<std::string_view>{"D", "B", "A", "C"}));
 }
 
-// Tab and Shift+Tab stop at the boxes, the lists, the buttons and the links, in the order of the
-// tab indices: never at a label that is no link (the convert label is clicked with the mouse
-// only), nor at the disabled output box.
+// Tab and Shift+Tab stop at boxes, lists, buttons and links, in tab index order. Never at a
+// label that is not a link (the convert label is for the mouse only), nor at the disabled
+// output box.
 TEST(WindowDescriptions, TheTabOrderStopsAtWhatTakesTheFocus) {
     const auto stops = [](const WindowDescription& window) {
         std::vector<std::string_view> found;
@@ -250,8 +249,8 @@ TEST(WindowDescriptions, TheLinksShowTheSettingsAndTheOtherControlsTheirTexts) {
     EXPECT_EQ(shownText(control(uberf::window, "Label8"), shownSettings), "Homepage:");
 }
 
-// A dark or high-contrast theme's light text would vanish on the light grey and the light wood:
-// the texts there keep a colour of their own, and every other control takes the theme's.
+// A dark or high-contrast theme's light text would vanish on the light grey and the light wood,
+// so texts there keep their own colour; every other control takes the theme's.
 TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
     struct Case {
         const WindowDescription& window;
@@ -274,8 +273,8 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
     const Colour grey = *label1.background;
     EXPECT_GE(contrastRatio({0, 0, 0}, {grey.red(), grey.green(), grey.blue()}), 4.5);
 
-    // Without a picture a transparent label stands on the theme's background, and takes its text
-    // colour too.
+    // Without a picture, a transparent label is on the theme's background and takes the theme's
+    // text colour too.
     const ControlDescription controls[] = {
         {.name = "A", .id = 1, .kind = ControlKind::Label, .place = {}},
         {.name = "B", .id = 2, .kind = ControlKind::Label, .place = {}, .textColour = blue},
@@ -286,39 +285,38 @@ TEST(WindowDescriptions, TextsOnFixedBackgroundsHaveAColourOfTheirOwn) {
     EXPECT_EQ(shownTextColour(plain, controls[1]), blue);
 }
 
-// What the front ends can honour of a row or a window; a row that asks for more would be
-// shown otherwise by one of them.
+// Rows and windows ask only for what both front ends support; anything more would look
+// different in one of them.
 TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanShow) {
     for (const WindowDescription* window : {&form1::window, &uberf::window}) {
-        // The window opens with the focus on a control that can take it.
+        // The window's first focus is a control that can take it.
         const ControlDescription& first = control(*window, window->firstFocus);
         EXPECT_TRUE(takesFocus(first)) << window->name;
         EXPECT_FALSE(accessibleName(*window).empty()) << window->name;
-        // Windows keeps a window in place only when it has no border to be dragged by; the
-        // X11 hint that keeps one in place also keeps it out of the task bar.
+        // Windows keeps a window in place only if it has no border to drag; the X11 hint that
+        // keeps it in place also keeps it out of the task bar.
         if (!window->frame.movable) {
             EXPECT_EQ(window->frame.border, WindowBorder::None) << window->name;
             EXPECT_FALSE(window->frame.inTaskBar) << window->name;
         }
         for (const ControlDescription& c : window->controls) {
-            // A box or a list has no caption to be known by.
+            // A box or list has no caption, so it needs an accessible name.
             EXPECT_FALSE(accessibleName(c, shownSettings).empty()) << window->name << " " << c.name;
-            // Only a clickable label says it is something else, and only it changes the cursor.
+            // Only a clickable label may change its role or its cursor.
             if (c.role != AccessibleRole::Default || c.cursor != Cursor::Arrow) {
                 EXPECT_TRUE(c.clickable) << window->name << " " << c.name;
             }
             if (c.clickable) {
                 EXPECT_EQ(c.kind, ControlKind::Label) << window->name << " " << c.name;
             }
-            // A font of its own is either the row's or fitted alone, not both.
+            // A control has its own font or is fitted alone, not both.
             EXPECT_FALSE(c.font && c.fitsAlone) << window->name << " " << c.name;
-            // Only a text box tells each text written into it: what Windows' edit control
-            // tells of as a live region.
+            // Only a text box can be a live region: on Windows the edit control reports it.
             if (c.live) {
                 EXPECT_EQ(c.kind, ControlKind::TextBox) << window->name << " " << c.name;
             }
         }
-        // Enter and Escape run the click of a control that has one.
+        // Enter and Escape click a control that can be clicked.
         for (std::string_view clicked : {window->enterClicks, window->escapeClicks}) {
             if (clicked.empty())
                 continue;
@@ -329,12 +327,12 @@ TEST(WindowDescriptions, EveryWindowAndControlAsksOnlyForWhatBothFrontEndsCanSho
     }
     EXPECT_EQ(form1::window.enterClicks, "Label1");
     EXPECT_EQ(uberf::window.escapeClicks, "Command1");
-    // Escape in the main window does nothing: it is no dialog to be cancelled.
+    // Escape in the main window does nothing: it is not a dialog to cancel.
     EXPECT_TRUE(form1::window.escapeClicks.empty());
 }
 
-// The exclamation mark is cut out of the triangle, so that it shows in the field's background
-// colour: every corner of its stroke and of its point lies inside the triangle.
+// The exclamation mark is cut out of the triangle, to show in the field's background colour:
+// every corner of its stroke and dot lies inside the triangle.
 TEST(NoUnitWarning, TheMarksExclamationLiesInsideItsTriangle) {
     namespace mark = noUnitWarning;
     const auto inside = [](double x, double y) {
@@ -356,7 +354,7 @@ TEST(NoUnitWarning, TheMarksExclamationLiesInsideItsTriangle) {
         for (const double x : {double(r.left), double(r.left + r.width)})
             for (const double y : {double(r.top), double(r.top + r.height)})
                 EXPECT_TRUE(inside(x, y)) << x << "," << y;
-    // The stroke stands above the point, with a gap between them.
+    // The stroke is above the dot, with a gap between them.
     EXPECT_LT(mark::bar.top + mark::bar.height, mark::dot.top);
     // The mark and its gap fit in a list's height, with room for the text beside it.
     for (std::string_view list : {"Combo1", "Combo2"}) {
@@ -387,7 +385,7 @@ TEST(WindowDescriptions, AssistiveTechnologyHearsTheSettingsTheLinksShow) {
     EXPECT_EQ(accessibleName(uberf::window), "Über Tavrin Einheitenumrechner");
 }
 
-// Each link's command as the About window's scenario expects it of both front ends.
+// Each link's command, as the About window's scenario expects from both front ends.
 TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     namespace expected = scenarios::uberf;
     for (const expected::Click& click : expected::clicks) {
@@ -402,9 +400,8 @@ TEST(AboutLinks, StartTheFileBrowserWithTheAddresses) {
     }
 }
 
-// The checks a window's handler rows must pass to compile, run on rows that break them.
-// A key held down as the box opens neither answers it by its repeats nor by its release; a key
-// pressed while it shows does, held or not, and once released it is the box's no more.
+// A key held down as the box opens answers it neither by its repeats nor by its release. A key
+// pressed while it is shown does, held or not, until it is released.
 TEST(MessageBoxKeys, TakeOnlyKeysPressedWhileTheBoxShows) {
     constexpr int enter = 13, space = 32;
     struct Event {
@@ -438,6 +435,7 @@ TEST(MessageBoxKeys, TakeOnlyKeysPressedWhileTheBoxShows) {
     }
 }
 
+// The checks a window's handler rows must pass to compile, run on rows that break them.
 TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
     enum class Action { Do };
     enum : int { Plain = 1, Clickable = 2, Link = 3, Button = 4 };
@@ -494,10 +492,10 @@ TEST(EventHandlers, RowsThatDoNotFitTheWindowAreRefused) {
     };
     for (const Case& c : cases)
         EXPECT_THROW(handlersFit(window, c.rows), const char*) << c.fault;
-    // A control of another window: no row of this one has its name, which the lookup says.
+    // A control of another window: the lookup reports that this window has no such name.
     EXPECT_THROW(handlersFit(window, with({"Other", Event::Click, Action::Do})), std::out_of_range);
 
-    // A link is a clickable label of its own text colour.
+    // A link must be a clickable label with its own text colour.
     ControlDescription uncoloured[std::size(controls)];
     std::copy(std::begin(controls), std::end(controls), uncoloured);
     uncoloured[2].textColour = std::nullopt;
@@ -535,7 +533,7 @@ TEST(MenuEntries, ShowTheirKeysAfterATab) {
     EXPECT_EQ(shownEntryText(MenuEntry<int>{"Text2", "Kopieren", {}, 0}), "Kopieren");
 }
 
-// The main window's handlers with a toolkit that records what they ask of it.
+// The main window's actions, with a toolkit that records what they ask of it.
 class CopyOutput : public testing::Test {
 protected:
     void SetUp() override {
@@ -571,7 +569,7 @@ TEST_F(CopyOutput, PutsTheOutputBoxsTextOnTheClipboard) {
     EXPECT_EQ(form1::menuEntries[0].action, form1::Action::CopyOutput);
 }
 
-// An empty output leaves the clipboard as it was, and its menu entry is greyed.
+// An empty output leaves the clipboard unchanged, and its menu entry is greyed out.
 TEST_F(CopyOutput, AnEmptyOutputCopiesNothing) {
     texts["Text2"] = "";
     EXPECT_FALSE(mainWindowActionAvailable(form1::Action::CopyOutput, toolkit));

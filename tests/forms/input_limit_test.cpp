@@ -1,5 +1,4 @@
-// What a field keeps of a pasted text, and how its characters are counted: the rule both front
-// ends follow.
+// The shared rules for what a field keeps of a paste and how it counts characters.
 #include "input_limit.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ TEST(PastedLine, EndsAtTheFirstLineBreakOrNul) {
         {u"7\u20298", u"7"},
         {u"\n12", u""},
         {u"", u""},
-        {u"1 2\t3", u"1 2\t3"}, // a space and a tab are no line breaks: the check refuses them
+        {u"1 2\t3", u"1 2\t3"}, // not line breaks; the number check refuses them
         {u"\U0001F600\n", u"\U0001F600"},
     };
     for (const Case& c : cases)
@@ -48,8 +47,8 @@ TEST(CharacterCount, CountsCodePoints) {
         {u"\U0001F600", 1},
         {u"a\U0001F600b\U0001F600", 4},
         {u"e\u0301", 2},        // a combining accent is a character of its own
-        {u"\xD83D"sv, 1},       // a lone first half
-        {u"\xDE00\xD83D"sv, 2}, // halves in the wrong order are two
+        {u"\xD83D"sv, 1},       // a lone high surrogate
+        {u"\xDE00\xD83D"sv, 2}, // surrogates in the wrong order count as two
     };
     for (const Case& c : cases)
         EXPECT_EQ(characterCount(c.text), c.characters) << c.text.size() << " code units";
@@ -63,7 +62,7 @@ TEST(CharacterCount, TheLimitTakesAsManyEmojiAsDigits) {
     EXPECT_TRUE(withinTheLimit(std::u16string(longestInput, u'7')));
     EXPECT_FALSE(withinTheLimit(emoji + u"7"));
     EXPECT_FALSE(withinTheLimit(std::u16string(longestInput + 1, u'7')));
-    // The toolkits' own limit always holds a text that the limit refuses.
+    // The toolkits' own limit always fits a text our limit refuses.
     EXPECT_FALSE(withinTheLimit(std::u16string(unitsBeyondTheLimit, u'\xD83D')));
     EXPECT_FALSE(withinTheLimit(emoji + u"\xD83D"));
     EXPECT_EQ(emoji.size() + 1, std::size_t(unitsBeyondTheLimit));

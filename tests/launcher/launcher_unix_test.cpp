@@ -1,5 +1,5 @@
-// The Linux launcher for real: fake xdg-open scripts on the PATH, each exiting as a real one
-// does, and the launcher's later failure as they end.
+// The real Linux launcher with fake xdg-open scripts on the PATH, each exiting as a real one
+// would, and the launcher's late failure reports when they end.
 #include "launcher.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 
 const ShellCommand homepage{"explorer.exe", "https://www.example.org/ä?a=1&b=2", 2};
 
-// Longer than any watch, so that a watch that does not end fails the test rather than hangs it.
+// Longer than any watch, so a watch that never ends fails the test instead of hanging it.
 constexpr int longestWait = 30'000;
 
 class UnixLauncherTest : public testing::Test {
@@ -42,7 +42,7 @@ protected:
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    // An opener that says its process id and then runs until the test lets it go.
+    // An opener that prints its process id and runs until the test releases it.
     void writeHeldOpener() {
         ASSERT_EQ(mkfifo(QFile::encodeName(file("xdg-open.gate")).constData(), 0600), 0);
         writeOpener("echo $$ > \"$0.pid.new\" && mv \"$0.pid.new\" \"$0.pid\"\n"
@@ -54,7 +54,7 @@ protected:
         QFile pid(file("xdg-open.pid"));
         return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
     }
-    // Lets the held opener end: it fails then, after any watch has given up on it.
+    // Lets the held opener end; it then fails, after any watch has given up on it.
     void release() {
         const int gate =
             open(QFile::encodeName(file("xdg-open.gate")).constData(), O_WRONLY | O_NONBLOCK);
@@ -77,8 +77,8 @@ struct OpenerCase {
     bool fails;
 };
 
-// xdg-open's own statuses: 0 done, 3 no tool for the address, 4 the tool failed; and an opener
-// that cannot run or that is killed.
+// xdg-open's statuses: 0 done, 3 no tool for the address, 4 the tool failed; plus an opener
+// that cannot run or is killed.
 constexpr OpenerCase openers[] = {
     {"opens", "#!/bin/sh\n", "printf '%s' \"$1\" > \"$0.address\"\n", false},
     {"no tool", "#!/bin/sh\n", "exit 3\n", true},
@@ -112,7 +112,7 @@ TEST_F(UnixLauncherTest, NoOpenerOnThePathFailsAtOnce) {
     SystemLauncher launcher;
     EXPECT_FALSE(launcher.start(homepage, countFailure));
     EXPECT_FALSE(launcher.watching());
-    EXPECT_EQ(toldFailures, 0); // told by the caller, from the false
+    EXPECT_EQ(toldFailures, 0); // the caller reports it, on the false return
 }
 
 TEST_F(UnixLauncherTest, AnOpenerThatRunsOnIsLeftAloneAndItsFailureNotTold) {

@@ -1,4 +1,4 @@
-// The Windows launcher for real: it starts a recorder that stands in for explorer.exe.
+// The real Windows launcher, starting a recorder in place of explorer.exe.
 #include "launcher.h"
 #include "windows_command_line.h"
 
@@ -71,7 +71,7 @@ Record read(const std::wstring& path) {
 }
 
 // Starts one command through a SystemLauncher that finds the recorder as explorer.exe, and
-// checks that start() came back while the recorder was still waiting to be released.
+// checks that start() returned while the recorder was still waiting to be released.
 class LauncherTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,8 +82,8 @@ protected:
         for (const wchar_t* suffix : {L"", L".done"})
             DeleteFileW((record + suffix).c_str());
         SetEnvironmentVariableW(L"TAVRIN_RECORD_FILE", record.c_str());
-        // Named for this process: tests beside it run in the same Wine server, where one name
-        // would be one event, released by whichever test ends first.
+        // Unique to this process: parallel tests share the Wine server, where one name would
+        // be one event, released by whichever test ends first.
         const std::wstring releaseName =
             L"TavrinLauncherTestRelease-" + std::to_wstring(GetCurrentProcessId());
         SetEnvironmentVariableW(L"TAVRIN_RELEASE_EVENT", releaseName.c_str());
@@ -133,9 +133,9 @@ TEST_F(LauncherTest, AnAddressWithACommaAndASpaceStaysOneArgument) {
     EXPECT_EQ(got.showWindow, SW_SHOWMINIMIZED);
 }
 
-// An address that makes the command line as long as CreateProcessW takes (32,767 characters
-// with the terminating NUL) is started whole; one character more and it is not started at
-// all, where Windows would start it with the line cut short.
+// An address that makes the command line as long as CreateProcessW allows (32,767 characters
+// with the terminating NUL) starts whole. One character more and it is not started at all;
+// Windows would start it with the line cut short.
 std::string addressMakingLineOf(std::size_t length) {
     const std::string start = "https://www.example.org/";
     const std::size_t rest = length - std::string("explorer.exe ").size() - start.size();

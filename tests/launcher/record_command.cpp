@@ -1,7 +1,6 @@
-// Stands in for explorer.exe in the launcher's test: writes down the command line and the
-// window style it was started with, into the file named by TAVRIN_RECORD_FILE, and then waits
-// until the test releases it (the event named by TAVRIN_RELEASE_EVENT), so that the test sees
-// the launcher return while it still runs.
+// Stands in for explorer.exe in the launcher test. Writes its command line and window style to
+// the file TAVRIN_RECORD_FILE names, then waits for the event TAVRIN_RELEASE_EVENT names, so
+// the test can see the launcher return while this still runs.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,7 +16,7 @@ int main() {
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
 
-    // Written under another name and renamed, so that the test never reads half a record.
+    // Written under another name and renamed, so the test never reads half a record.
     const std::wstring partial = std::wstring(record) + L".partial";
     FILE* file = _wfopen(partial.c_str(), L"wb");
     if (!file)

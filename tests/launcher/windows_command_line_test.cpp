@@ -21,7 +21,7 @@ TEST(WindowsCommandLine, ArgumentsStayOneArgumentEach) {
         {R"(say "hi")", R"("say \"hi\"")"},
         {R"(C:\Program Files\)", R"("C:\Program Files\\")"}, // before the closing quote
         {R"(a b\\"c)", R"("a b\\\\\"c")"},                   // before an escaped quote
-        {R"(a b\c\\d)", R"("a b\c\\d")"},                    // elsewhere left alone
+        {R"(a b\c\\d)", R"("a b\c\\d")"},                    // elsewhere unchanged
     };
     for (const Case& c : cases)
         EXPECT_EQ(windowsArgument(c.argument), c.written) << c.argument;

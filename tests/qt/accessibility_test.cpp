@@ -68,9 +68,8 @@ private slots:
         QCOMPARE(interface->text(QAccessible::Name), name);
     }
 
-    // A list keeps its name whatever it shows; what it shows is its value. Its parts are its
-    // list of entries and its edit field, as for any combo box, and it opens and closes by
-    // its action.
+    // A list's name stays fixed and its text is its value. Its children are the entry list
+    // and the edit field, as for any combo box; its action opens and closes it.
     void theListsAreNamedByTheirRolesAndShowTheirUnitsAsValues() {
         for (const char* name : {"Combo1", "Combo2"}) {
             auto* list = formControl<UnitList>(name);
@@ -152,7 +151,7 @@ private slots:
                  QStringLiteral("0,621"));
     }
 
-    // A link is a stop of the tab order, and says so; with the focus, it says it has it.
+    // A link is a tab stop and reports itself focusable; when focused, it reports that too.
     void theLinksTakeTheFocus() {
         Uberf* about = openAbout();
         QVERIFY(about);
@@ -190,7 +189,7 @@ private slots:
             accessible(control<QPushButton>(about, "Command1"))->text(QAccessible::Description),
             QStringLiteral("Schließt dieses Fenster"));
 
-        // Pressed as the scenario clicks them, each starts its command.
+        // Pressed in the scenario's order, each starts its command.
         for (const scenarios::uberf::Click& click : scenarios::uberf::clicks) {
             if (!scenarios::uberf::startsACommand(click))
                 continue;

@@ -1,8 +1,8 @@
-// Another program that has copied a text: it owns the X clipboard and the selection (which the
-// middle button pastes) with that many digits, and then the text AFTER (a line break and what
-// follows it, say), until it is ended, as a copy in an editor leaves it.
+// Acts as another program that copied a text, as an editor does: it owns the X clipboard and
+// the selection (pasted by the middle button) until it is ended. The text is LENGTH digits
+// followed by AFTER (say, a line break and more).
 //   clipboard_owner LENGTH [AFTER]
-// Prints "ready" once the clipboard and the selection are its.
+// Prints "ready" once it owns the clipboard and the selection.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTimer>

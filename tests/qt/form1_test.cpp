@@ -31,7 +31,7 @@
 namespace tavrin {
 namespace {
 
-// A style that gives dialog buttons pictures, as some desktops' styles do.
+// A style that puts icons on dialog buttons, as some desktop styles do.
 class StyleWithButtonPictures final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -78,7 +78,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::opening(d));
     }
 
-    // Run at 100 % and, as its test with _200_percent after its name, at 200 %.
+    // Runs at 100 %, and at 200 % as the test with "_200_percent" after its name.
     void isAFixedWindowWithTheCloseBoxOnly() {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -97,8 +97,8 @@ private slots:
         QVERIFY(!command1->autoDefault());
     }
 
-    // Return and the keypad's Enter press the focused button, as Space does, and in the input
-    // box they convert; no button is a default button.
+    // Return and keypad Enter press the focused button, like Space, and convert in the input
+    // box; no button is a default button.
     void enterPressesTheFocusedButtonAndConvertsInTheInputBox_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -136,7 +136,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::enterConverts(d));
     }
 
-    // Held down, Enter converts once: its repeats would show the message again and again.
+    // A held Enter converts once; its repeats must not show the message again and again.
     void aHeldEnterConvertsOnce() {
         setInput(QStringLiteral("12a"));
         text1->setFocus();
@@ -152,7 +152,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::aListThatNamesNoUnitSaysSo(d));
     }
 
-    // The mark stands inside the field's end, and the field's text keeps clear of it.
+    // The mark sits inside the field's right end, and the text stays clear of it.
     void theNoUnitMarkStandsAtTheFieldsEnd() {
         QLineEdit* field = combo1->lineEdit();
         auto* mark = combo1->findChild<NoUnitMark*>();
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(field->toolTip().isEmpty());
     }
 
-    // The list may name no unit and then a unit again before its window first shows: the
+    // If the list names no unit and then a unit again before the window first shows, the
     // window opens without the mark.
     void aMarkGoneBeforeTheWindowShowsStaysGone() {
         Form1 window(aboutSettings, launcher, messageBoxes);
@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(list->lineEdit()->textMargins().right(), 0);
     }
 
-    // Qt's texts too, whatever the language of the desktop: its edit boxes' context menus.
+    // Qt's own texts (the edit boxes' context menus) are German too, whatever the desktop's
+    // language.
     void qtsOwnTextsAreGerman() {
         const QStringList german{
             QStringLiteral("&Rückgängig\tStrg+Z"),    QStringLiteral("Wieder&herstellen\tStrg+Y"),
@@ -212,7 +213,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::conversionsOfTheTable(d));
     }
 
-    // The one test that shows Qt's own box, through the window, and answers it as a user would.
+    // The only test that shows Qt's real box, through the window, and answers it like a user.
     void theRealMessageBoxIsModalWithOKOnlyAndNoPicture() {
         const QString styleBefore = QApplication::style()->name();
         QApplication::setStyle(new StyleWithButtonPictures(styleBefore));
@@ -246,7 +247,7 @@ private slots:
                     box->width()};
             QTest::keyClick(box, Qt::Key_Return);
         });
-        // A box nobody answered must not hang the test run.
+        // An unanswered box must not hang the test run.
         QTimer::singleShot(5000, this, [] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
@@ -267,7 +268,7 @@ private slots:
     }
 
     void aDoubleClickOnTheLabelConvertsOnce() {
-        setInput(QStringLiteral("12a")); // each conversion shows a message: they can be counted
+        setInput(QStringLiteral("12a")); // each conversion shows a message, so they can be counted
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            label1->mapTo(form.get(), label1->rect().center()));
         QCOMPARE(messageBoxes.shown.size(), std::size_t(1));
@@ -305,7 +306,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::form1::textsUpToTheLimit(d));
     }
 
-    // Each way a text gets into a field meets the same limit, in the input box and in a list.
+    // Every way a text gets into a field meets the same limit, in the input box and in a list.
     void everyWayInMeetsTheLimit_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("way");
@@ -332,9 +333,9 @@ private slots:
         } else if (way == QLatin1String("Shift+Insert")) {
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (way == QLatin1String("the context menu")) {
-            edit->paste(); // what its "Einfügen" does
+            edit->paste(); // what the menu's "Einfügen" does
         } else if (way == QLatin1String("a drop")) {
-            edit->insert(tooLong); // what a drop of a text does
+            edit->insert(tooLong); // what dropping a text does
         } else {
             QInputMethodEvent commit;
             commit.setCommitString(tooLong);
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(messageBoxes.shown[0].owner, form.get());
     }
 
-    // Each way a text is pasted or dropped into a field takes its first line alone.
+    // Every way of pasting or dropping into a field keeps only the first line.
     void everyWayInTakesTheFirstLine_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("way");
@@ -368,7 +369,7 @@ private slots:
         const QString pasted = QStringLiteral("12\r\n34\n");
         // Where keys and the context menu go: a list takes them for its field.
         QWidget* keys = edit->focusProxy() ? edit->focusProxy() : edit;
-        // Pasted over all of the field's text, or dropped into the emptied field.
+        // Pasted over the field's whole text, or dropped into the emptied field.
         const QString before = edit->text();
         edit->setFocus();
         edit->selectAll();
@@ -388,7 +389,7 @@ private slots:
             QApplication::sendEvent(keys, &opened);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QAction* paste = nullptr; // "Einfügen", the menu's item with Qt's text for it
+            QAction* paste = nullptr; // "Einfügen": the menu item with Qt's text for it
             for (QAction* action : menu->actions())
                 if (action->text().startsWith(QLineEdit::tr("&Paste")))
                     paste = action;
@@ -398,7 +399,7 @@ private slots:
         } else if (dropped) {
             QMimeData dragged;
             dragged.setText(pasted);
-            // The drag enters the field, which takes it, and is dropped there.
+            // The drag enters the field, is accepted, and is dropped there.
             QDragEnterEvent entered(edit->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton,
                                     Qt::NoModifier);
             QApplication::sendEvent(edit, &entered);
@@ -416,7 +417,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(edit->text(), QStringLiteral("12"));
         QVERIFY(messageBoxes.shown.empty());
-        // Undone as one edit, as any paste. (A list's field follows the list, which takes the
+        // Undone as one edit, like any paste. (Not for a list's field: the list resets the
         // field's undo history whenever its unit changes.)
         if (edit == text1 && !dropped) {
             edit->undo();

@@ -1,5 +1,5 @@
-// A window built from a description of its own: each row, a label more among them, becomes a
-// control of its kind's class, at its place, with what its row says, and nothing else is needed.
+// A window built from a test description (with an extra label): each row becomes a control of
+// its kind's class, at its place and as described, with nothing else needed.
 #include "clickable_label.h"
 #include "command_button.h"
 #include "form_builder.h"
@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-// What a lookup that fails says; empty where it does not fail.
+// The message of a failing lookup; empty if it does not fail.
 QString failureOf(const std::function<void()>& lookUp) {
     try {
         lookUp();
@@ -59,8 +59,8 @@ private slots:
         QCOMPARE(controlNamed<QLineEdit>(built, "Result")->text(),
                  toQString(probe::row("Result").text));
 
-        // A plain label is no clickable one; its row's wrap and background hold, and its text
-        // on that background keeps the windows' default colour.
+        // A plain label is not clickable; it keeps its row's wrap and background, and its text
+        // on that background has the default text colour.
         const ControlDescription& noteRow = probe::row("Note");
         auto* note = controlNamed<QLabel>(built, noteRow.name);
         QVERIFY(!qobject_cast<ClickableLabel*>(note));
@@ -99,8 +99,8 @@ private slots:
         }
     }
 
-    // A name of no control, a control of another class, or a description whose keys click no
-    // control fails where it is looked up, naming the window and the control.
+    // A wrong name, a control of another class, or Enter/Escape keys that name no control fail
+    // at the lookup, naming the window and the control.
     void aWrongNameOrKindFailsNamingTheControl() {
         QWidget built;
         describeWindow(built, probe::window);

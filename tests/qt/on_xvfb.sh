@@ -1,8 +1,8 @@
-# What the tests of the real program on a virtual X server share. Sourced after
-# `set -euo pipefail`; sets `tools`, the project's tools folder.
+# Shared setup for the tests of the real program on a virtual X server. Source it after
+# `set -euo pipefail`; it sets `tools`, the folder of the project's tool helpers.
 tools=$(dirname "${BASH_SOURCE[0]}")/../../tools/lib
 
-# The test is skipped (77) where a program it needs is not installed.
+# Skip the test (77) when a program it needs is not installed.
 needs() {
     local needed
     for needed in "$@"; do
@@ -13,7 +13,7 @@ needs() {
     done
 }
 
-# The test starts again on a virtual X server of its own, which ends with it; there, this does
+# Restart the test on its own virtual X server, which ends with it; once there, this does
 # nothing.
 on_own_xvfb() {
     [ -n "${INSIDE_XVFB:-}" ] && return

@@ -1,7 +1,6 @@
-// The boxes' texts: the output box shows every text the program writes whole, a longer copied
-// one from its first character, in a colour that can be read against its background, and the
-// longest input whole.
-// Run at 100 %, 125 %, 150 % and 200 % (QT_SCALE_FACTOR).
+// The output box shows every text the program writes whole, a longer copied input from its
+// start, and the longest input whole, in a readable colour.
+// Runs at 100 %, 125 %, 150 % and 200 % (QT_SCALE_FACTOR).
 #include "contrast.h"
 #include "input_limit.h"
 #include "longest_outputs.h"
@@ -30,8 +29,8 @@ double contrast(QColor a, QColor b) {
     return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
-// The first and the last column, in device pixels, that hold ink: a pixel that stands out from
-// the background, the image's most common colour. -1, -1 for none.
+// The first and last columns (device pixels) with ink, i.e. pixels that stand out from the
+// background (the image's most common colour). -1, -1 if none.
 std::pair<int, int> inkedColumns(const QImage& drawn) {
     std::map<QRgb, int> counts;
     for (int y = 0; y < drawn.height(); ++y)
@@ -51,7 +50,7 @@ std::pair<int, int> inkedColumns(const QImage& drawn) {
     return {first, last};
 }
 
-// The font's width in percent of its usual one; a font that does not set it has its usual one.
+// The font's stretch in percent; 100 when the font does not set one.
 int stretchOf(const QFont& font) {
     return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
 }
@@ -71,7 +70,7 @@ class OutputBoxTest : public WindowTest {
         QTest::mouseClick(formControl<QLabel>("Label1"), Qt::LeftButton);
     }
 
-    // The box as drawn, in device pixels, inside its frame.
+    // The box as drawn, inside its frame, in device pixels.
     QImage drawnText2() const {
         const qreal ratio = text2->devicePixelRatioF();
         const QRect inside = text2->rect().adjusted(3, 3, -3, -3);
@@ -79,8 +78,8 @@ class OutputBoxTest : public WindowTest {
         return image.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
     }
 
-    // The box's contents as drawn, in device pixels: where a line edit draws its text, and no
-    // further; the pixels wholly inside them, without the frame's corners above and below.
+    // The area where a line edit draws its text, in device pixels: only pixels wholly inside
+    // it, without the frame's corners above and below.
     QImage drawnContents() const {
         QStyleOptionFrame option;
         option.initFrom(text2);
@@ -97,7 +96,7 @@ class OutputBoxTest : public WindowTest {
         return text2->grab().toImage().copy(QRect(topLeft, bottomRight));
     }
 
-    // The text as the box's font and colours draw it where nothing stands in its way.
+    // The text drawn in the box's font and colours on its own, with nothing in the way.
     QImage drawnAlone(const QString& text) const {
         const qreal ratio = text2->devicePixelRatioF();
         const QFontMetrics metrics = text2->fontMetrics();
@@ -113,8 +112,8 @@ class OutputBoxTest : public WindowTest {
         return image;
     }
 
-    // The ink spans the text's own width, from inside the contents' left edge to inside their
-    // right one: no character is cut off at either end.
+    // The ink spans the text's own width, inside the contents' left and right edges: no
+    // character is cut off at either end.
     void verifyShownWhole(const QString& written) const {
         const QImage drawn = drawnContents();
         const auto [first, last] = inkedColumns(drawn);
@@ -133,8 +132,8 @@ private slots:
         text2 = formControl<QLineEdit>("Text2");
     }
 
-    // Every longest text the program writes, converted as the user converts: the box shows it
-    // from its first character to its last, in a font no smaller than the floor.
+    // Each longest text the program writes, converted as a user would: the box shows it whole,
+    // in a font no smaller than the minimum.
     void everyWrittenTextShowsWhole_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("source");
@@ -155,7 +154,7 @@ private slots:
         QCOMPARE(text2->text(), written);
         QVERIFY(text2->font().pointSizeF() >= smallestPointSize);
         QVERIFY(stretchOf(text2->font()) >= narrowestStretch);
-        // Only smaller where the window's font is too large for it.
+        // Smaller only when the window's font is too large for it.
         QVERIFY(text2->font().pointSizeF() <= form->font().pointSizeF());
 
         verifyShownWhole(written);
@@ -175,7 +174,7 @@ private slots:
         QCOMPARE(text2->font(), form->font());
     }
 
-    // The window's font changes (a desktop setting): the shown text is fitted anew from it.
+    // When the window's font changes (a desktop setting), the shown text is fitted again.
     void aShownTextIsFittedAgainToANewWindowFont() {
         QFont other = form->font();
         other.setPointSizeF(other.pointSizeF() + 1);
@@ -192,8 +191,8 @@ private slots:
         verifyShownWhole(toQString(widest.written));
     }
 
-    // A copied input longer than any written text does not fit even at the floor: the box shows
-    // it from its first character, as it shows a text that fits.
+    // A copied input longer than any written text does not fit even at the minimum size: the
+    // box shows it from its first character, as it does a text that fits.
     void aLongerCopiedInputShowsFromItsFirstCharacter() {
         const QString copied(200, u'7');
         convert(copied, unit::Km, unit::Km);
@@ -204,8 +203,8 @@ private slots:
                 text2->width() - lineEditTextMargins);
         QCOMPARE(text2->cursorPosition(), 0);
 
-        // Its first character stands where it stands before other digits of its width (the
-        // columns of its first three quarters, which the second's pixels do not reach).
+        // Its first character is drawn where it would be before other digits of the same width
+        // (in the first three quarters of its columns, which the second digit does not reach).
         const QImage drawn = drawnText2();
         text2->setText(copied.left(1) + QString(copied.size() - 1, u'4'));
         text2->setCursorPosition(0);
@@ -224,7 +223,7 @@ private slots:
                                       palette.color(QPalette::Disabled, QPalette::Base));
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 
-        // And as drawn: the darkest of the text's pixels against the box's background.
+        // And as drawn: the darkest text pixel against the box's background.
         text2->setText(QStringLiteral("8888"));
         text2->setCursorPosition(0);
         const QImage drawn = drawnText2();
@@ -235,7 +234,7 @@ private slots:
                 strongest = std::max(strongest, contrast(drawn.pixelColor(x, y), background));
         QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
 
-        // The user can neither type into it, select its text nor give it the focus.
+        // The user cannot type into it, select its text or focus it.
         QTest::mouseDClick(text2, Qt::LeftButton);
         QTest::keyClicks(text2, QStringLiteral("12"));
         QCOMPARE(text2->text(), QStringLiteral("8888"));
@@ -243,7 +242,7 @@ private slots:
         QVERIFY(!text2->hasFocus());
     }
 
-    // As long a text as the input box takes: the output box shows all of it, from its start.
+    // The longest text the input box takes: the output box shows all of it, from its start.
     void theLongestInputIsCopiedWholeAndShownFromItsStart() {
         const QString pasted(longestInput, QLatin1Char('7'));
         QGuiApplication::clipboard()->setText(pasted);

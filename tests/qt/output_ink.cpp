@@ -1,12 +1,12 @@
-// Reads the real program's output box as the X server shows it, for program_under_themes.sh:
-//   output_ink inputs                  the conversions to make, one a line: input, source and
-//                                      target unit (their list texts), the text written; the
-//                                      widest number of each exponent sign and the widest message
+// Reads the real program's output box from the X server, for program_under_themes.sh:
+//   output_ink inputs      prints the conversions to make, one per line: input, source and
+//                          target unit (list texts), expected output. They are the widest
+//                          number for each exponent sign and the widest message.
 //   output_ink WINDOW_ID SCALE SAVE [BEFORE]
-//       waits until the box shows something other than in BEFORE (a saved box) and rests, saves
-//       it to SAVE, and checks that its text's ink stands inside where a line edit draws text,
-//       from the left margin to short of the right one, which a cut character would run into.
-// Prints what it finds; exits with 1 where it falls short.
+//       waits until the box differs from BEFORE (a saved box) and settles, saves it to SAVE,
+//       and checks that the text's ink lies within the line edit's text area: from the left
+//       margin to short of the right one, where a cut character would reach.
+// Prints what it finds; exits with 1 on failure.
 #include "form1_description.h"
 #include "longest_outputs.h"
 #include "qt_conversions.h"
@@ -30,7 +30,7 @@ namespace {
 
 using namespace tavrin;
 
-// A line edit's frame, and the margin it keeps inside it each side of its text.
+// A line edit's frame, and its text margin on each side inside the frame.
 constexpr int frame = 1;
 constexpr int margin = 2;
 
@@ -57,7 +57,7 @@ int printInputs() {
     return 0;
 }
 
-// The output box as the screen shows it, inside its frame, in device pixels.
+// The output box from the screen, inside its frame, in device pixels.
 QImage grabbedBox(WId id, double scale) {
     const QRect place = toQRect(control(form1::window, "Text2").place);
     const QRect inside = place.adjusted(frame, 2 * frame, -frame, -2 * frame);

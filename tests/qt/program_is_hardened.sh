@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The Linux program as built or installed is hardened as its build promises, read from the
-# program itself: cmake/Hardening.cmake gives the promises as options (TAVRIN_HARDENING_PROMISES),
-# each of what it applied and this compiler shows in the program.
+# Checks, from the program file itself, that the built or installed Linux program has the
+# hardening its build promises. cmake/Hardening.cmake passes the promises as options
+# (TAVRIN_HARDENING_PROMISES): what it applied and this compiler leaves visible in the program.
 #   program_is_hardened.sh [--pie] [--bind-now] [--stack-protector] [--checked-fprintf] PROGRAM
-# --pie: a position-independent executable; --bind-now: RELRO with BIND_NOW (its relocations
-# all done at the start, then read-only); --stack-protector: the stack protector;
-# --checked-fprintf: the C library's checked functions of _FORTIFY_SOURCE in place of the plain
-# ones, fprintf and its kin among them (what GCC makes of every call of them when optimising).
+# --pie: a position-independent executable
+# --bind-now: full RELRO (all relocations done at start, then read-only)
+# --stack-protector: the stack protector
+# --checked-fprintf: _FORTIFY_SOURCE's checked functions (fprintf and its kin) instead of the
+#   plain ones, as GCC makes of every such call when optimising
 set -euo pipefail
 pie=no bind_now=no stack_protector=no checked=no
 while [ $# -gt 1 ]; do
@@ -15,7 +16,7 @@ while [ $# -gt 1 ]; do
     --bind-now) bind_now=yes ;;
     --stack-protector) stack_protector=yes ;;
     --checked-fprintf) checked=yes ;;
-    "") ;; # what CTest passes for a promise that the build's configuration does not make
+    "") ;; # CTest passes an empty argument for a promise this build does not make
     *) echo "program_is_hardened.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -36,7 +37,7 @@ if [ $bind_now = yes ]; then
     readelf -l -W "$program" | grep -q GNU_RELRO || fail "no RELRO"
     shown+=("RELRO with BIND_NOW")
 fi
-# The dynamic symbols survive stripping, as in the package.
+# Dynamic symbols survive stripping, so this works on the packaged program too.
 symbols=$(readelf --dyn-syms -W "$program")
 if [ $stack_protector = yes ]; then
     grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"

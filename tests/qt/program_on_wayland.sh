@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# The real program beside a Wayland compositor (a headless weston) and an X server (Xvfb):
-# with both there it opens its windows on X11, where the About window stands where the program
-# puts it; with Wayland alone, or beside a DISPLAY that names no X server, it shows its main
-# window there; and QT_QPA_PLATFORM, where the user sets it, wins. Whether a window is on Wayland shows in the protocol the program speaks
-# with the compositor (libwayland writes it out with WAYLAND_DEBUG).
+# The real program with a Wayland compositor (headless weston) and an X server (Xvfb):
+# - with both, it opens its windows on X11, where the About window keeps its fixed place;
+# - with Wayland alone, or a DISPLAY that names no X server, it shows its main window on Wayland;
+# - QT_QPA_PLATFORM, if the user sets it, wins.
+# Whether a window is on Wayland shows in the protocol traffic (WAYLAND_DEBUG).
 #   program_on_wayland.sh PROGRAM WINDOW_PLACES
-# Exits with 77 (skipped) where weston, Xvfb, Qt's Wayland platform or a tool is not there.
+# Exits with 77 (skipped) when weston, Xvfb, Qt's Wayland platform or a tool is missing.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 program=$1
-eval "$("$2")" # where the windows' descriptions put what is clicked, in pixels
+eval "$("$2")" # the described places of what is clicked, in pixels
 
 needs weston Xvfb xwininfo xdotool
 on_own_xvfb "$@"
 
-# weston in a runtime folder of its own, in a process group of its own with the clients it
-# starts (its desktop shell, its keyboard), ended together; and the program, when it runs.
+# weston runs in its own runtime folder and its own process group, with the clients it starts
+# (desktop shell, keyboard); they all end together, as does the program if running.
 runtime=$(mktemp -d)
 started=
 end() {
@@ -36,7 +36,7 @@ for _ in $(seq 200); do
 done
 [ -S "$runtime/tavrin-test" ] || { cat "$runtime/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
 
-# start [VARIABLE=VALUE ...]: the program with both displays named, and the variables given.
+# start [VARIABLE=VALUE ...]: starts the program with both displays set, plus the variables.
 start() {
     trace="$runtime/trace-$RANDOM"
     env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tavrin-test WAYLAND_DEBUG=client "$@" \
@@ -50,8 +50,8 @@ stop() {
     started=
 }
 
-# Whether the main window was shown by the compositor: a toplevel with the window's title whose
-# surface, once the compositor has configured it, is given a picture.
+# Whether the compositor showed the main window: a toplevel with the window's title whose
+# surface gets a buffer after the compositor configured it.
 shown_on_wayland() {
     local toplevel xdg_surface surface configured
     toplevel=$(sed -n 's/.*-> \(xdg_toplevel@[0-9]*\)\.set_title("Tavrin Einheitenumrechner")$/\1/p' \
@@ -76,7 +76,7 @@ wait_until_shown_on_wayland() {
     return 1
 }
 
-# The first top-level window with the given title that is mapped on X, if any.
+# The first mapped top-level X window with the given title, if any.
 shown_on_x() {
     local window
     for window in $(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p"); do
@@ -93,12 +93,12 @@ fail() {
     exit 1
 }
 
-# Both displays there: the windows open on X11, and the program does not even connect to the
+# Both displays present: the windows open on X11, and the program never connects to the
 # compositor.
 start
 main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner") || fail "both there: no main window on X"
-# "Über dieses Programm" spans the bottom of the main window. A click that comes before the
-# window takes input is lost: it is clicked again until the About window shows.
+# "Über dieses Programm" spans the bottom of the main window. A click before the window takes
+# input is lost, so click again until the About window shows.
 about=
 for _ in $(seq 20); do
     xdotool mousemove --window "$main" "$button_x" "$button_y" click 1
@@ -116,7 +116,7 @@ place=$(xwininfo -id "$about" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | p
 stop
 echo "PASS both there: main window $main and the About window at $place on X ($DISPLAY)"
 
-# Wayland alone: the main window is shown there, and the program goes on running.
+# Wayland alone: the main window shows there, and the program keeps running.
 DISPLAY= start
 if ! wait_until_shown_on_wayland; then
     if grep -q '^Einheitenumrechner: Unbekannte grafische Plattform „wayland“.$' "$trace"; then
@@ -130,9 +130,9 @@ kill -0 "$started" 2>/dev/null || fail "Wayland alone: the program ended"
 stop
 echo "PASS Wayland alone: the main window is shown by weston"
 
-# A DISPLAY that names no X server, beside the compositor: the windows open on Wayland, and all
-# the program says on standard error (beside libwayland's trace, whose lines begin with "[") is
-# one German line.
+# A DISPLAY with no X server, plus the compositor: the windows open on Wayland, and the only
+# thing on standard error (apart from libwayland's trace lines, which start with "[") is one
+# German line.
 dead=4711
 while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 start DISPLAY=":$dead"
@@ -144,8 +144,7 @@ $said"
 stop
 echo "PASS a dead DISPLAY: the main window is shown by weston, with one German line"
 
-# The other way round, as the user may ask for it: no compositor at WAYLAND_DISPLAY, and the
-# X server there.
+# The reverse, as a user might set it up: no compositor at WAYLAND_DISPLAY, but an X server.
 start QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=tavrin-nobody
 "$tools/wait-for-window" "Tavrin Einheitenumrechner" >/dev/null ||
     fail "no compositor: no main window on X"

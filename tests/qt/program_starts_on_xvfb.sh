@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The real program on a real X server, through Qt's xcb platform: its main window must appear.
-# It is given options Qt would take for its own (a mirrored layout, another title, another
-# class); the program takes no arguments and hands none to Qt, so the window shows none of them.
-# Given the program's desktop entry, the window's class (WM_CLASS) must be the entry's
-# StartupWMClass, by which GNOME and docks match the window to the entry.
+# The real program on a real X server (Qt's xcb platform): its main window must appear.
+# It gets options Qt would obey (mirrored layout, other title, other class); the program passes
+# no arguments to Qt, so none of them may show.
+# With the desktop entry given, the window's WM_CLASS must equal its StartupWMClass, which
+# GNOME and docks use to match the window to the entry.
 #   program_starts_on_xvfb.sh PROGRAM [DESKTOP_ENTRY]
-# Exits with 77 (skipped) where there is no Xvfb to start it on.
+# Exits with 77 (skipped) without Xvfb.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real program with an xdg-open that fails as xdg-open does when no tool opens the address
-# (status 3): a click on the About window's homepage link hands the address over, and the
-# message box says it could not be opened; the program runs on.
+# The real program with an xdg-open that fails with status 3 (no tool for the address). A click
+# on the About window's homepage link passes the address on; the message box must say it
+# could not be opened, and the program keeps running.
 #   program_tells_a_failing_opener.sh PROGRAM WINDOW_PLACES
-# Exits with 77 (skipped) where there is no Xvfb, xdotool or xwininfo.
+# Exits with 77 (skipped) without Xvfb, xdotool or xwininfo.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 
@@ -19,8 +19,8 @@ PATH="$fake:$PATH" QT_QPA_PLATFORM=xcb "$program" &
 started=$!
 trap 'kill "$started" 2>/dev/null || true; rm -rf "$fake"' EXIT
 
-# The message box is captioned with the program's title, which the About window has as its
-# name too: it is the window of that name that the click brings.
+# The message box's caption is the program's title. The About window has that name too, so the
+# message box is the new window of that name after the click.
 shown() {
     { xdotool search --onlyvisible --name '^Tavrin Einheitenumrechner Beta$' 2>/dev/null || true; } |
         sort
@@ -28,8 +28,8 @@ shown() {
 
 main=$("$tools/wait-for-window" "Tavrin Einheitenumrechner")
 xdotool mousemove --window "$main" "$button_x" "$button_y" click 1
-# With no window manager, the About window stands where its description puts it: the link is
-# clicked once a window other than the root is under the pointer there.
+# With no window manager the About window is at its described place; click the link once a
+# window other than the root is under the pointer there.
 xdotool mousemove $((about_left + homepage_x)) $((about_top + homepage_y))
 root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 for _ in $(seq 200); do

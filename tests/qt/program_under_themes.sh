@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# The real program on a real X server under a light and a dark desktop theme: GTK's Adwaita and
-# Adwaita dark, which Qt follows through its GTK platform theme, and Qt's own light default. In
-# both windows each text on a background the program fixes reads (4.5 : 1 at least), and every
-# other control follows the theme; so does the mark of a list whose text names no unit, against
-# the list's field. text_contrast measures the windows as the screen shows them. And the output
-# box shows each of the longest texts the program writes whole, typed and clicked as a user
-# does, under these themes, under GTK's high-contrast ones and at 125 %, 150 % and 200 %:
-# output_ink reads it from the screen.
+# The real program on a real X server under light and dark themes: GTK's Adwaita and Adwaita
+# dark (Qt follows them through its GTK platform theme), and Qt's own light default.
+# - In both windows, text on a fixed background has at least 4.5 : 1 contrast, and every other
+#   control follows the theme, as does the no-unit mark against its field (text_contrast).
+# - The output box shows each longest text whole, typed and clicked as a user does, under these
+#   themes, GTK's high-contrast ones, and at 125 %, 150 % and 200 % (output_ink).
 #   program_under_themes.sh PROGRAM TEXT_CONTRAST WINDOW_PLACES OUTPUT_INK
-# Exits with 77 (skipped) where there is no Xvfb, xdotool or xwininfo.
+# Exits with 77 (skipped) without Xvfb, xdotool or xwininfo.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
 program=$1
 measure=$2
-eval "$("$3")" # where the windows' descriptions put what is clicked, in pixels
+eval "$("$3")" # the described places of what is clicked, in pixels
 output_ink=$4
 
 needs Xvfb xdotool xwininfo
@@ -24,7 +22,7 @@ failed=0
 shots=$(mktemp -d)
 trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; rm -rf "$shots"' EXIT
 
-# The program started with ENV-ARGUMENT ...; `main` is its main window once it shows.
+# Starts the program with ENV-ARGUMENT ...; sets `main` to its main window once it shows.
 main=
 start() {
     env -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb "$@" \
@@ -39,14 +37,14 @@ stop() {
     started=
 }
 
-# xdotool's click on the main window at X Y, in pixels at 100 %, with the screen at SCALE.
+# Clicks the main window at X Y (pixels at 100 %) on a screen at SCALE.
 click_at() {
     local main=$1 scale=$2 x=$3 y=$4
     xdotool mousemove --window "$main" "$(awk "BEGIN { print int($x * $scale) }")" \
         "$(awk "BEGIN { print int($y * $scale) }")" click 1
 }
 
-# The longest texts converted and read from the output box: check_output SCALE ENV-ARGUMENT ...
+# Converts the longest texts and reads the output box: check_output SCALE ENV-ARGUMENT ...
 check_output() {
     local scale=$1
     shift
@@ -55,9 +53,9 @@ check_output() {
     "$output_ink" "$main" "$scale" "$shots/0.png" || failed=1
     local shot=0 input source target written
     while IFS=$'\t' read -r input source target written; do
-        # Into the input box, the source list's field and the target list's, then the label.
+        # Type into the input box and both lists' fields, then click the label.
         click_at "$main" "$scale" "$input_x" "$input_y"
-        # From a file: a text that begins with a minus sign is no option of xdotool's.
+        # Typed from a file, so a text starting with a minus sign is not taken as an option.
         xdotool key ctrl+a
         printf '%s' "$input" | xdotool type --delay 1 --file -
         click_at "$main" "$scale" "$source_x" "$source_y"
@@ -72,22 +70,22 @@ check_output() {
     stop
 }
 
-# Both windows under one theme: check THEME(light|dark) ENV-ARGUMENT ...
+# Checks both windows under one theme: check THEME(light|dark) ENV-ARGUMENT ...
 check() {
     local theme=$1
     shift
     echo "--- $theme: $*"
     start "$@"
     "$measure" Form1 "$main" "$theme" || failed=1
-    # A text in the source list that names no unit: its mark reads as the field's text reads;
-    # and it goes with a unit again.
+    # A text in the source list that names no unit: its mark is as readable as the field's
+    # text, and it goes away with a unit again.
     "$measure" Mark "$main" none || failed=1
     xdotool mousemove --window "$main" "$source_x" "$source_y" click 1 key ctrl+a type xyz
     "$measure" Mark "$main" shown || failed=1
     xdotool key ctrl+a type Km
     "$measure" Mark "$main" none || failed=1
-    # "Über dieses Programm" spans the bottom of the window; the About window stands where the
-    # program puts it, since no window manager runs here.
+    # "Über dieses Programm" spans the bottom of the window; with no window manager here, the
+    # About window is at the program's fixed place.
     xdotool mousemove --window "$main" "$button_x" "$button_y" click 1
     local about=
     for _ in $(seq 100); do

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# The real program where Qt finds no display for its platform, or is told to use a platform it
-# does not have: it says so in one German line on standard error and ends with status 1 (not
-# Qt's English advice to reinstall it, and its abort).
+# The real program when Qt finds no display, or is told to use a platform it does not have: it
+# must say so in one German line on standard error and exit with status 1 (not Qt's English
+# advice to reinstall, and an abort).
 #   program_without_display.sh PROGRAM
 set -uo pipefail
 program=$1
 no_display="Einheitenumrechner: Keine grafische Anzeige gefunden."
 failed=0
 
-# A runtime folder of its own, so that no compositor of the machine is found; in it a Wayland
-# socket that nobody listens on, as a compositor that died leaves it behind (made by perl: the
-# cases with it are left out where there is none).
+# A private runtime folder, so no compositor on the machine is found. In it, a Wayland socket
+# nobody listens on, as a crashed compositor leaves behind (made with perl; those cases are
+# skipped without perl).
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 left=
@@ -47,7 +47,7 @@ check "XCB asked for, no X server" "$no_display" DISPLAY=:4711 QT_QPA_PLATFORM=X
 check "xcb asked for, no DISPLAY" "$no_display" QT_QPA_PLATFORM=xcb
 check "WAYLAND_DISPLAY names no socket" "$no_display" WAYLAND_DISPLAY=wayland-4711
 check "wayland asked for, no WAYLAND_DISPLAY" "$no_display" QT_QPA_PLATFORM=wayland
-# libwayland, unlike Qt, would say so in English on standard error.
+# libwayland, unlike Qt, would print an English error on standard error.
 check "WAYLAND_DISPLAY without XDG_RUNTIME_DIR" "$no_display" -u XDG_RUNTIME_DIR \
     WAYLAND_DISPLAY=wayland-0
 check "wayland-egl asked for, without XDG_RUNTIME_DIR" "$no_display" -u XDG_RUNTIME_DIR \

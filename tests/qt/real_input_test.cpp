@@ -1,6 +1,5 @@
-// The windows under a real window manager, with real input through the X server (xdotool):
-// what only shows there. Run by under_window_manager.sh, which names the window manager in
-// TAVRIN_WINDOW_MANAGER.
+// The windows under a real window manager, with real input through the X server (xdotool), for
+// what only shows there. Run by under_window_manager.sh, which sets TAVRIN_WINDOW_MANAGER.
 #include "copy_scenarios.h"
 #include "form1_scenario_runs.h"
 #include "input_limit.h"
@@ -39,7 +38,7 @@
 namespace tavrin {
 namespace {
 
-// Where the About window stands on the screen, in pixels at 100 %.
+// The About window's place on the screen, in pixels at 100 %.
 QPoint aboutWindowPlace() {
     const scenarios::PixelRect place = scenarios::aboutWindowPlace(standardDpi);
     return {place.left, place.top};
@@ -55,7 +54,7 @@ QPoint backgroundPoint(const WindowDescription& window) {
 
 } // namespace
 
-// Counts the repeats of a held key that reach a message box, from the moment it is made.
+// Counts the repeats of a held key that reach a message box, from when it is created.
 class RepeatsIntoTheBox final : public QObject {
 public:
     explicit RepeatsIntoTheBox(QWidget& box) : box(box) { qApp->installEventFilter(this); }
@@ -93,11 +92,11 @@ class RealInputTest : public WindowTest {
         return qEnvironmentVariable("TAVRIN_WINDOW_MANAGER") == QLatin1String("openbox");
     }
 
-    // Where xdotool is, found before the first test: a test changes the PATH, to hide the
-    // desktop's opener, and drives the windows with xdotool all the same.
+    // xdotool's path, found before the first test: one test changes PATH to hide the desktop's
+    // opener and still drives the windows with xdotool.
     static inline QString xdotoolProgram;
 
-    // One run of xdotool: its commands, with a pause after each one, as a user's hand has.
+    // One xdotool run: its commands, with a short pause after each, like a user's hand.
     static void xdotool(const QList<QStringList>& commands) {
         QStringList arguments;
         for (const QStringList& command : commands)
@@ -114,8 +113,8 @@ class RealInputTest : public WindowTest {
         return widget->mapToGlobal(widget->rect().center());
     }
 
-    // The key and a drag from the point, in steps, as a user moves a window anywhere inside
-    // it: Alt with most window managers, the Windows key (Meta) with KWin.
+    // Holds the move key and drags from the point in steps, as a user moves a window from
+    // anywhere inside it: Alt for most window managers, the Windows key (Meta) for KWin.
     static void modifierDrag(QPoint from, QPoint by) {
         const QString modifier = underKWin() ? QStringLiteral("super") : QStringLiteral("alt");
         QList<QStringList> commands{moveTo(from),
@@ -131,7 +130,7 @@ class RealInputTest : public WindowTest {
 
     static void press(const QString& key) { xdotool({{QStringLiteral("key"), key}}); }
 
-    // How many of KWin's menus are open: its window menu, and a submenu of it.
+    // How many KWin menus are open: its window menu, and a submenu.
     static int kwinMenusOpen() {
         QProcess search;
         search.start(xdotoolProgram, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -141,15 +140,15 @@ class RealInputTest : public WindowTest {
         return int(search.readAllStandardOutput().count('\n'));
     }
 
-    // Whether KWin comes to show that many menus. The keys for the menus wait for it: one
-    // pressed before KWin has opened the menu it is meant for goes to the window instead.
+    // Waits until KWin shows that many menus. A key pressed before its menu is open would go
+    // to the window instead.
     static bool menusOpen(int count) {
         return QTest::qWaitFor([count] { return kwinMenusOpen() == count; }, 10000);
     }
 
-    // KWin's window menu (Alt+F3) and "More Actions" in it (M), on the active window; then M
-    // takes "Move" there where it is offered: the menus close and the arrow keys move the
-    // window until Return, KWin's way to move a window with the keyboard.
+    // Opens KWin's window menu (Alt+F3) and "More Actions" (M) on the active window. Then M
+    // picks "Move" if offered: the menus close and the arrow keys move the window until Return
+    // (KWin's keyboard move).
     static bool openMoreActions() {
         if (!menusOpen(0))
             return false;
@@ -166,7 +165,7 @@ class RealInputTest : public WindowTest {
                   QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")}});
     }
 
-    // A property of the window as xprop shows it, empty if the window has none.
+    // A window property as xprop shows it; empty if the window has none.
     static QString property(const QWidget* window, const char* name) {
         QProcess xprop;
         xprop.start(
@@ -178,7 +177,7 @@ class RealInputTest : public WindowTest {
         return shown.contains(QLatin1String("not found")) ? QString() : shown;
     }
 
-    // What the window manager lets the user do with the window, once it has said it.
+    // The actions the window manager allows on the window, once it has set them.
     static QString allowedActions(const QWidget* window) {
         QString actions;
         const auto said = [&] {
@@ -188,8 +187,8 @@ class RealInputTest : public WindowTest {
         return QTest::qWaitFor(said, 3000) ? actions : QString();
     }
 
-    // Another program that owns the clipboard and the selection with that many sevens and then
-    // the text `after` (clipboard_owner.cpp), once it has said it owns them.
+    // Starts another program (clipboard_owner.cpp) that owns the clipboard and the selection
+    // with `length` sevens followed by `after`; returns once it owns them.
     static void startClipboardOwner(QProcess& owner, qsizetype length, const QString& after) {
         owner.start(QStringLiteral(TAVRIN_CLIPBOARD_OWNER), {QString::number(length), after});
         QVERIFY(owner.waitForReadyRead(10'000));
@@ -200,7 +199,7 @@ class RealInputTest : public WindowTest {
         owner.waitForFinished();
     }
 
-    // The About window's stops of the tab order, from its first focus on.
+    // The About window's tab stops, starting from its first focus.
     static QStringList aboutFocusCycle() {
         QStringList stops;
         for (const ControlDescription* c : inTabOrder(uberf::window))
@@ -210,15 +209,14 @@ class RealInputTest : public WindowTest {
         return stops.mid(first) + stops.first(first);
     }
 
-    // The field's text replaced by the text typed. (xdotool's type takes all that follows it.)
+    // Replaces the field's text by typing. (xdotool's type takes all arguments after it.)
     static void retype(const QString& text) {
         xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
         QCOMPARE(QProcess::execute(xdotoolProgram, {QStringLiteral("type"), text}), 0);
     }
 
-    // Presses the key on the next message box once it is active, from inside the box's own
-    // event loop; a box that the key does not close is closed all the same, and `closedByKey`
-    // says so.
+    // Presses the key on the next message box once it is active, from inside the box's event
+    // loop. If the key does not close the box, it is closed anyway; `closedByKey` tells which.
     static void answerTheNextBox(const QString& key, bool& closedByKey) {
         closedByKey = false;
         auto* poll = new QTimer(qApp);
@@ -252,11 +250,11 @@ private slots:
         QCOMPARE(about->pos(), place);
         QVERIFY(about->isVisible());
 
-        // What it asked for: to be closed, and neither moved, resized, minimized nor maximized.
+        // What it asked for: close only; no move, resize, minimize or maximize.
         QCOMPARE(property(about, "_MOTIF_WM_HINTS"),
                  QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x20, 0x0, 0x0, 0x0"));
-        // What the window manager offers for it: neither moving nor resizing, nor minimizing
-        // from its window menu (Alt+Space), but under KWin, which offers that all the same.
+        // What the window manager offers: no move, no resize, and no minimize from the window
+        // menu (Alt+Space), except under KWin, which offers minimize anyway.
         const QString actions = allowedActions(about);
         QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
         QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
@@ -265,7 +263,7 @@ private slots:
             QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")),
                      qPrintable(actions));
 
-        // The same drag moves the main window: the window manager took it.
+        // The same drag moves the main window, so the window manager did get it.
         const QPoint formPlace = form->pos();
         const QPoint grabbed = form->mapToGlobal(backgroundPoint(form1::window));
         QVERIFY2(!about->frameGeometry().contains(grabbed), "the About window covers the point");
@@ -274,7 +272,7 @@ private slots:
         QCOMPARE(about->pos(), place);
     }
 
-    // Without a frame, at its place, out of the task bar and the pager.
+    // No frame, at its fixed place, not in the task bar or pager.
     void theAboutWindowKeepsItsLook() {
         Uberf* about = openAbout();
         QVERIFY(about);
@@ -287,7 +285,7 @@ private slots:
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
     }
 
-    // Its OK button has the keyboard: Return and Space close it, and Escape does as OK does.
+    // Its OK button has the focus: Return and Space close the window, and so does Escape.
     void theAboutWindowClosesByKey_data() {
         QTest::addColumn<QString>("key");
         QTest::newRow("Return") << QStringLiteral("Return");
@@ -304,8 +302,8 @@ private slots:
         QTRY_VERIFY(!form->aboutWindow());
     }
 
-    // Minimized all the same (as a task bar or a pager asks it), it has no task bar entry to
-    // come back from: the button brings it back.
+    // If minimized anyway (a task bar or pager can ask for it), it has no task-bar entry to
+    // restore it from: the button brings it back.
     void theButtonBringsBackAMinimizedAboutWindow() {
         if (underOpenbox())
             QSKIP("openbox minimizes no toolbar, which the About window is there");
@@ -324,7 +322,7 @@ private slots:
         QCOMPARE(about->pos(), aboutWindowPlace());
     }
 
-    // KWin moves a window also from its window menu, with the arrow keys.
+    // KWin can also move a window from its window menu, with the arrow keys.
     void theAboutWindowCannotBeMovedByKeyboard() {
         if (!underKWin())
             QSKIP("the window menu's keys are KWin's");
@@ -333,8 +331,8 @@ private slots:
         QTRY_VERIFY(about->isActiveWindow());
         const QPoint place = about->pos();
         QVERIFY(openMoreActions());
-        // No "Move": M leaves the menus open, and Escape, once KWin has had the M, closes the
-        // submenu. Had KWin taken "Move", the menus would be closed and the window moving.
+        // No "Move": M leaves the menus open, and Escape (after KWin handled the M) closes the
+        // submenu. If KWin had picked "Move", the menus would be closed and the window moving.
         press(QStringLiteral("m"));
         press(QStringLiteral("Escape"));
         QVERIFY2(menusOpen(1), "KWin took \"Move\" for the About window");
@@ -343,7 +341,7 @@ private slots:
         QVERIFY(about);
         QCOMPARE(about->pos(), place);
 
-        // The same keys move the main window: four steps to the right.
+        // The same keys move the main window four steps to the right.
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());
         const QPoint formPlace = form->pos();
@@ -360,14 +358,14 @@ private slots:
         QCOMPARE(about->pos(), place);
     }
 
-    // Their size is fixed, which every window manager takes as "no maximize".
+    // Their size is fixed, which every window manager treats as "no maximize".
     void theMainWindowAndTheMessageBoxOfferNoMaximize() {
         const QString formActions = allowedActions(form.get());
         QVERIFY2(formActions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")),
                  qPrintable(formActions));
         QVERIFY2(!formActions.contains(QLatin1String("MAXIMIZE")), qPrintable(formActions));
 
-        // The box blocks in its own event loop: it is read and closed from inside that loop.
+        // The box blocks in its own event loop, so it is read and closed from inside that loop.
         QString boxActions;
         QTimer::singleShot(0, this, [&] {
             QDialog* box = nullptr;
@@ -386,7 +384,7 @@ private slots:
         QVERIFY2(!boxActions.contains(QLatin1String("MAXIMIZE")), qPrintable(boxActions));
     }
 
-    // xdotool's clicks come at 50 ms, well inside the double-click interval.
+    // xdotool's clicks are 50 ms apart, well within the double-click interval.
     void aDoubleOrTripleClickOnALinkStartsOneCommand_data() {
         QTest::addColumn<int>("clicks");
         QTest::newRow("a click") << 1;
@@ -402,14 +400,14 @@ private slots:
         QTRY_COMPARE(launcher.commands.size(), std::size_t(1));
         clickRepeatedly(control<QLabel>(about, "Label9"), clicks);
         QTRY_COMPARE(launcher.commands.size(), std::size_t(2));
-        QTest::qWait(100); // the clicks' last events are in by now: nothing more comes
+        QTest::qWait(100); // the clicks' last events have arrived by now
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
     }
 
-    // The program's one job without a mouse: the focus starts on the source list, Tab goes on
-    // to the target list and the input box, and Enter converts in each; in an open list Enter
-    // picks the entry and converts nothing.
+    // The program's one job without a mouse: the focus starts on the source list, Tab moves to
+    // the target list and the input box, and Enter converts in each. In an open list Enter
+    // picks the entry and does not convert.
     void enterConvertsWithTheKeyboardAlone() {
         auto* text2 = formControl<QLineEdit>("Text2");
         auto* combo2 = formControl<UnitList>("Combo2");
@@ -417,7 +415,7 @@ private slots:
         retype(QStringLiteral("Meilen"));
         press(QStringLiteral("Return"));
         QTRY_COMPARE(text2->text(), QStringLiteral("1,609"));
-        // As many Tabs as the tab order has stops from the source list to the input box.
+        // As many Tabs as there are stops from the source list to the input box.
         for (int tab = scenarios::form1::tabsBetween("Combo1", "Text1"); tab > 0; --tab)
             press(QStringLiteral("Tab"));
         retype(QStringLiteral("5"));
@@ -434,8 +432,8 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(!combo2->view()->isVisible());
         QTRY_COMPARE(combo2->listIndex(), unit::Meilen);
-        // Home, which converts nothing, comes after the Return's last events: once the caret
-        // has moved to the start, those are handled.
+        // Home (which does not convert) is queued after Return's last events, so once the
+        // caret is at the start, those have been handled.
         QVERIFY(combo2->lineEdit()->cursorPosition() > 0);
         press(QStringLiteral("Home"));
         QTRY_COMPARE(combo2->lineEdit()->cursorPosition(), 0);
@@ -445,7 +443,7 @@ private slots:
         QVERIFY(messageBoxes.shown.empty());
     }
 
-    // The pointer on the mark of a text that names no unit shows why, in German.
+    // Pointing at the no-unit mark shows the reason, in German.
     void theNoUnitMarkSaysWhyUnderThePointer() {
         auto* combo1 = formControl<UnitList>("Combo1");
         auto* mark = combo1->findChild<NoUnitMark*>();
@@ -461,13 +459,13 @@ private slots:
         QCOMPARE(combo1->listIndex(), unit::Kg);
     }
 
-    // Another program's text, pasted with Ctrl+V through the X server over the box's text: its
-    // first line, up to the limit, is taken; beyond it, ten megabytes among them, it is refused
-    // whole, and the window answers with the message. What follows a line break counts for
-    // nothing, as in a number copied from a spreadsheet's cell or a terminal.
+    // Another program's text, pasted with Ctrl+V through the X server over the box's text. Its
+    // first line is taken up to the limit; a longer one (even ten megabytes) is refused whole,
+    // with the message. Anything after a line break is ignored, as for a number copied from a
+    // spreadsheet cell or a terminal.
     void aPasteFromAnotherProgramIsTakenOrRefusedWhole_data() {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<qsizetype>("length"); // of the first line's digits
+        QTest::addColumn<qsizetype>("length"); // the number of digits in the first line
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("taken");
         const QString text1 = QStringLiteral("Text1");
@@ -513,7 +511,7 @@ private slots:
         if (taken) {
             const QString line(length, QLatin1Char('7'));
             QTRY_VERIFY2(edit->text() == line, qPrintable(edit->text().left(80)));
-            // Taken, so the limit refused none of it: no message is still to come.
+            // Taken, so nothing was refused and no message is pending.
             QVERIFY(messageBoxes.shown.empty());
             return;
         }
@@ -522,7 +520,7 @@ private slots:
         QCOMPARE(toQString(messageBoxes.shown[0].text), toQString(inputTooLongMessage()));
     }
 
-    // The middle button pastes another program's selection: its first line.
+    // The middle button pastes the first line of another program's selection.
     void aMiddleClickPastesTheFirstLineOfTheSelection() {
         QProcess owner;
         const auto endOwner = qScopeGuard([&] { endClipboardOwner(owner); });
@@ -536,11 +534,11 @@ private slots:
         QVERIFY(messageBoxes.shown.empty());
     }
 
-    // The system's launcher, with no opener, with one that cannot start, with ones that fail as
-    // xdg-open does (3: no tool for the address, 4: the tool failed) and with one that opens:
-    // each failure is told, over the About window.
+    // The system launcher with no opener, one that cannot start, ones that fail like xdg-open
+    // (3: no tool for the address, 4: the tool failed), and one that works. Each failure is
+    // reported over the About window.
     void aLinkWhoseOpenerCannotStartSaysSo_data() {
-        QTest::addColumn<QByteArray>("opener"); // the script of xdg-open, none if empty
+        QTest::addColumn<QByteArray>("opener"); // the xdg-open script; empty for none
         QTest::addColumn<bool>("told");
         QTest::newRow("no xdg-open") << QByteArray() << true;
         QTest::newRow("an xdg-open that cannot start")
@@ -604,7 +602,7 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
-    // The window opens with the source list's text selected: the first key typed replaces it.
+    // The window opens with the source list's text selected, so the first key replaces it.
     void theFirstKeyTypedReplacesTheSourceListsText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("unit"); // the list's selection afterwards
@@ -623,8 +621,8 @@ private slots:
         QCOMPARE(combo1->findChild<NoUnitMark*>()->isVisible(), unit == noUnit);
     }
 
-    // Tab and Shift+Tab reach the links in the order of the tab indices, the link with the focus
-    // is framed, Enter and Space start it as a click does, and Escape still closes the window.
+    // Tab and Shift+Tab reach the links in tab order; the focused link is framed; Enter and
+    // Space open it like a click; Escape still closes the window.
     void theLinksAreReachedAndStartedWithTheKeyboard() {
         Uberf* about = openAbout();
         QVERIFY(about);
@@ -665,10 +663,10 @@ private slots:
         QCOMPARE(launcher.commands.size(), std::size_t(2));
     }
 
-    // Once the message of a link that cannot be opened is closed, the control that had the
-    // focus has it again, and Escape closes the About window.
+    // After the message for a link that cannot open is closed, the previous control has the
+    // focus again, and Escape closes the About window.
     void theFocusComesBackAfterTheMessageOfALinkThatCannotOpen_data() {
-        QTest::addColumn<bool>("byKeyboard"); // else clicked, the focus on OK
+        QTest::addColumn<bool>("byKeyboard"); // else clicked, with the focus on OK
         QTest::newRow("a link started with Enter") << true;
         QTest::newRow("a link clicked") << false;
     }
@@ -713,8 +711,8 @@ private slots:
         QTRY_VERIFY(!window.aboutWindow());
     }
 
-    // Enter held down on a number the program refuses: its repeats and its release leave the
-    // message box open; only a new press answers it.
+    // Enter held down on a refused number: its repeats and release leave the message box open;
+    // only a new press answers it.
     void aHeldEnterDoesNotAnswerItsOwnMessage() {
         ModalMessageBox boxes;
         Form1 window(aboutSettings, launcher, boxes);
@@ -726,7 +724,7 @@ private slots:
         retype(QStringLiteral("abc"));
         QTRY_COMPARE(text1->text(), QStringLiteral("abc"));
 
-        // Watched from inside the box's own event loop.
+        // Counted from inside the box's own event loop.
         int repeatsWhileShown = 0;
         bool shownAfterRelease = false, closedByNewPress = false;
         std::unique_ptr<RepeatsIntoTheBox> seen;
@@ -759,7 +757,7 @@ private slots:
             xdotool({{QStringLiteral("keyup"), QStringLiteral("Return")}});
         });
         xdotool({{QStringLiteral("keydown"), QStringLiteral("Return")}});
-        // The repeats come at the X server's rate once its delay is past (xset q shows both).
+        // Repeats start after the X server's delay, at its rate (xset q shows both).
         QTRY_VERIFY_WITH_TIMEOUT(repeatsWhileShown >= 3 || (seen && !box), 20000);
         QVERIFY2(repeatsWhileShown >= 3, "the box closed while Enter was held");
         QVERIFY(shownAfterRelease);
@@ -767,9 +765,9 @@ private slots:
         QCOMPARE(control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("1"));
     }
 
-    // Ctrl+C through the X server: a selection copies as the field copies it; with nothing
-    // selected, and on the About button, the output box's text. A right click on the disabled
-    // output box opens its menu, and a click on "Kopieren" copies it too.
+    // Ctrl+C through the X server copies a field's selection as usual; with nothing selected,
+    // or on the About button, it copies the output. A right click on the disabled output box
+    // opens its menu, and "Kopieren" copies it too.
     void theOutputIsCopiedWithTheKeysAndFromItsMenu() {
         namespace copying = scenarios::form1;
         QClipboard* clipboard = QGuiApplication::clipboard();

@@ -1,5 +1,5 @@
-// The shared scenarios' drivers for the Qt windows: they type, pick, click and read with
-// QTest's events and the widgets' own accessors.
+// Qt drivers for the shared scenarios: they type, pick, click and read with QTest events and the
+// widgets' own accessors.
 #pragma once
 
 #include "copy_scenarios.h"
@@ -25,7 +25,7 @@
 #include <QScreen>
 #include <QTest>
 
-// A scenario's run in a test function: it fails with every difference the run found.
+// Runs a scenario in a test function; fails listing every difference found.
 #define QVERIFY_SCENARIO(run)                                                                      \
     do {                                                                                           \
         const ::tavrin::scenarios::Mismatches found = (run);                                       \
@@ -34,7 +34,7 @@
 
 namespace tavrin {
 
-// The widget's rectangle in its parent, in the screen's pixels.
+// The widget's rectangle in its parent, in device pixels.
 inline scenarios::PixelRect devicePlace(const QWidget* widget, QRect logical) {
     const qreal ratio = widget->devicePixelRatioF();
     return {qRound(logical.x() * ratio), qRound(logical.y() * ratio),
@@ -54,7 +54,7 @@ public:
         return control<QWidget>(&form, name);
     }
     UnitList* list(std::string_view name) const { return control<UnitList>(&form, name); }
-    // Whether the control is a list, whose field takes the keys.
+    // Whether the control is a list (whose field takes the keys).
     bool isList(std::string_view name) const { return qobject_cast<UnitList*>(widget(name)); }
 
     std::string text(std::string_view name) const {
@@ -91,7 +91,7 @@ public:
         QTest::mousePress(widget(name), Qt::LeftButton);
         QTest::mouseRelease(widget(name), Qt::LeftButton, {}, QPoint(-5, -5));
     }
-    // To the focused widget, as the keyboard sends it: a list has the focus for its field.
+    // Sent to the focused widget, as the keyboard does; a list holds the focus for its field.
     void pressEnter(std::string_view name) { pressKey(name, Qt::Key_Return); }
     void pressEscape(std::string_view name) { pressKey(name, Qt::Key_Escape); }
     bool warnsOfNoUnit(std::string_view name) const {
@@ -119,12 +119,12 @@ public:
                                                     : Qt::Key_Left;
         QTest::keyClick(list(name)->lineEdit(), key);
     }
-    // The field that takes the keys: the line edit, or a list's edit field.
+    // The field that takes the keys: the line edit, or the list's edit field.
     QLineEdit* edit(std::string_view name) const {
         return isList(name) ? list(name)->lineEdit() : control<QLineEdit>(&form, name);
     }
-    // Ctrl+V where the keyboard sends it (a list takes the keys for its field), and then the
-    // events it queued: a refusal is told from the event loop.
+    // Ctrl+V to the focused widget (a list takes the keys for its field), then process the
+    // queued events: a refusal is reported from the event loop.
     void paste(std::string_view name, std::string_view text, scenarios::form1::PasteOver over) {
         QGuiApplication::clipboard()->setText(toQString(text));
         QLineEdit* e = edit(name);
@@ -147,7 +147,7 @@ public:
         QGuiApplication::clipboard()->setText(toQString(text));
     }
     std::string clipboard() const { return toUtf8(QGuiApplication::clipboard()->text()); }
-    // The keys to the focused widget, as the keyboard sends them.
+    // The keys go to the focused widget, as from the keyboard.
     void pressCopyKeys(std::string_view name, bool selectAll) {
         QWidget* target = widget(name);
         target->setFocus();
@@ -159,7 +159,7 @@ public:
         }
         QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
     }
-    // A right click through the window, as the mouse gives it; the menu's entry is clicked.
+    // A right click through the window, as from the mouse; then the menu entry is clicked.
     std::vector<scenarios::form1::ShownMenuEntry> menuOf(std::string_view name,
                                                          std::optional<std::string_view> choose) {
         const QWidget* target = widget(name);
@@ -179,7 +179,7 @@ public:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         else
             menu->close();
-        // A menu left open would take the next test's clicks.
+        // A menu left open would swallow the next test's clicks.
         if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
             qFatal("the menu did not close");
         return shown;
@@ -237,7 +237,7 @@ public:
         return devicePlace(&form, QRect(QPoint(0, 0), form.size()));
     }
     int dpi() const { return dpiOf(&form); }
-    int layoutDpi() const { return standardDpi; } // Qt scales from there
+    int layoutDpi() const { return standardDpi; } // Qt lays out at 96 dpi and scales
 
 private:
     void pressKey(std::string_view name, Qt::Key key) {
@@ -274,7 +274,7 @@ public:
         const QColor c = widget(name)->palette().color(QPalette::WindowText);
         return Colour{std::uint32_t(c.red() | c.green() << 8 | c.blue() << 16)};
     }
-    // Real moves without a pressed button, through the window system.
+    // Real moves with no button pressed, through the window system.
     void moveOver(std::string_view name) {
         const QWidget* target = widget(name);
         QTest::mouseMove(&about, target->mapTo(&about, target->rect().center()));

@@ -1,8 +1,8 @@
-"""Texts that a screen reader writes into the running program's input box and a unit list's field
-through AT-SPI's EditableText (insertText, setTextContents), as Orca's or a braille display's
-typing does: each keeps the limit of longestInput characters (code points, as Python counts
-them), and only a text really refused shows the message, which the client closes with OK.
-Prints what it does; exits with 1 at the first difference, 2 where the program never shows.
+"""Writes texts into the running program's input box and a unit list's field through AT-SPI's
+EditableText (insertText, setTextContents), as typing from Orca or a braille display does. Each
+field keeps the limit of longestInput characters (code points, as Python counts them), and only
+a text that is really refused shows the message, which this client closes with OK.
+Prints what it does; exits with 1 at the first difference, 2 if the program never shows.
   screen_reader_edits.py
 """
 import sys

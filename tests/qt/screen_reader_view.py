@@ -1,9 +1,8 @@
-"""What a screen reader learns of the running program through AT-SPI, as a screen reader asks
-for it: the two unit lists by their names, roles, values, descriptions and states, and what it
-hears when a list's text names no unit and when it names one again; the output box, and what it
-hears of each result while the focus stays in the list Enter converted in. The keys are real
-(xdotool).
-Prints what it reads; exits with 1 at the first difference, 2 where the program never shows.
+"""Reads the running program through AT-SPI, as a screen reader does, with real keys (xdotool):
+the two unit lists' names, roles, values, descriptions and states; the events when a list's text
+names no unit and then a unit again; and the output box's events for each result while the focus
+stays in the list where Enter converted.
+Prints what it reads; exits with 1 at the first difference, 2 if the program never shows.
   screen_reader_view.py
 """
 import subprocess
@@ -152,7 +151,7 @@ def main():
     for combo in (source, target):
         expect(combo, combo.get_name(), "Km", LISTS[combo.get_name()], "at open")
 
-    # A text that names no unit: the warning comes first in the description, as an event.
+    # A text that names no unit: the warning starts the description, with an event.
     events.clear()
     type_into(source, "xyz")
     warned = WARNING + ". " + LISTS["Ausgangseinheit"]
@@ -180,9 +179,9 @@ def main():
     if renamed:
         fail("a list was renamed: %r" % renamed)
 
-    # Enter in the target list converts the "1" from Km to Meilen, and again to the same result:
-    # the output box tells of the text it lost and the one it got each time, as
-    # object:text-changed:delete and :insert, though the focus stays in the list's field.
+    # Enter in the target list converts the "1" from Km to Meilen, twice with the same result.
+    # Each time the output box reports object:text-changed:delete and :insert, even though the
+    # focus stays in the list's field.
     outputs = [a for a in descendants(program()) if a.get_name() == OUTPUT]
     if len(outputs) != 1:
         fail("%d objects called %r" % (len(outputs), OUTPUT))

@@ -1,5 +1,5 @@
 // Thousands of conversions through the real window, checked against the conversion core, and
-// the About window opened and closed again and again: nothing may stick, block or leak (the
+// the About window opened and closed many times. Nothing may stick, block or leak (the
 // sanitizer build reports leaks at exit).
 #include "convert_request.h"
 #include "qt_conversions.h"
@@ -19,8 +19,8 @@
 namespace tavrin {
 namespace {
 
-// Inputs of every kind: numbers, other texts of allowed characters, and now and then a
-// character that is not allowed.
+// Random inputs: numbers, other texts of allowed characters, and sometimes a character that is
+// not allowed.
 QString randomInput(std::mt19937& random) {
     static const QString allowed = QStringLiteral("0123456789,-");
     static const QString others = QStringLiteral("a.+ e°é\t");
@@ -56,7 +56,7 @@ QString randomInput(std::mt19937& random) {
 class SoakTest : public WindowTest {
     Q_OBJECT
 
-    // The event loop still turns: a queued call runs at once.
+    // The event loop still runs: a queued call runs at once.
     static bool responsive() {
         bool ran = false;
         QMetaObject::invokeMethod(
@@ -76,14 +76,14 @@ private slots:
         auto* combo2 = formControl<UnitList>("Combo2");
         auto* label1 = formControl<QLabel>("Label1");
 
-        std::mt19937 random(20261222); // fixed, so that a failure can be repeated
+        std::mt19937 random(20261222); // fixed seed, so a failure can be repeated
         std::uniform_int_distribution<int> unit(0, int(unitCount) - 1), rarely(0, 19);
         int written = 0, unchanged = 0, rejected = 0;
         for (int i = 0; i < 10000; ++i) {
             const QString input = randomInput(random);
             text1->setText(input);
             for (UnitList* list : {combo1, combo2}) {
-                if (rarely(random) == 0) { // a typed text that is no unit: no selection
+                if (rarely(random) == 0) { // a typed text that names no unit: no selection
                     list->lineEdit()->selectAll();
                     QTest::keyClicks(list->lineEdit(), QStringLiteral("Zoll"));
                 } else {
@@ -123,7 +123,7 @@ private slots:
                 QVERIFY2(responsive(), qPrintable(context));
         }
         qInfo("written %d, unchanged %d, rejected %d", written, unchanged, rejected);
-        // Every kind of outcome came up often enough to count.
+        // Every kind of outcome came up often enough to matter.
         QVERIFY(written > 1000);
         QVERIFY(unchanged > 50);
         QVERIFY(rejected > 500);

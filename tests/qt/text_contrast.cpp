@@ -1,11 +1,10 @@
-// Measures a window of the real program as the X server shows it, as theme_contrast.h does: how
-// well each text on a background the program fixes reads (the contrast between the text's ink
-// and what stands behind it, at least 4.5 : 1), and whether every other control follows the
-// desktop's theme (a light or a dark fill).
+// Measures a window of the real program as the X server shows it, using theme_contrast.h: text
+// on a fixed background needs 4.5 : 1 contrast, and every other control must follow the theme
+// (a light or dark fill).
 //   text_contrast Form1 WINDOW_ID light|dark
 //   text_contrast Uberf light|dark      (the About window, at its place: no window manager)
-//   text_contrast Mark WINDOW_ID shown|none   (the mark of a text that names no unit in Combo1:
-//                                              its ink against the field's fill, or no mark)
+//   text_contrast Mark WINDOW_ID shown|none   (Combo1's no-unit mark: its ink against the
+//                                              field's fill, or no mark)
 // Prints each measure; exits with 1 if one falls short. A window still being drawn is measured
 // again, for up to three seconds.
 #include "form1_description.h"
@@ -22,7 +21,7 @@
 
 namespace {
 
-// The main window grabbed as the screen shows it: empty where it is not there.
+// The window grabbed from the screen; empty if it is not there.
 QImage grabbed(WId id) {
     const QSize size = tavrin::toQSize(tavrin::form1::window.clientSize);
     const QImage image = QGuiApplication::primaryScreen()
@@ -31,7 +30,7 @@ QImage grabbed(WId id) {
     return image.size() == size ? image : QImage();
 }
 
-// Combo1's mark shown (at least 4.5 : 1 against the field's fill) or not there at all.
+// Checks that Combo1's mark is shown (at least 4.5 : 1 against the field's fill) or absent.
 int measureMark(WId id, bool shown) {
     using namespace tavrin;
     const ControlDescription& list = control(form1::window, "Combo1");
@@ -79,7 +78,7 @@ int main(int argc, char* argv[]) {
     const QPoint place = aboutWindow ? toQPoint(*window.place) : QPoint(0, 0);
     const QSize size = toQSize(window.clientSize);
 
-    // The program's own picture, decoded as the program decodes it.
+    // The program's own picture, decoded the same way as in the program.
     const QImage picture(QStringLiteral(":/pictures/veneer.jpg"));
     std::vector<Measure> measures;
     for (int attempt = 0; attempt < 30; ++attempt) {

@@ -1,4 +1,4 @@
-// Every text of both windows shows whole in its control, in whatever font the platform gives.
+// Every text of both windows shows whole in its control, whatever font the platform gives.
 #include "form1_description.h"
 #include "text_fit.h"
 #include "uberf.h"
@@ -20,7 +20,7 @@ namespace tavrin {
 class TextFitTest : public WindowTest {
     Q_OBJECT
 
-    // A single line may have a line box a pixel taller than its label, as long as the letters
+    // A single line's box may be a pixel taller than its label, as long as the letters
     // themselves, centred as the label draws them, stay inside.
     static bool inkFitsVertically(const QLabel* label) {
         const QFontMetrics metrics = label->fontMetrics();
@@ -68,8 +68,8 @@ class TextFitTest : public WindowTest {
     }
 
 private slots:
-    // Run at 100 % and, with QT_SCALE_FACTOR=2, at 200 %: the windows keep their layout in
-    // device-independent pixels and are drawn with as many more device pixels.
+    // Runs at 100 % and, with QT_SCALE_FACTOR=2, at 200 %: the windows keep their layout in
+    // device-independent pixels and are drawn with proportionally more device pixels.
     void theWindowsScaleWithTheScreen() {
         const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
@@ -81,16 +81,15 @@ private slots:
         QCOMPARE(drawn.deviceIndependentSize(), clientSize);
         QCOMPARE(drawn.size(), (clientSize * scale).toSize());
 
-        // A 16-pixel icon at twice the density is the 32-pixel image, not the small one blown up.
+        // A 16-pixel icon at 200 % is the 32-pixel image, not the small one scaled up.
         QImage icon = QApplication::windowIcon().pixmap(QSize(16, 16), scale).toImage();
         icon.setDevicePixelRatio(1);
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
                  iconImage(scale >= 2 ? 32 : 16).convertToFormat(QImage::Format_ARGB32));
     }
 
-    // A setting of any length (here 300 characters: words, and one long word) shrinks the font
-    // of its own label only, and stays on one line there; every other text keeps the font it
-    // has with the usual settings.
+    // A setting of any length (here 300 characters: words, or one long word) shrinks only its
+    // own label's font and stays on one line; every other text keeps its usual font.
     void aLongSettingShrinksItsOwnLabelOnly_data() {
         QString words;
         while (words.size() < 300)
@@ -134,7 +133,7 @@ private slots:
             }
         }
 
-        // One line: its blue letters are no higher than a line of its font.
+        // One line: its blue letters are no taller than one line of its font.
         auto* link = withLong->findChild<QLabel*>(shrunk);
         const QImage drawn = link->grab().toImage();
         int first = -1, last = -1;
@@ -153,8 +152,7 @@ private slots:
     }
 
     void bothWindowsShowTheirTextsWhole() {
-        // The fixture's settings are as long as their labels have room for in the font the
-        // window chose.
+        // The fixture's settings are as long as their labels allow in the window's chosen font.
         verifyTextsShowWhole(form.get());
         Uberf* about = openAbout();
         QVERIFY(about);

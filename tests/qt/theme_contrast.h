@@ -1,6 +1,6 @@
-// How a window of the program reads as drawn: each text on a background the program fixes
-// against what stands behind it (at least 4.5 : 1), and every other control's fill, light in a
-// light theme and dark in a dark one. For the window as the screen or a grab shows it, at 100 %.
+// Measures how readable a window is as drawn (screen or grab, at 100 %): each text on a fixed
+// background needs a contrast of at least 4.5 : 1, and every other control's fill must be light
+// in a light theme and dark in a dark one.
 #pragma once
 
 #include "contrast.h"
@@ -19,14 +19,14 @@ namespace tavrin {
 
 struct Measure {
     bool passed;
-    QString line; // what was measured, for the test's output
+    QString line; // what was measured, for the test output
 };
 
 namespace theme_contrast {
 
 inline Rgb rgbOf(QColor c) { return {c.red(), c.green(), c.blue()}; }
 
-// The region's pixels from the darkest to the lightest.
+// The region's pixels, darkest first.
 inline std::vector<Rgb> byLuminance(const QImage& image, QRect region) {
     std::vector<Rgb> pixels;
     for (int y = region.top(); y <= region.bottom(); ++y)
@@ -37,13 +37,13 @@ inline std::vector<Rgb> byLuminance(const QImage& image, QRect region) {
     return pixels;
 }
 
-// Inside the control's border, if it has one, and inside a text box's or a button's frame.
+// The area inside the control's border and inside a text box's or button's frame.
 inline QRect inside(const ControlDescription& control) {
     const int frame = control.kind == ControlKind::Label ? (control.border ? 1 : 0) : 3;
     return toQRect(control.place).adjusted(frame, frame, -frame, -frame);
 }
 
-// What stands behind the label's text: its own background colour, or the window's picture.
+// What is behind the label's text: its own background colour, or the window's picture.
 struct Behind {
     const ControlDescription& label;
     const QImage& picture;
@@ -54,7 +54,7 @@ struct Behind {
     }
 };
 
-// Each pixel against what stands behind it where the label draws no text: the text's ink is
+// Compares each pixel with the background where the label draws no text; the text's ink is
 // the pixel that stands out most.
 inline Measure textContrast(const QImage& image, const ControlDescription& label,
                             const Behind& behind) {
@@ -82,7 +82,7 @@ inline Measure textContrast(const QImage& image, const ControlDescription& label
                               .arg(ratio, 0, 'f', 1)};
 }
 
-// The control's fill (its median pixel) is light in a light theme and dark in a dark one.
+// The control's fill (its median pixel) must be light in a light theme, dark in a dark one.
 inline Measure followsTheme(const QImage& image, const ControlDescription& control, bool dark) {
     const std::vector<Rgb> pixels = byLuminance(image, inside(control));
     const Rgb fill = pixels[pixels.size() / 2];
@@ -97,10 +97,9 @@ inline Measure followsTheme(const QImage& image, const ControlDescription& contr
                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))};
 }
 
-// The mark of a list whose text names no unit, looked for in the list as the image shows it by
-// its shape: a square whose triangle's inside (beside the exclamation mark, and between its
-// stroke and its point) stands out from the field's fill and whose exclamation mark does not.
-// Its ink's contrast against the fill, or none where no such square is.
+// Finds the no-unit mark in the list image by its shape: a square whose triangle (beside the
+// exclamation mark and between its stroke and dot) stands out from the field's fill, while the
+// exclamation mark does not. Returns the ink's contrast against the fill, or none if not found.
 inline std::optional<double> noUnitMarkContrast(const QImage& image,
                                                 const ControlDescription& list) {
     namespace mark = noUnitWarning;
@@ -108,7 +107,7 @@ inline std::optional<double> noUnitMarkContrast(const QImage& image,
     const std::vector<Rgb> pixels = byLuminance(image, region);
     const Rgb fill = pixels[pixels.size() / 2];
     const int side = pixelsFromTwips(mark::side);
-    // Cells in the middle of what they stand for, away from edges that are smoothed.
+    // Cells well inside their shapes, away from antialiased edges.
     const QPoint inkCells[] = {{3, 10}, {8, 10}, {6, 8}};
     const QPoint cutOutCells[] = {{5, 5}, {6, 6}, {5, 10}};
     const QPoint outsideCells[] = {{0, 1}, {11, 1}};
@@ -135,8 +134,8 @@ inline std::optional<double> noUnitMarkContrast(const QImage& image,
 
 } // namespace theme_contrast
 
-// Every text on a fixed background and every other control of the window as `image` shows it;
-// `picture` is the window's background picture, if it has one.
+// Measures every text on a fixed background and every other control in `image`; `picture` is
+// the window's background picture, if any.
 inline std::vector<Measure> measureWindow(const QImage& image, const WindowDescription& window,
                                           const QImage& picture, bool dark) {
     using namespace theme_contrast;

@@ -1,6 +1,6 @@
-// The windows under a dark palette, as a dark style or a dark colour scheme gives it: each text
-// on a background the program fixes still reads, whether the palette changes while the windows
-// are open or was there before they opened, and every other control turns dark with it.
+// The windows under a dark palette (from a dark style or colour scheme): text on a fixed
+// background stays readable, and every other control turns dark too, whether the palette
+// changes while the windows are open or is set before they open.
 #include "form1_description.h"
 #include "theme_contrast.h"
 #include "uberf.h"
@@ -20,7 +20,7 @@ class ThemesTest : public WindowTest {
     QPalette lightPalette;
     const QImage picture{QStringLiteral(":/pictures/veneer.jpg")};
 
-    // Light text on dark grey, as dark styles have it.
+    // Light text on dark grey, as in dark styles.
     static QPalette darkPalette() {
         QPalette dark(QColor(53, 53, 53));
         for (const QPalette::ColorRole role :
@@ -30,7 +30,7 @@ class ThemesTest : public WindowTest {
         return dark;
     }
 
-    // What falls short in the window as it draws itself; empty when nothing does.
+    // The shortfalls in the window as it draws itself; empty if none.
     QString shortfalls(QWidget* window, const WindowDescription& description, bool dark) const {
         const QImage image = window->grab().toImage();
         if (image.size() != toQSize(description.clientSize))
@@ -42,8 +42,8 @@ class ThemesTest : public WindowTest {
         return failed.join(QStringLiteral("; "));
     }
 
-    // How the link's frame shows along its edge: the pixels that differ from the window drawn
-    // with the focus elsewhere, and how many of them stand out at 3 : 1 or more.
+    // The focus frame along a link's edge: the pixels that differ from the window drawn with the
+    // focus elsewhere, and how many of them reach 3 : 1 contrast.
     struct Frame {
         int edge = 0, marked = 0, clear = 0;
     };
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(shortfalls(form.get(), form1::window, true), QString());
         QCOMPARE(shortfalls(about, uberf::window, true), QString());
 
-        // Opened anew under the dark palette.
+        // Reopened under the dark palette.
         about->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         about = openAbout();
@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(shortfalls(about, uberf::window, true), QString());
     }
 
-    // A link with the focus is framed along its edge, in pixels that stand out from the picture
-    // as its text does, under a light and a dark palette; the frame goes with the focus.
+    // A focused link has a frame along its edge that stands out from the picture like its text,
+    // under a light and a dark palette; the frame goes when the focus does.
     void aLinkWithTheFocusIsFramed_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;

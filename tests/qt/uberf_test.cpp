@@ -27,7 +27,7 @@ class UberfTest : public WindowTest {
         return label->palette().color(QPalette::WindowText);
     }
 
-    // A real move without a pressed button, through the window system, to a point of the window.
+    // A real move with no button pressed, through the window system, to a point in the window.
     void moveTo(const QWidget* target) {
         QTest::mouseMove(about, target->mapTo(about, target->rect().center()));
     }
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(about->isWindow());
     }
 
-    // Run at 100 % and, as its test with _200_percent after its name, at 200 %.
+    // Runs at 100 %, and at 200 % as the test with "_200_percent" after its name.
     void controlsStandWhereTheDescriptionPutsThem() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::layout(d));
@@ -79,7 +79,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::uberf::itsTexts(d));
     }
 
-    // The settings are texts: markup in them is shown, not obeyed.
+    // The settings are plain texts: markup in them is shown, not interpreted.
     void settingsWithMarkupShowAsTheyStand() {
         const AboutSettings markup = aboutSettingsWith(
             {{&AboutSettings::authorName, "<b>Erika</b> <font color=\"red\">M</font>"},
@@ -96,7 +96,7 @@ private slots:
             auto* label = control<QLabel>(shown, name);
             QCOMPARE(label->text(), toQString(text));
             QCOMPARE(label->textFormat(), Qt::PlainText);
-            // As wide as the whole text with its tags, not as the few words markup would show.
+            // As wide as the whole text with its tags, not just the few words markup would show.
             QVERIFY2(label->sizeHint().width() >=
                          label->fontMetrics().horizontalAdvance(toQString(text)),
                      name);
@@ -109,7 +109,7 @@ private slots:
     void labelsLetTheVeneerShowThrough() {
         for (const QLabel* label : about->findChildren<QLabel*>())
             QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
-        // A pixel of the background where no control stands is the picture's own.
+        // A background pixel away from the controls is the picture's own.
         const QImage veneer(QStringLiteral(":/pictures/veneer.jpg"));
         QCOMPARE(veneer.size(), QSize(411, 394));
         const QImage shown = about->grab().toImage();
@@ -125,16 +125,16 @@ private slots:
     void eachLinkClickStartsOneCommand() {
         auto d = driver();
         QVERIFY_SCENARIO(scenarios::uberf::eachLinkClickStartsOneCommand(d));
-        QVERIFY(messageBoxes.shown.empty()); // a command that starts says nothing
+        QVERIFY(messageBoxes.shown.empty()); // no message when the command starts
     }
 
-    // A double-click as the window system gives it (press, release, a press that makes the
-    // double-click, release) and as a widget gets it: one command each.
+    // A double-click, both as the window system sends it (press, release, double-click press,
+    // release) and as a widget receives it, starts one command.
     void aDoubleClickOnALinkStartsOneCommand() {
         QTest::mouseDClick(about->windowHandle(), Qt::LeftButton, {},
                            label5->mapTo(about, label5->rect().center()));
         QCOMPARE(launcher.commands.size(), std::size_t(1));
-        // Leaves the pointer where the window system has it, as the other tests' moves do.
+        // Leaves the pointer where the window system has it, like the other tests' moves.
         QTest::mouseMove(about->windowHandle(), QPoint(5, 100));
 
         QTest::mouseClick(label9, Qt::LeftButton);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(launcher.commands.size(), std::size_t(2));
         QCOMPARE(launcher.commands[1].argument, aboutSettings.homepageAddress);
 
-        // A click after the double-click is a click again.
+        // A click after the double-click counts again.
         QTest::mouseClick(label9, Qt::LeftButton);
         QCOMPARE(launcher.commands.size(), std::size_t(3));
     }
@@ -163,7 +163,7 @@ private slots:
         QVERIFY_SCENARIO(scenarios::uberf::aLinkWhoseOpenerFailsLaterSaysSo(d));
     }
 
-    // The window, and what its link would have told, are gone: nothing is shown, nothing breaks.
+    // Once the window is closed, a late failure of its link shows nothing and breaks nothing.
     void anOpenerThatFailsAfterTheWindowClosedIsNotTold() {
         QTest::mouseClick(label9, Qt::LeftButton);
         QCOMPARE(launcher.laterFailures.size(), std::size_t(1));
@@ -179,13 +179,13 @@ private slots:
         QPointer<Uberf> closed = about;
         form->close();
         QTRY_VERIFY(closed.isNull());
-        // No window is left open, so the event loop of the program ends.
+        // No window is left open, so the program's event loop ends.
         for (const QWidget* window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
 
-    // OK and then "Über dieses Programm" clicked while the program was busy: both clicks wait
-    // in the queue, and the second one comes before the closed window is gone.
+    // OK and then "Über dieses Programm" clicked while the program is busy: both clicks are
+    // queued, and the second arrives before the closed window is deleted.
     void aClickRightAfterOKOpensANewWindow() {
         QPointer<Uberf> closed = about;
         postClick(control<QPushButton>(about, "Command1"));
@@ -205,7 +205,7 @@ private slots:
 
         QPointer<Uberf> closed = about;
         QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
-        QTRY_VERIFY(closed.isNull()); // unloaded, not only hidden
+        QTRY_VERIFY(closed.isNull()); // deleted, not only hidden
         QCOMPARE(form->aboutWindow(), nullptr);
         QVERIFY(form->isVisible());
         QCOMPARE(text2->text(), QStringLiteral("vorher"));

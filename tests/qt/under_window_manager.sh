@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs a test on a virtual X server of its own, with a real window manager and real input
-# (xdotool): under_window_manager.sh WINDOW_MANAGER TEST [ARGUMENT ...]
-# The test learns which window manager it runs under from TAVRIN_WINDOW_MANAGER.
+# Runs a test on its own virtual X server, with a real window manager and real input (xdotool):
+#   under_window_manager.sh WINDOW_MANAGER TEST [ARGUMENT ...]
+# The test finds the window manager's name in TAVRIN_WINDOW_MANAGER.
 # Exits with 77 (skipped) when Xvfb, the window manager or xdotool is not installed.
 set -euo pipefail
 . "$(dirname "$0")/on_xvfb.sh"
@@ -9,23 +9,23 @@ manager=$1
 shift
 
 needed=(Xvfb xdotool xmessage setsid "$manager")
-# xfwm4 keeps its settings in xfconf and KWin its shortcuts in KDE's global shortcut service,
-# which they reach through a session bus.
+# xfwm4 reads its settings from xfconf and KWin its shortcuts from KDE's global shortcut
+# service, both through a session bus.
 case "$manager" in xfwm4 | kwin_x11) needed+=(dbus-run-session) ;; esac
 needs "${needed[@]}"
 on_own_xvfb "$manager" "$@"
 
-# A home of its own, so that the window manager reads no user's settings and writes nowhere.
-# It also marks every process the window manager starts, its session bus and whatever the bus
-# starts for it (xfwm4's accessibility bus, KWin's shortcut service), even one that leaves the
-# window manager's process group.
+# A private home, so the window manager reads no user's settings and writes nowhere else. It
+# also marks every process started for the window manager (its session bus and what the bus
+# starts, like xfwm4's accessibility bus or KWin's shortcut service), even ones that leave its
+# process group.
 home=$(mktemp -d)
 mkdir -m 700 "$home/runtime"
 started_here() { grep -lsxz "HOME=$home" /proc/[0-9]*/environ | cut -d/ -f3 || true; }
 
-# The window manager leads a process group of its own, which ends with the test, also when the
-# test fails, times out or is stopped. What is still running a moment later left the group: it
-# ends too, and the run fails.
+# The window manager leads its own process group, which ends with the test, even when the test
+# fails, times out or is stopped. A marked process still running a moment later has left the
+# group: it is ended too, and the run fails.
 end_window_manager() {
     local status=$? left=()
     [ -z "$test" ] || kill -TERM "$test" 2>/dev/null || true
@@ -47,7 +47,7 @@ end_window_manager() {
 wm=''
 test=''
 trap end_window_manager EXIT
-# A second signal to stop (with-xvfb hands one on) does not stop the clean-up.
+# A second stop signal (with-xvfb passes one on) must not interrupt the clean-up.
 trap 'trap "" TERM INT HUP; exit 143' TERM INT HUP
 
 environment=(HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb)
@@ -57,7 +57,7 @@ kwin_x11) env "${environment[@]}" setsid dbus-run-session -- kwin_x11 --replace 
 *) env "${environment[@]}" setsid "$manager" >/dev/null 2>&1 & ;;
 esac
 wm=$!
-# waits_for COMMAND ...: whether the command, tried again and again, succeeds within 20 seconds.
+# waits_for COMMAND ...: retries the command until it succeeds, for up to 20 seconds.
 waits_for() {
     for _ in $(seq 400); do
         "$@" && return 0
@@ -69,21 +69,19 @@ says_it_manages_the_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null 
 manages_the_probe() { xprop -name window-manager-probe WM_STATE 2>/dev/null | grep -q Normal; }
 kwin_menu_shown() { xdotool search --onlyvisible --classname kwin_x11 >/dev/null 2>&1; }
 
-# The window manager is ready once it has taken over the screen (and says so on the root window,
-# _NET_SUPPORTING_WM_CHECK) and then manages a window: it takes a probe window (xmessage, of
-# x11-utils) and marks it as shown. A window mapped while the window manager is still starting
-# may never be managed: the probe comes only after.
+# The window manager is ready once it owns the screen (_NET_SUPPORTING_WM_CHECK on the root
+# window) and manages a probe window (xmessage, from x11-utils), marking it as shown. A window
+# mapped while it is still starting may never be managed, so the probe comes only after.
 waits_for says_it_manages_the_screen || { echo "$manager did not take over the screen" >&2; exit 1; }
 xmessage -title window-manager-probe probe >/dev/null 2>&1 &
 probe=$!
 waits_for manages_the_probe || { echo "$manager did not manage a window" >&2; exit 1; }
-# KWin's keys come through KDE's global shortcut service, which starts with it: it is ready
-# once its window menu opens on the probe.
+# KWin's keys go through KDE's global shortcut service, which starts with it; it is ready once
+# its window menu opens on the probe.
 if [ "$manager" = kwin_x11 ]; then
     xdotool search --name window-manager-probe windowactivate --sync >/dev/null 2>&1 || true
-    # Alt+F3 opens the menu and, pressed again, closes it: each press is given three seconds to
-    # show the menu before the next, so that a menu slow to come on a busy machine is not closed
-    # again by the press after it.
+    # Alt+F3 toggles the menu. Each press gets three seconds to show it before the next, so a
+    # menu that is slow on a busy machine is not closed by the following press.
     opens_the_window_menu() {
         xdotool key alt+F3
         for _ in $(seq 60); do
@@ -103,10 +101,10 @@ if [ "$manager" = kwin_x11 ]; then
 fi
 kill "$probe" 2>/dev/null || true
 wait "$probe" 2>/dev/null || true
-# The test needs no session bus; without an address libdbus would look for one through the X
-# server, and what that allocates is never freed (the sanitizer build reports it at exit).
-# It ends well before CTest would stop the script, so that the script ends what it started; it
-# runs in the background, so that a signal to stop reaches the script while it waits.
+# The test needs no session bus. Without an address, libdbus would look for one through the X
+# server and never free what that allocates (the sanitizer build reports it at exit).
+# The test's timeout is well below CTest's, so the script can clean up what it started. It runs
+# in the background, so a stop signal reaches the script while it waits.
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
     TAVRIN_WINDOW_MANAGER=$manager timeout --kill-after=5 120 "$@" <&0 &
 test=$!

@@ -1,9 +1,9 @@
-// What the windows' tests share: the application set up as the program sets it up, a launcher
-// and a message box that only record, the main window built anew for each test function, and
-// ways to find its controls and to open the About window.
+// The window tests' fixture: the application set up as in the program, a recording launcher
+// and message box, a new main window for each test function, and helpers to find controls and
+// open the About window.
 //
-// A test class derives from WindowTest; its own init() or cleanup(), if it has one, calls the
-// fixture's first.
+// A test class derives from WindowTest; its own init() or cleanup() must call the fixture's
+// first.
 #pragma once
 
 #include "about_settings.h"
@@ -28,15 +28,15 @@ namespace tavrin {
 
 class Uberf;
 
-// How QCOMPARE shows a command that is not the one expected.
+// How QCOMPARE prints a command.
 inline char* toString(const ShellCommand& command) {
     return QTest::toString(QStringLiteral("{%1, %2, %3}")
                                .arg(toQString(command.program), toQString(command.argument))
                                .arg(command.windowStyle));
 }
 
-// The control of that name in the window, of that class, as the windows look their controls up;
-// a test without it cannot go on, and stops there, naming the window and the control.
+// The named control, of the given class, looked up as the windows do. If it is missing the test
+// stops there, naming the window and the control.
 template <typename Control> Control* control(const QWidget* window, std::string_view name) {
     try {
         return controlNamed<Control>(*window, name);
@@ -49,7 +49,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    // The main window is built with these; a test class may set others in its constructor.
+    // The main window is built with these; a test class may change them in its constructor.
     AboutSettings aboutSettings = testAboutSettings;
     RecordingLauncher launcher;
     RecordingMessageBox<QWidget*> messageBoxes;
@@ -59,10 +59,10 @@ protected:
         return control<Control>(form.get(), name);
     }
 
-    // Clicks "Über dieses Programm" and waits until the About window shows; null if none does.
+    // Clicks "Über dieses Programm" and waits for the About window; null if it does not show.
     Uberf* openAbout();
 
-    // Protected, so that QtTest calls them around each test function but runs none as a test.
+    // Protected, so QtTest calls them around each test function but does not run them as tests.
 protected slots:
     void initTestCase();
     void init();

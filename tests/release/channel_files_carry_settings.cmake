@@ -1,9 +1,8 @@
-# Build settings full of what each channel's file quotes in its own way reach the RPM recipe, the
-# PKGBUILD, winget's manifests and Scoop's unchanged, read back by the tools that read those
-# files: rpmspec and rpm for the RPM recipe's fields and its %build, bash for the commands of
-# that and for the PKGBUILD (with a stand-in for cmake that prints what it is given), Python's
-# YAML for winget, CMake's JSON for Scoop. Where rpm or Python's YAML is not there, that file is
-# left unread.
+# Checks that build settings full of characters each channel file quotes differently reach the
+# RPM recipe, the PKGBUILD and the winget and Scoop manifests unchanged. They are read back by
+# those files' own tools: rpmspec and rpm for the recipe's fields and %build, bash for those
+# commands and the PKGBUILD (with a stand-in cmake that prints its arguments), Python's YAML for
+# winget, CMake's JSON for Scoop. Without rpm or Python's YAML, that file is not read back.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DBASH=... [-DRPM=... -DRPMSPEC=...] [-DPYTHON=...]
 #         -P channel_files_carry_settings.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -14,8 +13,8 @@ function(fail)
     message(SEND_ERROR "${text}")
 endfunction()
 
-# Quotes of every kind, backslashes, what a shell expands ($, `), what RPM expands (%), what
-# CMake itself might read (semicolon, ${...}, @...@), and letters beyond ASCII.
+# All kinds of quotes, backslashes, what a shell expands ($, `), what RPM expands (%), what
+# CMake itself might interpret (semicolon, ${...}, @...@), and non-ASCII letters.
 set(PROJECT_VERSION 1.2.3)
 set(PROJECT_DESCRIPTION [[Umrechner für "Längen" & 100%% 'Gewichte' \o/ $x %{name}]])
 set(tavrin_description "Erste Zeile: 50% von $HOME; `uname` \\ \"Zitat\"\nZweite Zeile.")
@@ -33,14 +32,14 @@ foreach(package tarball setup zip)
     string(REPEAT "${package}" 64 long)
     string(SUBSTRING "${long}" 0 64 tavrin_${package}_sha256)
 endforeach()
-# Not hex, but told apart: each must land where it belongs.
+# Not real hex escapes, but distinct, so each can be traced to where it belongs.
 set(release_folder "https://www.example.org/dl/%41%{version}/'$(id)'/\"x\"")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 tavrin_configure_channel_files(${WORK_DIR})
 
-# The arguments that cmake is given by a shell script, one a line: the script is run by bash
-# with cmake a function that prints them.
+# The arguments a shell script passes to cmake, one per line: bash runs the script with cmake
+# defined as a function that prints them.
 function(cmake_arguments out script)
     file(WRITE ${WORK_DIR}/print_cmake_arguments.sh
          "cmake() { if [ \"$1\" != --build ]; then printf '%s\\n' \"$@\"; fi; }\n${script}\n")
@@ -51,7 +50,7 @@ function(cmake_arguments out script)
     endif()
     set(${out} "${printed}" PARENT_SCOPE)
 endfunction()
-# Each setting must be among them exactly, as -DNAME=VALUE on a line of its own.
+# Each setting must appear exactly, as -DNAME=VALUE on its own line.
 function(expect_settings where printed)
     foreach(setting IN LISTS TAVRIN_SETTINGS)
         string(FIND "${printed}" "\n-D${setting}=${${setting}}\n" at)
@@ -61,7 +60,7 @@ function(expect_settings where printed)
     endforeach()
 endfunction()
 
-# The PKGBUILD: its variables as bash reads them, and the settings its build() gives cmake.
+# The PKGBUILD: its variables as bash reads them, and the settings its build() passes to cmake.
 set(pkgbuild ${WORK_DIR}/arch/PKGBUILD)
 set(print [[printf '%s\n' "$pkgdesc" "$url" "${license[0]}" "${source[0]}" "${sha256sums[0]}"]])
 execute_process(COMMAND ${BASH} -c "source \"$1\" && ${print}" bash ${pkgbuild}
@@ -75,9 +74,9 @@ endif()
 cmake_arguments(printed "pkgname=x\npkgver=y\nsource \"${pkgbuild}\"\nbuild")
 expect_settings("The PKGBUILD" "\n${printed}")
 
-# The RPM recipe: its fields as rpmspec reads them (the summary and the description in English,
-# and in German where German is asked for), its changelog's author, and the settings its
-# %build gives cmake, its macros expanded by rpm.
+# The RPM recipe: its fields as rpmspec reads them (summary and description in English, and in
+# German when asked for), its changelog's author, and the settings its %build passes to cmake,
+# with rpm expanding its macros.
 set(recipe ${WORK_DIR}/rpm/tavrin-einheitenumrechner.spec)
 if(RPM AND RPMSPEC)
     set(format "%{SUMMARY}\n%{LICENSE}\n%{URL}\n%{DESCRIPTION}\n[%{CHANGELOGNAME}\n]")
@@ -93,7 +92,7 @@ if(RPM AND RPMSPEC)
                     RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE errors)
     execute_process(COMMAND ${RPMSPEC} -P ${recipe} OUTPUT_VARIABLE parsed)
     string(REGEX MATCH "\nSource0: *([^\n]*)" source "${parsed}")
-    # One entry for each version of NEWS.md.
+    # One entry per version in NEWS.md.
     tavrin_read_news(news)
     set(entries "")
     foreach(version IN LISTS news_versions)
@@ -118,7 +117,7 @@ else()
     message(STATUS "No rpm and rpmspec here: the RPM recipe was not read")
 endif()
 
-# winget's manifests, as YAML.
+# The winget manifests, as YAML.
 set(winget ${WORK_DIR}/winget/manifests/t/Tavrin/Einheitenumrechner/1.2.3)
 if(PYTHON)
     execute_process(COMMAND ${PYTHON} -c [[
@@ -164,7 +163,7 @@ else()
     message(STATUS "No Python with YAML here: winget's manifests were not read")
 endif()
 
-# Scoop's manifest, as JSON.
+# The Scoop manifest, as JSON.
 file(READ ${WORK_DIR}/scoop/tavrin-einheitenumrechner.json scoop)
 foreach(field "description;${PROJECT_DESCRIPTION}" "homepage;${TAVRIN_HOMEPAGE}"
               "license;${TAVRIN_LICENSE}"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Every file of the source names its copyright and licence as REUSE asks (reuse lint), read as
-# the release's tarball holds them: a copy without the build folders and without git, so that it
-# needs no clone, and so that reuse lints every file rather than what git tracks alone. The
-# holder the REUSE metadata names is the About window's, and LICENSES/MIT.txt is LICENSE.
+# Checks with reuse lint that every source file names its copyright and licence, as in the
+# release tarball: on a copy without build folders or git, so it needs no clone and reuse lints
+# every file, not only tracked ones. The REUSE holder must be the About window's, and
+# LICENSES/MIT.txt must equal LICENSE.
 #   every_file_is_licensed.sh SOURCE_DIR WORK_DIR
-# Ends with 77 (skipped) where reuse is not installed.
+# Exits with 77 (skipped) if reuse is not installed.
 set -euo pipefail
 source=$1
 work=$2
@@ -16,7 +16,7 @@ fi
 rm -rf "$work"
 mkdir -p "$work/copy"
 find "$source" -mindepth 1 -maxdepth 1 ! -name build ! -name .git -exec cp -a {} "$work/copy/" \;
-# reuse asks git which files it ignores: git must not find a clone around the copy.
+# reuse asks git which files to ignore, so git must not find a clone around the copy.
 export GIT_CEILING_DIRECTORIES=$work
 if ! reuse --root "$work/copy" lint >"$work/lint.txt" 2>&1; then
     cat "$work/lint.txt" >&2

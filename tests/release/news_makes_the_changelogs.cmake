@@ -1,12 +1,12 @@
-# NEWS.md is read by its rule and makes the packages' records of the releases: a NEWS.md with
-# two versions and the characters each file quotes in its own way makes a Debian changelog that
-# dpkg-parsechangelog reads back item for item, metainfo releases that xmllint reads back in
-# both languages, the RPM changelog and the plain notes; and each NEWS.md that breaks the rule is
-# refused with a message naming the fault. Each case is a copy of cmake/ beside a NEWS.md.
+# Checks that NEWS.md makes the packages' release records. A NEWS.md with two versions and the
+# characters each file quotes differently makes a Debian changelog that dpkg-parsechangelog
+# reads back item by item, metainfo releases that xmllint reads back in both languages, the RPM
+# changelog and the plain notes. Each NEWS.md that breaks the format is refused with a message
+# naming the fault. Each case is a copy of cmake/ next to a NEWS.md.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... [-DDPKG_PARSECHANGELOG=...] [-DXMLLINT=...]
 #         -P news_makes_the_changelogs.cmake
-# With -DREAD_ONLY=FOLDER it only reads FOLDER/NEWS.md (and, with -DVERSION=..., requires its
-# newest section to be that version), and says "read".
+# With -DREAD_ONLY=FOLDER it only reads FOLDER/NEWS.md (with -DVERSION=..., its newest section
+# must be that version) and prints "read".
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED READ_ONLY)
@@ -24,7 +24,7 @@ function(fail)
     message(SEND_ERROR "${text}")
 endfunction()
 
-# A folder with a copy of cmake/ (and what the metainfo is made of) and the NEWS.md given.
+# Makes a folder with a copy of cmake/ (and the metainfo's sources) and the given NEWS.md.
 function(news_folder folder text)
     file(REMOVE_RECURSE ${folder})
     file(COPY ${SOURCE_DIR}/cmake DESTINATION ${folder})
@@ -34,7 +34,7 @@ function(news_folder folder text)
     file(WRITE ${folder}/NEWS.md "${text}")
 endfunction()
 
-# The title, the rule's comment and two versions, the newest first.
+# The title, the format comment and two versions, newest first.
 set(good [[# Neuigkeiten – News
 
 <!--
@@ -76,14 +76,14 @@ if(NOT news_versions STREQUAL "2.0.0;1.0.0")
     fail("NEWS.md's versions are read as '${news_versions}'")
 endif()
 
-# The release's date is the newest section's, at noon UTC (2028-02-29 12:00:00 UTC).
+# The release date is the newest section's, at noon UTC (2028-02-29 12:00:00 UTC).
 tavrin_release_date(EPOCH epoch DAY day RPM_DAY rpm_day)
 if(NOT epoch STREQUAL "1835438400" OR NOT day STREQUAL "2028-02-29"
    OR NOT rpm_day STREQUAL "Tue Feb 29 2028")
     fail("the release's date is read as ${epoch}, ${day}, ${rpm_day}")
 endif()
 
-# The newest version's notes in plain text, an item a line; and an older version's.
+# The newest version's notes in plain text, one item per line; and an older version's.
 set(item1_de [[Größer & besser; 100 % <schneller> als "1.0.0" [siehe @HOME@ und ${x}].]])
 set(item1_de_2 "Die zweite Zeile dieses Punktes, genau sechsundsiebzig Zeichen lang: ÄÖäöüß.")
 set(item2_de "Ein zweiter Punkt, nach einer Leerzeile.")
@@ -100,7 +100,7 @@ if(NOT german STREQUAL "- Erste Ausgabe." OR NOT english STREQUAL "- First relea
     fail("the notes of 1.0.0 are\n${german}\n${english}")
 endif()
 
-# The Debian changelog: its entries as Debian writes them, and as dpkg reads them.
+# The Debian changelog: its entries as Debian writes them, and as dpkg reads them back.
 tavrin_configure_debian_changelog(${work}/changelog)
 file(READ ${work}/changelog changelog)
 set(expected_changelog "tavrin-einheitenumrechner (2.0.0) unstable; urgency=medium
@@ -121,7 +121,7 @@ if(NOT changelog STREQUAL expected_changelog)
     fail("the Debian changelog is\n${changelog}\nnot\n${expected_changelog}")
 endif()
 if(DPKG_PARSECHANGELOG)
-    # Each entry as dpkg reads it: its version, date and maintainer.
+    # Each entry as dpkg reads it: version, date and maintainer.
     foreach(entry "0|2.0.0|Tue, 29 Feb 2028 12:00:00 +0000"
                   "1|1.0.0|Mon, 04 Jan 2027 12:00:00 +0000")
         string(REPLACE "|" ";" entry "${entry}")
@@ -160,7 +160,7 @@ if(NOT rpm STREQUAL expected_rpm)
     fail("the RPM changelog is\n${rpm}\nnot\n${expected_rpm}")
 endif()
 
-# The metainfo's releases: each item in English and in German, its text exactly.
+# The metainfo's releases: each item in English and German, with its exact text.
 foreach(setting TAVRIN_APP_ID TAVRIN_LICENSE TAVRIN_HOMEPAGE TAVRIN_SCREENSHOT_URL
                 TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
     set(${setting} "https://www.example.org")
@@ -170,7 +170,7 @@ set(TAVRIN_LICENSE MIT)
 set(PROJECT_VERSION 2.0.0)
 tavrin_configure_metainfo(${work}/metainfo.xml)
 if(XMLLINT)
-    # Each query and the text it must find; not a CMake list, which the items' ';' would part.
+    # Each query and the text it must find; not a CMake list, since the items' ';' would split it.
     set(release "/component/releases/release")
     set(items "${release}[1]/description/ul/li")
     set(query_1 "string(${release}[1]/@version)")
@@ -205,7 +205,7 @@ else()
     message(STATUS "No xmllint here: the metainfo's releases were not read back")
 endif()
 
-# Each NEWS.md that breaks the rule, and a fragment of the message that refuses it.
+# Each NEWS.md that breaks the format, and part of the message that refuses it.
 set(section [[### Deutsch
 
 - Punkt.
@@ -248,8 +248,7 @@ foreach(case IN LISTS bad_cases)
     endif()
 endforeach()
 
-# The project's own NEWS.md is read, and a VERSION that its newest section does not name is
-# refused.
+# The project's own NEWS.md reads, and a VERSION its newest section does not name is refused.
 file(STRINGS ${SOURCE_DIR}/VERSION version)
 set(folder ${WORK_DIR}/own)
 file(READ ${SOURCE_DIR}/NEWS.md own)

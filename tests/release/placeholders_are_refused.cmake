@@ -1,7 +1,7 @@
-# A release names every setting that is still a placeholder: an address at an example domain
-# (example.org, .com, .net), the id org.example.*, the defaults' author's name; a real-looking
-# release's settings pass. Read as tools/release reads them, from the values a configured build
-# writes (packaging/placeholder_settings.cmake).
+# Checks that a release names every setting that is still a placeholder: an address at an
+# example domain (example.org, .com, .net), the id org.example.*, the default author name.
+# Realistic release settings pass. Read as tools/release reads them, from the values a
+# configured build writes (packaging/placeholder_settings.cmake).
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -P placeholders_are_refused.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
@@ -11,7 +11,7 @@ function(fail)
     message(SEND_ERROR "${text}")
 endfunction()
 
-# The settings of a real-looking release; each case changes one of them.
+# Realistic release settings; each case changes one of them.
 set(release_settings
     "TAVRIN_AUTHOR_NAME|Tavrin Softwareentwicklung"
     "TAVRIN_AUTHOR_EMAIL|info@tavrin.de"

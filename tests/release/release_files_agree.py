@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-"""Holds the files of a release (tools/release) to one another: every version the packages and
-the channels' files carry is the one in the tarball's VERSION, every date NEWS.md's, and
-winget's and Scoop's manifests keep to their stores' schemas (store_schemas.py) and name the
-files of the release by their true SHA-256, with the installer's switches and uninstall key and
-the ZIP's folder and program as they are. Their own validators do not run here.
+"""Checks that a release's files (tools/release) agree with one another:
+- every version in the packages and channel files is the one in the tarball's VERSION, and
+  every date is NEWS.md's;
+- the winget and Scoop manifests follow their stores' schemas (store_schemas.py) and name the
+  release files by their true SHA-256, with the installer's actual switches and uninstall key
+  and the ZIP's actual folder and program. The stores' own validators do not run here.
 
     release_files_agree.py RELEASE_FOLDER NSIS_SCRIPT
 
 NSIS_SCRIPT is the script that cpack compiled into the installer (project.nsi). Prints what it
-checked, or each disagreement, and then ends with status 1.
+checked, or each disagreement and then exits with status 1.
 """
 
 import email.utils
@@ -100,7 +101,7 @@ def version_resource(data):
         if at < 0:
             return None
         at += 2 * (len(key) + 1)
-        at += (-at) % 4  # the value starts on a four-byte boundary
+        at += (-at) % 4  # the value is aligned to four bytes
         end = at
         while resources[end:end + 2] != b"\0\0":
             end += 2
@@ -129,7 +130,7 @@ def main():
     release = Path(sys.argv[1])
     nsis_script = Path(sys.argv[2]).read_text(encoding="utf-8")
 
-    # The tarball: one top folder named by the version in its VERSION.
+    # The tarball: one top folder, named with the version in its VERSION.
     tarballs = sorted(release.glob(f"{NAME}-*.tar.gz"))
     if not check(len(tarballs) == 1, f"not one tarball in {release}: {tarballs}"):
         return
@@ -140,7 +141,7 @@ def main():
         check(top is not None, f"{tarball.name} has more than one top folder: {tops}")
         version = archive.extractfile(f"{top}/VERSION").read().decode().strip()
         news = archive.extractfile(f"{top}/NEWS.md").read().decode()
-    # The release's day is that of NEWS.md's newest section, which names the version.
+    # The release date is that of NEWS.md's newest section, which names the version.
     newest = re.search(r"^## (\S+) \((\d{4}-\d\d-\d\d)\)$", news, re.MULTILINE)
     news_version, release_day = newest.groups() if newest else (None, None)
     check(news_version == version, f"NEWS.md's newest section is {news_version}, not {version}")
@@ -160,7 +161,7 @@ def main():
         return
     hashes = {kind: sha256(path) for kind, path in files.items()}
 
-    # SHA256SUMS names each of them, and only them, by its hash.
+    # SHA256SUMS lists each of them, and only them, with its hash.
     sums = {}
     for line in (release / "SHA256SUMS").read_text().splitlines():
         digest, name = line.split("  ", 1)
@@ -168,7 +169,7 @@ def main():
     check(sums == {files[kind].name: hashes[kind] for kind in files},
           f"SHA256SUMS says {sums}")
 
-    # The Debian package: its version, its changelog's, its metainfo's release.
+    # The Debian package: its version, its changelog's and its metainfo's release.
     deb = files["deb"]
     deb_version = subprocess.run(["dpkg-deb", "--field", deb, "Version"], check=True,
                                  capture_output=True, text=True).stdout.strip()
@@ -192,8 +193,8 @@ def main():
     license_id = metainfo.findtext("project_license")
     homepage = metainfo.findtext("url[@type='homepage']")
 
-    # The Windows program's version information, and the installer's; the version and the
-    # uninstall key that the installer's script was compiled with.
+    # The version information of the Windows program and of the installer; the version and
+    # uninstall key the installer script was compiled with.
     with zipfile.ZipFile(files["zip"]) as archive:
         entries = archive.namelist()
         program = next((name for name in entries if name.endswith("/einheitenumrechner.exe")),
@@ -231,8 +232,8 @@ def main():
           f"the PKGBUILD's source is {pkgbuild[1]}")
     check(pkgbuild[2] == hashes["tarball"], f"the PKGBUILD's sha256sums is {pkgbuild[2]}")
 
-    # winget: a version, an installer, a default locale (German) and an English locale manifest,
-    # where its repository keeps them.
+    # winget: version, installer, default locale (German) and English locale manifests, at the
+    # paths its repository uses.
     folder = channels / "winget" / "manifests" / "t" / "Tavrin" / "Einheitenumrechner" / version
     manifests = {}
     for kind, suffix in (("version", ""), ("installer", ".installer"),
@@ -256,7 +257,7 @@ def main():
                        ("UpgradeBehavior", "install")):
         found = installer.get(key)
         if key == "ReleaseDate" and found is not None:
-            found = str(found)  # YAML reads a date
+            found = str(found)  # YAML parses it as a date
         check(found == value, f"the winget installer's {key} is {found!r}, not {value!r}")
     codes = {code.get("InstallerReturnCode"): code.get("ReturnResponse")
              for code in installer.get("ExpectedReturnCodes", [])}
@@ -286,8 +287,8 @@ def main():
     check(manifests["defaultLocale"].get("ReleaseNotes") == german_notes,
           f"the winget default locale's ReleaseNotes are not the changelog's {german_notes!r}")
 
-    # Scoop: the ZIP by its hash, its one folder, the program in it for bin and the shortcut;
-    # its next versions found beside it and fetched as this one is.
+    # Scoop: the ZIP with its hash, its single folder, the program in it for bin and the
+    # shortcut; checkver and autoupdate find and fetch later versions as they do this one.
     scoop = json.loads((channels / "scoop" / f"{NAME}.json").read_text(encoding="utf-8"))
     for problem in store_schemas.scoop_problems(scoop):
         check(False, problem)

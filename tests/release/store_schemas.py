@@ -1,14 +1,13 @@
-"""What winget's and Scoop's stores require of the manifests tools/release writes: the fields of
-each manifest, their types, lengths, patterns and values, as the schemas the stores validate
-with give them (winget's manifest schemas 1.12.0, Scoop's app manifest schema), and what their
-moderators ask beyond those. Their validators do not run here; these tables are this project's
-own reading of them.
+"""The winget and Scoop store rules for the manifests tools/release writes: each manifest's
+fields with their types, lengths, patterns and values, as in the stores' schemas (winget's
+manifest schemas 1.12.0, Scoop's app manifest schema), plus what their moderators ask beyond
+those. The stores' validators do not run here; these tables are this project's own reading.
 
     problems = winget_problems({"version": ..., "installer": ..., "defaultLocale": ...,
                                 "locale.en-US": ...})
     problems = scoop_problems(manifest)
 
-Each returns a list of texts, one for each field that breaks a rule, empty where none does.
+Each returns a list of texts, one per field that breaks a rule; empty if none does.
 """
 
 import datetime
@@ -48,7 +47,7 @@ class Rule:
     choices: tuple = None
     const: object = None
     fields: dict = None  # the Rules of a dict's fields
-    closed: bool = False  # a dict with no fields but those
+    closed: bool = False  # a dict allowing no other fields
     forbidden_values: tuple = ()
     least: int = None
     most: int = None
@@ -108,7 +107,7 @@ RETURN_RESPONSES = ("packageInUse", "packageInUseByApplication", "installInProgr
 INSTALLER_TYPES = ("msix", "msi", "appx", "exe", "zip", "inno", "nullsoft", "wix", "burn", "pwa",
                    "portable", "font")
 SWITCH = text(1, 512)
-# The fields an installer has, at the top of the manifest or for one installer.
+# An installer's fields, at the top of the manifest or per installer.
 INSTALLER_FIELDS = {
     "InstallerLocale": Rule(str, pattern=LOCALE, lengths=(0, 20)),
     "MinimumOSVersion": Rule(str, pattern=OS_VERSION),
@@ -128,7 +127,7 @@ INSTALLER_FIELDS = {
         "ReturnResponseUrl": url()})),
     "UpgradeBehavior": Rule(str, choices=("install", "uninstallPrevious", "deny")),
     "ProductCode": text(1, 255),
-    "ReleaseDate": Rule((datetime.date, str), pattern=r"^\d{4}-\d{2}-\d{2}$"),  # YAML reads a date
+    "ReleaseDate": Rule((datetime.date, str), pattern=r"^\d{4}-\d{2}-\d{2}$"),  # YAML makes a date
 }
 WINGET_RULES = {
     "version": manifest_header("version") | {
@@ -143,8 +142,8 @@ WINGET_RULES = {
     "defaultLocale": locale_fields("defaultLocale", default=True),
     "locale": locale_fields("locale", default=False),
 }
-# What winget's moderators ask beyond the schemas: texts in English beside the default
-# locale's, each locale with its licence's address and the release's notes.
+# What winget's moderators ask beyond the schemas: English texts next to the default locale's,
+# and each locale with its licence URL and release notes.
 WINGET_LOCALE_FIELDS_ASKED = ("LicenseUrl", "ReleaseNotes")
 
 # Scoop's schema: a string or a list of strings, and a URI.
@@ -291,7 +290,7 @@ def winget_problems(manifests):
 
 def scoop_problems(manifest):
     found = fields_problems(manifest, SCOOP_RULES, "Scoop's manifest")
-    # What Scoop's moderators ask: a manifest that finds and describes its next version.
+    # What Scoop's moderators ask: the manifest can find and describe its next version.
     for name in ("checkver", "autoupdate"):
         if name not in manifest:
             found.append(f"Scoop's manifest has no {name}")

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The checks of store_schemas.py find each kind of fault the stores' schemas refuse, in
-manifests like those tools/release writes, and pass those manifests as they are."""
+"""Checks that store_schemas.py finds each kind of fault the stores' schemas refuse, in
+manifests like those tools/release writes, and passes the unchanged manifests."""
 
 import copy
 import datetime
@@ -62,7 +62,7 @@ def setting(path, value):
 
 REMOVE = object()
 
-# A fault, the manifest it is made in, and a word of the problem it must give.
+# A fault, the manifest it is made in, and a word the reported problem must contain.
 WINGET_FAULTS = [
     ("a required field missing", "defaultLocale", setting(["ShortDescription"], REMOVE),
      "has no ShortDescription"),

@@ -1,8 +1,7 @@
-# The version stands once, in VERSION: a copy of the project whose VERSION says another
-# version, configured, carries that version in every file that names one (the changelog, the
-# metainfo's release entry, the About window's values, the packages' names and the installer's
-# script, the Windows resources, the channels' RPM recipe, PKGBUILD and manifests), and the real
-# one in none of them.
+# Checks that the version is written only once, in VERSION. A copy of the project with another
+# VERSION, once configured, must have that version in every file that names one (changelog,
+# metainfo release, About window values, package names, installer script, Windows resources,
+# RPM recipe, PKGBUILD and manifests), and the real one in none.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -P version_stands_once.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,13 +15,13 @@ set(version 98.76.54)
 set(version_regex "98\\.76\\.54")
 string(REPLACE "." "\\." real_version_regex "${real_version}")
 
-# A copy of the sources without the build folders or git's, another version in it.
+# A copy of the sources, without build folders or .git, with another version.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(GLOB entries LIST_DIRECTORIES true ${SOURCE_DIR}/*)
 list(REMOVE_ITEM entries ${SOURCE_DIR}/build ${SOURCE_DIR}/.git)
 file(COPY ${entries} DESTINATION ${WORK_DIR}/source)
 file(WRITE ${WORK_DIR}/source/VERSION "${version}\n")
-# NEWS.md's newest section names the version, as configuring requires; its older ones are gone.
+# NEWS.md's newest section names the version, as configuring requires; older ones are removed.
 file(READ ${WORK_DIR}/source/NEWS.md news)
 string(FIND "${news}" "\n## " first)
 string(SUBSTRING "${news}" 0 ${first} news)
@@ -38,14 +37,14 @@ if(NOT result EQUAL 0)
 endif()
 set(build ${WORK_DIR}/build)
 
-# Each file, and the lines in it that must name the version.
+# Each file, and its lines that must name the version.
 set(checks "")
 function(expect file)
     set(checks ${checks} "${file}" PARENT_SCOPE)
     set(expected_${file} "${ARGN}" PARENT_SCOPE)
 endfunction()
 
-# What the build made of it.
+# The files the build generated.
 file(GLOB metainfo RELATIVE ${build} ${build}/packaging/*.metainfo.xml)
 expect(packaging/changelog "^tavrin-einheitenumrechner \\(${version_regex}\\) ")
 expect(${metainfo} "<release version=\"${version_regex}\" ")
@@ -53,12 +52,12 @@ expect(forms/build_values.h "version\\[\\] = \"${version_regex}\";" "versionMajo
        "versionMinor = 76;" "versionPatch = 54;")
 expect(CPackConfig.cmake "^set\\(CPACK_PACKAGE_VERSION \"${version_regex}\"\\)$")
 
-# The installer's script, as cpack configures it from the template with its variables.
+# The installer script, as cpack configures it from the template.
 include(${build}/CPackConfig.cmake)
 configure_file(${WORK_DIR}/source/packaging/windows/NSIS.template.in ${build}/project.nsi @ONLY)
 expect(project.nsi "^!define VERSION \"${version_regex}\"$")
 
-# What the build's values make of the Windows resources and of the channels' files.
+# The Windows resources and channel files, made from the build's values.
 include(${WORK_DIR}/source/cmake/SettingsFiles.cmake)
 include(${build}/channel_values.cmake)
 string(REPLACE "." ";" parts "${PROJECT_VERSION}")
@@ -104,7 +103,7 @@ foreach(file IN LISTS checks)
         endif()
     endforeach()
     foreach(line IN LISTS lines)
-        # The folders may be named by the version (the tarball's is): they do not count.
+        # Folder names may contain the version (the tarball's does); they do not count.
         string(REPLACE "${WORK_DIR}" "" line "${line}")
         string(REPLACE "${SOURCE_DIR}" "" line "${line}")
         if(line MATCHES "(^|[^0-9.])${real_version_regex}([^0-9]|$)")

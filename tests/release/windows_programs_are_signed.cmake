@@ -1,11 +1,11 @@
-# The Windows build signs what it packages where a code-signing certificate and key are given,
-# and refuses, naming the setting, signing settings it cannot sign with. Configured for Windows
-# (the mingw-w64 toolchain), a copy of the project with them: a file that is none, a key without
-# its certificate, a timestamp address that is none are refused; given both, cpack signs the
-# program before it dates the packaged files, and makensis the uninstaller and the installer.
-# Then a small Windows program signed by code_signing.cmake, twice under another umask, with a
-# throwaway certificate: osslsigncode verifies it, its signing time is SOURCE_DATE_EPOCH's, both
-# are the same bytes, and the program stays rwxr-xr-x.
+# Checks that the Windows build signs what it packages when a code-signing certificate and key
+# are given, and refuses unusable signing settings by name.
+# - A project copy configured for Windows (mingw-w64): a missing file, a key without its
+#   certificate and an invalid timestamp address are refused. With both given, cpack signs the
+#   program before dating the packaged files, and makensis signs the uninstaller and installer.
+# - A small Windows program signed by code_signing.cmake with a throwaway certificate, twice
+#   under different umasks: osslsigncode verifies it, its signing time is SOURCE_DATE_EPOCH,
+#   both results are identical, and the program stays rwxr-xr-x.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DMINGW_CC=... [-DOSSLSIGNCODE=... -DOPENSSL=...]
 #         -P windows_programs_are_signed.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -17,14 +17,14 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-# Files enough for configuring, which only looks that they are there.
+# Placeholder files for configuring, which only checks that they exist.
 set(certificate ${WORK_DIR}/code-signing.pem)
 set(key ${WORK_DIR}/code-signing.key)
 file(WRITE ${certificate} "")
 file(WRITE ${key} "")
 
-# Each case: the certificate, the key, the timestamp address, and the setting refused ("taken"
-# where it is signed, "unsigned" where nothing is).
+# Each case: certificate, key, timestamp address, and the refused setting ("taken" if signed,
+# "unsigned" if nothing is).
 set(cases
     "||https://timestamp.tavrin.de|unsigned"
     "${certificate}|${key}||taken"
@@ -73,7 +73,7 @@ foreach(case IN LISTS cases)
         endif()
         continue()
     endif()
-    # The program signed before the packaged files get the release's time.
+    # The program is signed before the packaged files get the release's time.
     list(TRANSFORM CPACK_PRE_BUILD_SCRIPTS REPLACE ".*/" "" OUTPUT_VARIABLE scripts)
     if(NOT scripts STREQUAL "sign_packaged_program.cmake;release_file_times.cmake")
         fail(${case_name} ": cpack runs ${scripts}")

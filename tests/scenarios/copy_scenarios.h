@@ -1,13 +1,11 @@
-// How the output box's text is copied, as both front ends must do it: the box takes neither
-// the focus nor a selection, so Ctrl+C copies it wherever nothing else is selected, and its
-// context menu offers "Kopieren". A driver offers, beside what form1_scenario_runs.h lists:
-//   setClipboard(text), clipboard()   the system's clipboard filled as another program fills
-//                           it, and what it holds (UTF-8)
-//   pressCopyKeys(name, selectAll)   the focus put on the control (a list: its field), all of
-//                           its text selected or none, and Ctrl+C pressed
-//   menuOf(name, choose)    a right click on the control; the entries its menu shows (none: no
-//                           menu opened), and then the entry shown as `choose` chosen, or the
-//                           menu closed without a choice
+// Copying the output box's text, for both front ends. The box takes no focus and no selection,
+// so Ctrl+C copies it when nothing else is selected, and its context menu offers "Kopieren".
+// Besides what form1_scenario_runs.h lists, a driver offers:
+//   setClipboard(text), clipboard()  fill the clipboard as another program would; read it (UTF-8)
+//   pressCopyKeys(name, selectAll)   focus the control (a list: its field), select all of its
+//                                    text or none, press Ctrl+C
+//   menuOf(name, choose)             right-click the control; returns the menu's entries (none:
+//                                    no menu), then chooses `choose` or closes the menu
 #pragma once
 
 #include "form1_scenario_runs.h"
@@ -29,11 +27,11 @@ inline constexpr std::string_view clipboardBefore = "aus einem anderen Programm"
 inline constexpr std::string_view inputToCopy = "12";
 inline constexpr std::string_view outputToCopy = "-0,621";
 
-// Ctrl+C with the focus on the control, and the text the clipboard then holds.
+// Ctrl+C with the focus on the control, and the clipboard's text afterwards.
 struct CopyKeysIn {
     std::string_view name;
     std::string_view control;
-    bool selectAll; // the control's text selected before
+    bool selectAll; // select the control's text first
     std::string_view copied;
 };
 inline constexpr CopyKeysIn copyKeys[] = {
@@ -44,7 +42,7 @@ inline constexpr CopyKeysIn copyKeys[] = {
     {"the About button", "Command1", false, outputToCopy},
 };
 
-// The output box's menu: its one entry, with its keys beside it.
+// The output box's menu: one entry, with its shortcut.
 inline constexpr std::string_view outputBox = "Text2";
 inline constexpr std::string_view copyEntry = "Kopieren\tStrg+C";
 
@@ -100,7 +98,7 @@ template <typename Driver> Mismatches theOutputBoxsMenuCopiesIt(Driver& d) {
     expectMenu<Driver>(d.menuOf(outputBox, std::nullopt), false, m);
     m.expectEqual(d.clipboard(), clipboardBefore, "the clipboard");
 
-    // The convert label has no menu: a right click on it opens none and converts nothing.
+    // The convert label has no menu: a right click opens none and does not convert.
     m.in("the convert label");
     startCopying(d, outputToCopy);
     m.expectEqual(d.menuOf("Label1", std::nullopt).size(), std::size_t(0), "entries of a menu");

@@ -1,29 +1,29 @@
-// The main window's scenarios walked through a driver, which does in its toolkit what a user
-// does and reads what the window shows. A driver offers, with controls named as the
-// description names them and texts in UTF-8:
-//   typeInto(name, text)    all of a field's text replaced, key by key (Text1, a list's field)
-//   setText(name, text)     a text put there as the program puts it, without keys
-//   pick(list, unit)        an entry picked from the list as a user picks it
-//   clickConvert()          a whole left click on Label1
+// The main window's scenarios, run through a driver that acts like a user in its toolkit and
+// reads what the window shows. Controls are named as in the description; texts are UTF-8.
+// A driver offers:
+//   typeInto(name, text)    replace a field's whole text, key by key (Text1, a list's field)
+//   setText(name, text)     set a text as the program does, without keys
+//   pick(list, unit)        pick an entry from the list as a user does
+//   clickConvert()          a full left click on Label1
 //   rightClick(name), releaseOutside(name)  a right click; a left press released outside
-//   pressEnter(name), pressEscape(name)  Enter or Escape in the field, the focus put there
-//   warnsOfNoUnit(list)     whether the list's field shows the mark of a text that names no unit
-//   accessibleName(list), accessibleValue(list), accessibleDescription(list)  what assistive
-//                           technology is told of the list
-//   typeOn(list, text)      keys typed at the caret of a list's field
+//   pressEnter(name), pressEscape(name)  focus the field and press Enter or Escape
+//   warnsOfNoUnit(list)     whether the list's field shows the no-unit mark
+//   accessibleName(list), accessibleValue(list), accessibleDescription(list)
+//                           what assistive technology is told about the list
+//   typeOn(list, text)      type at the caret of a list's field
 //   pressInList(list, edit) Backspace, Delete, End, Home or Left in a list's field
-//   focus(name), focused()  the focus put on a control; the control that has it
-//   pressTab(backwards)     Tab, or Shift+Tab, on the focused control
-//   openAbout()             a click on "Über dieses Programm"; the About window then shown,
-//                           or null
-//   aboutWindows()          how many About windows there are
-//   text(name), isEnabled(name)  (Form1: the window's caption, whether it takes input)
-//   background(name)        the colour a label fills its background with; none: the window's
-//   selectedText(list), textBeforeCaret(list), listIndex(list), entryCount(list), entry(list,
-//   index) messages()              the message boxes shown since the test began (Message texts, and
-//                           whether the main window owned each)
-//   place(name)             the control's rectangle in the client area, in the screen's pixels
-//   clientSize()            the client area's width and height, as a PixelRect at 0,0
+//   focus(name), focused()  focus a control; the focused control
+//   pressTab(backwards)     Tab, or Shift+Tab
+//   openAbout()             click "Über dieses Programm"; the About window shown, or null
+//   aboutWindows()          the number of About windows
+//   text(name), isEnabled(name)  (for Form1: the caption, whether it takes input)
+//   background(name)        a label's background colour; none: the window's
+//   selectedText(list), textBeforeCaret(list), listIndex(list), entryCount(list),
+//   entry(list, index)
+//   messages()              the message boxes shown since the test began (texts, and whether
+//                           the main window owned each)
+//   place(name)             the control's rectangle in the client area, in screen pixels
+//   clientSize()            the client area as a PixelRect at 0,0
 //   dpi()                   the screen's density
 //   layoutDpi()             the density the toolkit lays the window out at (see pixelPlace)
 #pragma once
@@ -79,8 +79,8 @@ template <typename Driver> Mismatches opening(Driver& d) {
     return m;
 }
 
-// Every control where the description puts it, and the client area as large as it says, at
-// the density the window is laid out at now.
+// Every control and the client area where and as large as the description says, at the
+// current layout density.
 template <typename Driver> Mismatches layout(Driver& d) {
     Mismatches m;
     const int dpi = d.dpi();
@@ -93,8 +93,8 @@ template <typename Driver> Mismatches layout(Driver& d) {
     return m;
 }
 
-// The conversion's number and units entered, converted by `converting`, and its output and
-// message as the row has them.
+// Enters the row's number and units, converts with `converting`, and checks the output and
+// message.
 template <typename Driver, typename Converting>
 void convert(Driver& d, const Conversion& c, Mismatches& m, const Converting& converting) {
     m.in(c.name);
@@ -231,7 +231,7 @@ template <typename Driver> Mismatches enterConverts(Driver& d) {
         convert(d, e.conversion, m, [&] { d.pressEnter(e.field); });
         m.expectEqual(d.focused(), e.field, "the focus after Enter");
     }
-    // Escape cancels nothing here: the main window is no dialog.
+    // Escape does nothing here: the main window is not a dialog.
     m.in("Escape in the main window");
     d.setText("Text2", outputBefore);
     for (std::string_view field : {"Text1", "Combo1"})
@@ -273,7 +273,7 @@ template <typename Driver> Mismatches aListThatNamesNoUnitSaysSo(Driver& d) {
     return m;
 }
 
-// The stops of the tab order, as the description gives them.
+// The tab stops, from the description.
 inline std::vector<std::string_view> focusCycle() {
     std::vector<std::string_view> stops;
     for (const ControlDescription* c : inTabOrder(tavrin::form1::window))
@@ -282,7 +282,7 @@ inline std::vector<std::string_view> focusCycle() {
     return stops;
 }
 
-// How many presses of Tab take the focus from one stop to another.
+// How many Tab presses move the focus from one stop to another.
 inline int tabsBetween(std::string_view from, std::string_view to) {
     const std::vector<std::string_view> stops = focusCycle();
     const auto place = [&](std::string_view name) {
@@ -320,7 +320,7 @@ template <typename Driver> Mismatches focusGoesRound(Driver& d) {
 }
 
 // "Über dieses Programm" opens the About window without blocking the main window; a second
-// click opens no second one.
+// click opens no second window.
 template <typename Driver> Mismatches oneAboutWindowBesideTheMainWindow(Driver& d) {
     Mismatches m;
     m.in("About window");

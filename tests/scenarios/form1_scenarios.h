@@ -1,6 +1,6 @@
-// What the main window does, as both front ends must do it: what it shows at open, what a
-// conversion writes or which message it shows, how typed unit names select and complete, where
-// the focus goes. Texts are UTF-8, controls named as the description names them.
+// The main window's expected behaviour, for both front ends: what it shows at open, what a
+// conversion writes or says, how typed unit names select and complete, where the focus goes.
+// Texts are UTF-8; controls are named as in the description.
 #pragma once
 
 #include "colour.h"
@@ -13,8 +13,7 @@
 
 namespace tavrin::scenarios {
 
-// The program's title, which captions each of its message boxes, the main window's and the About
-// window's.
+// The program's title: the caption of every message box, over either window.
 inline constexpr std::string_view messageCaption = "Tavrin Einheitenumrechner Beta";
 
 } // namespace tavrin::scenarios
@@ -23,7 +22,7 @@ namespace tavrin::scenarios::form1 {
 
 inline constexpr std::string_view lists[] = {"Combo1", "Combo2"};
 
-// Every list shows all the catalogue's units, each with its own text.
+// Each list shows all the catalogue's units, each with its own text.
 inline constexpr int listEntries = int(unitCount);
 
 struct ShownText {
@@ -31,7 +30,7 @@ struct ShownText {
     std::string_view text;
 };
 
-// The window's caption, under its own name, and the controls' texts.
+// The window's caption (under the window's name) and the controls' texts.
 inline constexpr ShownText textsAtOpen[] = {
     {"Form1", "Tavrin Einheitenumrechner"},
     {"Text1", "1"},
@@ -42,7 +41,7 @@ inline constexpr ShownText textsAtOpen[] = {
     {"Command1", "Über dieses Programm"},
 };
 inline constexpr UnitIndex selectedAtOpen = unit::Km;
-// The convert label stands out from the window on its own light grey.
+// The convert label has its own light grey background.
 inline constexpr std::string_view convertLabel = "Label1";
 inline constexpr Colour convertLabelBackground = colour::lightGrey;
 
@@ -50,22 +49,22 @@ struct ListEntry {
     UnitIndex index;
     std::string_view text;
 };
-// The first, one with letters beyond ASCII, and the last.
+// The first entry, one with non-ASCII letters, and the last.
 inline constexpr ListEntry someEntries[] = {{0, unitTable.front().listText},
                                             {unit::Reaumur, "°Réaumur"},
                                             {UnitIndex(unitCount - 1), unitTable.back().listText}};
 
-// The box that refuses an input which is no number, over the main window.
+// The message box for an input that is not a number, over the main window.
 struct Message {
     std::string_view text;
     std::string_view caption;
 };
 inline constexpr Message invalidNumber{"Ungültige Zahl", messageCaption};
-// A number, or its result, beyond what a double holds.
+// A number, or a result, too large for a double.
 inline constexpr Message numberTooLarge{"Die Zahl ist zu groß.", messageCaption};
 inline constexpr Message resultTooLarge{"Das Ergebnis ist zu groß.", messageCaption};
 
-// "1" and then `zeros` zeros, a number too long to write out here.
+// "1" followed by `zeros` zeros: too long to write out here.
 template <std::size_t zeros> struct OneAndZeros {
     std::array<char, zeros + 1> digits;
     constexpr OneAndZeros() {
@@ -74,12 +73,12 @@ template <std::size_t zeros> struct OneAndZeros {
     }
     constexpr std::string_view text() const { return {digits.data(), digits.size()}; }
 };
-// 1E+309 is beyond the doubles; 1E+308 is not, but a hundred thousand times it is.
+// 1E+309 is too large for a double; 1E+308 is not, but 100000 times it is.
 inline constexpr OneAndZeros<309> beyondTheDoubles;
 inline constexpr OneAndZeros<308> nearTheLargestDouble;
 
-// A number typed, both units picked from the lists, and Label1 clicked. The output box is
-// given a text first, so that an output left as it was shows.
+// Type a number, pick both units, click Label1. The output box gets a text first, so an
+// unchanged output is visible.
 struct Conversion {
     std::string_view name;
     std::string_view input;
@@ -103,11 +102,11 @@ inline constexpr Conversion conversions[] = {
      resultTooLarge},
 };
 
-// One text typed into a list's edit field after another, each replacing the one before; where
-// an output is given, Label1 is clicked then (the input stays the "1" of the opening).
+// Texts typed into a list's edit field one after another, each replacing the last. Where an
+// output is given, Label1 is then clicked (the input stays the opening "1").
 struct TypedUnit {
     std::string_view list;
-    std::string_view typed; // shown as typed: none of them is completed
+    std::string_view typed; // shown as typed: none is completed
     UnitIndex names;
     std::optional<std::string_view> outputAfterClick = std::nullopt;
 };
@@ -118,12 +117,12 @@ inline constexpr TypedUnit typedUnits[] = {
     {"Combo1", "Km", unit::Km},
     {"Combo2", "Zoll", noUnit, "Keine Längeneinheit!"}, // no target: the source's message
 };
-// Then, with "Zoll" still in Combo2: Enter adds no entry, and picking selects again.
+// Then, with "Zoll" still in Combo2: Enter adds no entry, and picking still selects.
 inline constexpr UnitIndex pickedAfterTyping = unit::Cm;
 inline constexpr std::string_view outputAfterPicking = "100000";
 
-// What the edit field shows as the keys are typed, and what of it is selected: the
-// completion, which the next key typed replaces. The caret stands at the end.
+// What the edit field shows as keys are typed, and its selected part: the completion, which
+// the next key replaces. The caret is at the end.
 struct Completion {
     std::string_view typed;
     std::string_view shown;
@@ -146,52 +145,52 @@ inline constexpr Completion completions[] = {
     {"zoll", "zoll", "", noUnit},
 };
 
-// Backspace and Delete take away what they take, and the completion does not come back until a
-// character is typed again: one edit after another in Combo1's field, and what it shows then.
+// Backspace and Delete remove text, and the completion comes back only when a character is
+// typed again. Edits in Combo1's field, one after another, and what it shows after each.
 enum class Edit {
-    Type,   // all of the field's text replaced by the keys typed
-    TypeOn, // the keys typed at the caret
+    Type,   // replace the field's whole text by typing
+    TypeOn, // type at the caret
     Backspace,
     Delete,
     End,
     Home,
     Left,
-    Pick, // the unit picked from the list
+    Pick, // pick the unit from the list
 };
 struct EditStep {
     Edit edit;
     std::string_view typed; // for Type and TypeOn
     UnitIndex picked;       // for Pick
     std::string_view shown;
-    std::optional<std::string_view> selected; // none: as the toolkit has it
+    std::optional<std::string_view> selected; // none: not checked (toolkits differ)
     UnitIndex names;
 };
 inline constexpr std::string_view editedList = "Combo1";
 inline constexpr EditStep edits[] = {
     {Edit::Type, "me", {}, "Meilen", "ilen", unit::Meilen},
-    {Edit::Backspace, {}, {}, "Me", "", noUnit}, // the completion goes, its capital stays
+    {Edit::Backspace, {}, {}, "Me", "", noUnit}, // removes the completion; the capital stays
     {Edit::Backspace, {}, {}, "M", "", noUnit},
     {Edit::TypeOn, "e", {}, "Meilen", "ilen", unit::Meilen}, // typing on completes again
     {Edit::End, {}, {}, "Meilen", "", unit::Meilen},
-    {Edit::Backspace, {}, {}, "Meile", "", noUnit}, // one character off the whole text
+    {Edit::Backspace, {}, {}, "Meile", "", noUnit}, // one character short of the unit
     {Edit::Left, {}, {}, "Meile", "", noUnit},
     {Edit::Delete, {}, {}, "Meil", "", noUnit},
-    // Typed in the middle, nothing is completed.
+    // Typing in the middle completes nothing.
     {Edit::Type, "c", {}, "cm", "m", unit::Cm},
     {Edit::End, {}, {}, "cm", "", unit::Cm},
     {Edit::Backspace, {}, {}, "c", "", noUnit},
     {Edit::Home, {}, {}, "c", "", noUnit},
     {Edit::TypeOn, "°", {}, "°c", "", unit::Celsius},
-    // A picked entry is what the next edit starts from: Backspace takes its last letter.
+    // The next edit starts from a picked entry: Backspace removes its last letter.
     // (Windows selects the picked text, Qt does not.)
     {Edit::Pick, {}, unit::Pound, "Pound(Lbs)", std::nullopt, unit::Pound},
     {Edit::End, {}, {}, "Pound(Lbs)", "", unit::Pound},
     {Edit::Backspace, {}, {}, "Pound(Lbs", "", noUnit},
 };
 
-// " meilen " typed into Combo1 and "km" into Combo2 convert as Meilen to Km, read at the
-// moment of the click though the field still has the focus; leaving the field shows the unit
-// as the list writes it, and a text of no unit stays as it was typed.
+// " meilen " in Combo1 and "km" in Combo2 convert as Meilen to Km, read at the click while the
+// field still has the focus. Leaving the field shows the unit as the list spells it; a text
+// that names no unit stays as typed.
 struct TypedName {
     std::string_view input = "1";
     std::string_view target = "km";
@@ -203,12 +202,12 @@ struct TypedName {
 };
 inline constexpr TypedName typedName{};
 
-// Label1 converts on a whole left click only: not on a right click, nor when the button is
+// Label1 converts only on a full left click: not on a right click, nor when the button is
 // released outside it.
 inline constexpr std::string_view wholeClickInput = "5";
 
-// Enter in the input box, or in a list's field while its list is closed, converts as a click on
-// Label1 does, and the focus stays where it was; a refused number shows its message once.
+// Enter in the input box, or in a closed list's field, converts like a click on Label1, and the
+// focus stays. A refused number shows its message once.
 struct EnterIn {
     std::string_view field;
     Conversion conversion;
@@ -222,38 +221,37 @@ inline constexpr EnterIn entersThatConvert[] = {
       invalidNumber}},
 };
 
-// While a list's text names no unit, its field shows the mark, and assistive technology hears
-// the warning ahead of what the list does; it goes the moment the text names a unit again. A
-// conversion meanwhile leaves the output as it was. Each list keeps its name whatever it shows,
-// and what its field shows is its value. One edit after another, from the window as it opens.
+// While a list's text names no unit, its field shows the mark and its accessible description
+// starts with the warning; both go as soon as the text names a unit again. Converting
+// meanwhile leaves the output unchanged. A list's name stays fixed; its field's text is its
+// value. Edits one after another, from the window as it opens.
 struct NoUnitStep {
     std::string_view list;
-    Edit edit;              // Type (all of the field's text replaced) or Backspace
+    Edit edit;              // Type (replace the field's whole text) or Backspace
     std::string_view typed; // for Type
     std::string_view shown; // the field after the edit
     bool warns;
-    // Where given: the number typed into Text1, Label1 clicked, and the output then.
+    // If given: type this into Text1, click Label1, expect `output`.
     std::string_view input = {};
     std::optional<std::string_view> output = std::nullopt;
 };
 inline constexpr NoUnitStep noUnitSteps[] = {
     {"Combo1", Edit::Type, "Meilen", "Meilen", false, "1", "1,609"},
-    {"Combo1", Edit::Type, "Meile n", "Meile n", true, "5", "1,609"}, // the output stays
+    {"Combo1", Edit::Type, "Meile n", "Meile n", true, "5", "1,609"}, // output unchanged
     {"Combo1", Edit::Type, "xyz", "xyz", true},
     {"Combo1", Edit::Type, "pou", "Pound(Lbs)", false}, // completed
-    {"Combo1", Edit::Backspace, {}, "Pou", true},       // the completion taken away
+    {"Combo1", Edit::Backspace, {}, "Pou", true},       // completion removed
     {"Combo1", Edit::Type, "Meilen", "Meilen", false, "5", "8,045"},
     {"Combo2", Edit::Type, "", "", true},
     {"Combo2", Edit::Type, "km", "Km", false, "5", "8,045"},
 };
 
-// Tab takes the focus from one stop of the description's tab order to the next, round to the
-// first again, and Shift+Tab goes the same way back. The focus starts on the source list; the
-// target list, the input box and the About button come after it in this order (with any other
-// stop between them).
+// Tab moves the focus along the description's tab order and wraps round; Shift+Tab goes back.
+// The focus starts on the source list; then come the target list, the input box and the About
+// button, in this order (other stops may lie between).
 inline constexpr std::string_view focusOrder[] = {"Combo1", "Combo2", "Text1", "Command1"};
 
-// With the About window open the main window goes on converting.
+// The main window still converts while the About window is open.
 inline constexpr Conversion whileAboutIsOpen{"while the About window is open", "2", unit::Km,
                                              unit::Cm, "200000"};
 

@@ -1,10 +1,10 @@
-// How long a text the input box and the lists' edit fields take: up to the limit, all of it, and
-// a number that long converts whole; beyond it, pasted or typed, none of it: the field keeps
-// its text and a message says why. Of a paste, the field takes the first line. The driver (see
-// form1_scenario_runs.h) offers besides:
-//   paste(name, text, over)   the text put on the clipboard and pasted with Ctrl+V, over all
-//                             of the field's text or at its end, and what follows handled
-//   typeAtEnd(name, text)     keys typed with the caret at the end of the field's text
+// The input length limit of the input box and the lists' edit fields. Texts up to the limit
+// are taken whole, and a number that long converts whole. A longer text, pasted or typed, is
+// refused: the field keeps its text and a message says why. A paste keeps only its first line.
+// Besides what form1_scenario_runs.h lists, the driver offers:
+//   paste(name, text, over)   put the text on the clipboard and press Ctrl+V, over the field's
+//                             whole text or at its end; then process the events that follow
+//   typeAtEnd(name, text)     type with the caret at the end of the field's text
 #pragma once
 
 #include "form1_scenario_runs.h"
@@ -21,10 +21,10 @@ static_assert(longestInput == 2000, "the message names the limit");
 
 enum class PasteOver { AllOfTheText, TheCaretAtTheEnd };
 
-// Each paste starts from the window's texts at open: "1" in Text1, "Km" in the lists.
+// Each paste starts from the texts at open: "1" in Text1, "Km" in the lists.
 struct LongPaste {
     std::string_view field;
-    std::size_t length; // of a text of `character` repeated
+    std::size_t length; // `character` repeated this many times
     char character;
     PasteOver over;
     bool taken; // else refused whole
@@ -32,7 +32,7 @@ struct LongPaste {
 inline constexpr std::size_t tenMegabytes = 10'000'000;
 inline constexpr LongPaste longPastes[] = {
     {"Text1", longestInput, '7', PasteOver::AllOfTheText, true},
-    {"Text1", longestInput - 1, '7', PasteOver::TheCaretAtTheEnd, true}, // with the "1": full
+    {"Text1", longestInput - 1, '7', PasteOver::TheCaretAtTheEnd, true}, // plus the "1": full
     {"Text1", longestInput, '7', PasteOver::TheCaretAtTheEnd, false},    // one too many
     {"Text1", longestInput + 1, '7', PasteOver::AllOfTheText, false},
     {"Text1", tenMegabytes, '7', PasteOver::AllOfTheText, false},
@@ -42,8 +42,8 @@ inline constexpr LongPaste longPastes[] = {
     {"Combo2", longestInput - 2, 'x', PasteOver::TheCaretAtTheEnd, true},
 };
 
-// A paste of a line and what follows it: the field takes the line, as it takes a text of its own
-// (up to the limit, counted in characters, of which an emoji is one), and nothing after it.
+// A paste of a line and more after it: the field takes only the line, under the same limit
+// (counted in characters; an emoji is one).
 struct LinePaste {
     std::string_view name;
     std::string_view field;
@@ -78,11 +78,11 @@ inline constexpr LinePaste linePastes[] = {
      longestInput - 1, "\r\n", 10, false},
 };
 
-// A number as long as the input box takes, converted: the digits that count stand at its end,
-// so that a number cut anywhere would read otherwise.
+// Converting a number of the longest length. The digits that matter are at its end, so a
+// number cut short anywhere would give a different result.
 struct LongNumber {
     std::string_view name;
-    char leading; // the number is this, repeated, and then `end`
+    char leading; // the number: this character repeated, then `end`
     std::string_view end;
     UnitIndex source, target;
     bool outputIsTheInput; // else `output`
@@ -90,7 +90,7 @@ struct LongNumber {
 };
 inline constexpr LongNumber longNumbers[] = {
     {"twelve feet", '0', "12", unit::Feet, unit::Inch, false, "144"},
-    {"equal units", '7', "7", unit::Km, unit::Km, true}, // copied, all of it
+    {"equal units", '7', "7", unit::Km, unit::Km, true}, // copied whole
 };
 
 template <typename Driver> void startAtOpen(Driver& d) {
@@ -99,7 +99,7 @@ template <typename Driver> void startAtOpen(Driver& d) {
     d.pick("Combo2", unit::Km);
 }
 
-// The field's text against what it should be; a long text is compared, not printed.
+// Compares the field's text with the expected one; a long text is not printed.
 template <typename Driver>
 void expectText(Driver& d, std::string_view field, const std::string& expected, Mismatches& m) {
     const std::string shown = d.text(field);

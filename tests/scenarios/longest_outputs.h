@@ -1,7 +1,8 @@
-// The longest texts the output box shows, each with an input and units that convert to it: the
-// core's longest number texts, from Km into cm (times 100000, so that the input is the text's
-// digits moved five places), the category messages, and the texts in which the box once showed
-// only a part.
+// The longest texts the output box shows, each with an input and units that produce it:
+// - the core's longest number texts, from Km into cm (times 100000, so the input is the
+//   text's digits shifted five places);
+// - the category messages;
+// - texts the box once showed only in part.
 #pragma once
 
 #include "convert_request.h"
@@ -18,18 +19,18 @@ struct WrittenOutput {
     std::string input;
     UnitIndex source;
     UnitIndex target;
-    std::string written; // UTF-8, what the output box then shows
+    std::string written; // UTF-8, what the output box shows
 };
 
-// The input that converts from Km into cm to the number text "-d,ddddddddddddddE±xxx".
+// The input that converts from Km to cm into the number text "-d,ddddddddddddddE±xxx".
 inline std::string kmInputForCm(const std::string& text) {
     const std::size_t e = text.find('E');
     std::string digits = text.substr(1, e);
     std::erase(digits, ',');
     digits.pop_back(); // the E
     const int exponent = std::atoi(text.c_str() + e + 1);
-    // The input is digits × 10^shift: a comma after the first digit stands for 10^-14, and
-    // converting multiplies by 10^5.
+    // The input is digits × 10^shift: the comma after the first digit means 10^-14, and the
+    // conversion multiplies by 10^5.
     const int shift = exponent - int(digits.size() - 1) - 5;
     if (shift >= 0)
         return "-" + digits + std::string(std::size_t(shift), '0');
@@ -41,7 +42,7 @@ inline std::vector<WrittenOutput> longestOutputs() {
     for (const std::string& text : longestNumberTexts())
         outputs.push_back({kmInputForCm(text), unit::Km, unit::Cm, text});
     for (std::size_t i = 0; i < unitCount; ++i) {
-        // Each category's message, from its first unit into one of the next category.
+        // Each category's message: from its first unit into a unit of the next category.
         const UnitCategory category = unitTable[i].category;
         if (i > 0 && unitTable[i - 1].category == category)
             continue;

@@ -1,5 +1,5 @@
-// What a scenario found other than it expected, one line for each difference, so that a test in
-// either toolkit's framework asserts that there is none and prints them all when there are.
+// The differences a scenario found, one line each, so a test in either toolkit's framework can
+// assert there are none and print them all if there are.
 #pragma once
 
 #include "unit_catalogue.h"
@@ -12,8 +12,7 @@ namespace tavrin::scenarios {
 
 class Mismatches {
 public:
-    // Names the scenario, or the row of a table, that the following checks belong to: the
-    // parts written one after another.
+    // Names the scenario or table row the following checks belong to (the parts are joined).
     template <typename... Parts> void in(const Parts&... parts) {
         std::ostringstream name;
         (name << ... << parts);
@@ -30,7 +29,7 @@ public:
         found += line.str();
     }
 
-    // A list's selection, named by its unit's list text rather than its position.
+    // A list's selection, printed as the unit's list text rather than its index.
     void expectUnit(UnitIndex actual, UnitIndex expected, std::string_view what) {
         if (actual != expected)
             expectEqual(unitText(actual), unitText(expected), what);

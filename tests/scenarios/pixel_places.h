@@ -1,5 +1,5 @@
-// Where the windows' descriptions put the controls, in the pixels of a screen's density: what
-// both front ends' tests expect, worked out from the twips as the front ends work them out.
+// The controls' places in pixels at a given density, computed from the twips the way the front
+// ends compute them. Both front ends' tests expect these.
 #pragma once
 
 #include "form1_description.h"
@@ -25,7 +25,7 @@ inline std::ostream& operator<<(std::ostream& out, PixelRect r) {
     return out << r.left << "," << r.top << " " << r.width << "x" << r.height;
 }
 
-// Left, top, width and height each rounded on their own.
+// Left, top, width and height each rounded separately.
 constexpr PixelRect pixelPlace(TwipsRect place, int dpi) {
     return {pixelsFromTwips(place.left, dpi), pixelsFromTwips(place.top, dpi),
             pixelsFromTwips(place.width, dpi), pixelsFromTwips(place.height, dpi)};
@@ -35,9 +35,9 @@ constexpr PixelRect pixelPlace(const WindowDescription& window, std::string_view
     return pixelPlace(control(window, name).place, dpi);
 }
 
-// The place a toolkit shows at `dpi` when it lays its windows out at `layoutDpi` and scales
-// them from there: Qt lays them out at 100 % and scales them, Windows lays them out anew at
-// each density (layoutDpi == dpi).
+// The place shown at `dpi` by a toolkit that lays windows out at `layoutDpi` and scales from
+// there. Qt lays out at 100 % and scales; Windows lays out anew at each density
+// (layoutDpi == dpi).
 constexpr PixelRect pixelPlace(TwipsRect place, int dpi, int layoutDpi) {
     const PixelRect laidOut = pixelPlace(place, layoutDpi);
     const int scale = dpi / layoutDpi;
@@ -45,9 +45,9 @@ constexpr PixelRect pixelPlace(TwipsRect place, int dpi, int layoutDpi) {
             scale * laidOut.height};
 }
 
-// The two ways agree for every control of both windows at 200 %, so that both front ends show
-// them at the same pixels; only the main window's client area, 126.4 pixels high at 100 %, is
-// a pixel higher when laid out at 200 % than twice its height at 100 %.
+// At 200 % both ways give the same pixels for every control of both windows, so both front ends
+// match. Only the main window's client area (126.4 pixels high at 100 %) is one pixel higher
+// when laid out at 200 % than twice its height at 100 %.
 constexpr bool twiceAsFarAtTwiceTheDensity(const WindowDescription& window) {
     for (const ControlDescription& c : window.controls)
         if (pixelPlace(c.place, 192, 96) != pixelPlace(c.place, 192))
@@ -57,7 +57,7 @@ constexpr bool twiceAsFarAtTwiceTheDensity(const WindowDescription& window) {
 static_assert(twiceAsFarAtTwiceTheDensity(tavrin::form1::window));
 static_assert(twiceAsFarAtTwiceTheDensity(tavrin::uberf::window));
 
-// The About window's place on the screen and its client size, in pixels at the density.
+// The About window's place on the screen and its client size, in pixels at `dpi`.
 constexpr PixelRect aboutWindowPlace(int dpi) {
     const WindowDescription& about = tavrin::uberf::window;
     return pixelPlace(

@@ -1,12 +1,12 @@
-// The About window's scenarios walked through a driver (see form1_scenario_runs.h), which here
-// offers, with the About window open and controls named as the description names them:
+// The About window's scenarios, run through a driver (see form1_scenario_runs.h). With the
+// About window open, the driver offers:
 //   text(name), font(name), textColour(name)   what a control shows, and how
-//   lineBreak                                  how the toolkit's labels break a line
-//   moveOver(name), moveToBackground()         the pointer moved there, no button pressed
-//   click(name), rightClick(name)              a whole click on the control's centre
+//   lineBreak                                  the line break the toolkit's labels use
+//   moveOver(name), moveToBackground()         move the pointer there, no button pressed
+//   click(name), rightClick(name)              a full click on the control's centre
 //   commands()                                 the commands the launcher was asked to start
 //   isShown()                                  whether the About window is still shown
-//   pressEscape()                              Escape, the focus where the window put it
+//   pressEscape()                              Escape, with the focus where the window put it
 //   windowPlace()                              its rectangle on the screen, in pixels
 //   place(name), dpi()                         as for the main window
 #pragma once
@@ -24,7 +24,7 @@
 
 namespace tavrin::scenarios::uberf {
 
-// A font as a driver reads it from a control.
+// A control's font, as the driver reads it.
 struct ShownFont {
     std::string family;
     int pointSize;
@@ -39,7 +39,7 @@ inline std::ostream& operator<<(std::ostream& out, const ShownFont& f) {
     return out << Font{f.family, f.pointSize, f.bold, f.italic};
 }
 
-// At 100 %, at its fixed place from the screen's corner, as large as its description.
+// At 100 %: at its fixed place from the screen's corner, with the described size.
 template <typename Driver> Mismatches placeOnTheScreen(Driver& d) {
     Mismatches m;
     m.in("the About window");
@@ -84,7 +84,7 @@ template <typename Driver> Mismatches itsTexts(Driver& d) {
     return m;
 }
 
-// The window's links: the rows with a link.
+// The window's links.
 inline std::vector<std::string_view> links() {
     std::vector<std::string_view> found;
     for (const ControlDescription& c : tavrin::uberf::window.controls)
@@ -93,7 +93,7 @@ inline std::vector<std::string_view> links() {
     return found;
 }
 
-// Every link in the colour expected of it: black where it is one of `blackLinks`, else blue.
+// Every link in its expected colour: black if in `blackLinks`, else blue.
 template <typename Driver>
 void expectLinkColours(Driver& d, std::span<const std::string_view> blackLinks, Mismatches& m) {
     for (std::string_view link : links()) {
@@ -110,7 +110,7 @@ template <typename Driver> void moveAs(Driver& d, const Move& move) {
         d.moveOver(move.control);
 }
 
-// The walk, and then each link in turn with the pointer on it and on the background.
+// The pointer walk, then each link in turn with the pointer on it and then on the background.
 template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d) {
     Mismatches m;
     m.in("at open");
@@ -120,7 +120,7 @@ template <typename Driver> Mismatches linksChangeColourUnderThePointer(Driver& d
         m.in("move ", ++step, " over ",
              move.over == Over::Background ? "the background" : move.control);
         moveAs(d, move);
-        expectLinkColours(d, move.black, m); // an empty place names no link
+        expectLinkColours(d, move.black, m); // empty entries name no link
     }
     for (std::string_view link : links()) {
         m.in("the pointer on ", link);
@@ -164,8 +164,7 @@ template <typename Driver> Mismatches eachLinkClickStartsOneCommand(Driver& d) {
     return m;
 }
 
-// Escape closes the window as OK does, and starts nothing; a run's last scenario, since the
-// window is then gone.
+// Escape closes the window like OK and starts nothing. Run it last: the window is gone after.
 template <typename Driver> Mismatches escapeClosesIt(Driver& d) {
     Mismatches m;
     m.in("Escape");

@@ -1,5 +1,5 @@
-// What the About window does, as both front ends must do it: where it stands, what it shows,
-// how its links change colour under the pointer and what a click on them starts.
+// The About window's expected behaviour, for both front ends: its place, its texts, how the
+// links change colour under the pointer, and what clicking them starts.
 #pragma once
 
 #include "colour.h"
@@ -20,8 +20,8 @@ inline std::ostream& operator<<(std::ostream& out, Colour c) {
 
 namespace tavrin::scenarios::uberf {
 
-// What the window is opened with; the address has a comma and a space, which must stay inside
-// the one argument of the command that opens it.
+// The settings the window is opened with. The address has a comma and a space, which must stay
+// inside the single argument of the command that opens it.
 inline constexpr std::string_view authorName = "Erika Mustermann";
 inline constexpr std::string_view mailAddress = "erika@example.org";
 inline constexpr std::string_view homepageAddress = "https://www.example.org/a,b c";
@@ -33,7 +33,7 @@ struct ShownText {
 inline constexpr ShownText texts[] = {
     {"Label1", "Tavrin Einheitenumrechner"},
     {"Label3", "®"},
-    // Misspelt as the window has always shown it, on purpose: not to be mended.
+    // Misspelt on purpose, as the window has always shown it: do not fix.
     {"Label4", "Progammiert von:"},
     {"Label5", authorName},
     {"Label8", "Homepage:"},
@@ -41,7 +41,7 @@ inline constexpr ShownText texts[] = {
     {"Command1", "OK"},
 };
 
-// Label2's notice: three lines, the year in the first, the disclaimer last.
+// Label2's notice: three lines, the year in the first, the disclaimer in the last.
 inline constexpr std::string_view notice = "Label2";
 inline constexpr int noticeLines = 3;
 inline constexpr std::string_view noticeYear = "2026";
@@ -61,10 +61,10 @@ inline std::ostream& operator<<(std::ostream& out, const Font& f) {
 inline constexpr std::string_view title = "Label1";
 inline constexpr Font titleFont{"Arial", 12, true, true};
 
-// One walk of the pointer over the window: each step starts from the colours the one before
-// left. A link turns black under the pointer, and every link turns blue again only on the
-// background; moves over other controls change nothing. After each step the links named are
-// black and every other link of the window is blue, as they all are at open.
+// One walk of the pointer over the window; each step starts from the colours the last one
+// left. A link turns black under the pointer; links turn blue again only on the background;
+// other controls change nothing. After each step the named links are black, the others blue
+// (as all are at open).
 enum class Over { Background, Control };
 struct Move {
     Over over;
@@ -74,11 +74,11 @@ struct Move {
 inline constexpr Colour blue = colour::blue;
 inline constexpr Colour black = colour::black;
 inline constexpr Move walk[] = {
-    {Over::Control, "Label4", {}}, // another label at open: nothing changes
+    {Over::Control, "Label4", {}}, // a label that is not a link, at open: no change
     {Over::Control, "Label5", {"Label5"}},
     {Over::Background, {}, {}},
     {Over::Control, "Label9", {"Label9"}},
-    {Over::Control, "Label8", {"Label9"}},           // another label: nothing changes
+    {Over::Control, "Label8", {"Label9"}},           // a label that is not a link: no change
     {Over::Control, "Command1", {"Label9"}},         // nor the button
     {Over::Control, "Label5", {"Label5", "Label9"}}, // the other link stays black
     {Over::Control, "Label1", {"Label5", "Label9"}},
@@ -86,9 +86,8 @@ inline constexpr Move walk[] = {
     {Over::Background, {}, {}},
 };
 
-// The clicks on the window, one after another, and the command each starts (through
-// explorer.exe, shown minimized and given the focus) or none. Every link of the window is
-// clicked here, with the address it opens.
+// Clicks on the window, one after another, and the command each starts (through explorer.exe,
+// minimized and with the focus), if any. Every link is clicked, with the address it opens.
 enum class Button { Left, Right };
 struct Click {
     std::string_view control;
@@ -101,17 +100,17 @@ inline constexpr std::string_view mailLink = "mailto:erika@example.org";
 inline constexpr Click clicks[] = {
     {"Label5", Button::Left, mailLink},
     {"Label9", Button::Left, homepageAddress},
-    {"Label4", Button::Left, std::nullopt}, // a label that is no link
+    {"Label4", Button::Left, std::nullopt}, // a label that is not a link
     {"Label5", Button::Right, std::nullopt},
 };
 
-// The clicks that start a command: those with the address it opens. A right click starts none.
+// Clicks with an address start a command; a right click starts none.
 constexpr bool startsACommand(const Click& click) { return click.argument.has_value(); }
 static_assert(std::ranges::all_of(clicks, [](const Click& click) {
     return !startsACommand(click) || click.button == Button::Left;
 }));
 
-// How many of the clicks start a command.
+// The number of clicks that start a command.
 constexpr std::size_t commandsStarted() {
     return std::size_t(std::ranges::count_if(clicks, startsACommand));
 }

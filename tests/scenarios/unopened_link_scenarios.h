@@ -1,11 +1,11 @@
-// A link whose command cannot be started says so: a message box over the About window,
-// captioned with the program's title, names the address; the window stays open. So does one
-// whose opener starts and then fails, as soon as the launcher sees it. The test makes the
-// launcher fail every start, or not; the driver (see uberf_scenario_runs.h) offers besides:
-//   messages()   the message boxes shown since the test began (their texts and captions, and
-//                whether the About window owned each)
-//   failStartedCommands()  each command started so far fails, as an opener that exits with an
-//                error does
+// A link whose command cannot start says so: a message box over the About window, with the
+// program's title as caption, names the address, and the window stays open. The same happens
+// when the opener starts and then fails, as soon as the launcher notices. The test makes the
+// launcher fail every start, or none. Besides what uberf_scenario_runs.h lists, the driver offers:
+//   messages()   the message boxes shown since the test began (texts, captions, and whether
+//                the About window owned each)
+//   failStartedCommands()  make every command started so far fail, like an opener that exits
+//                with an error
 #pragma once
 
 #include "form1_scenario_runs.h"
@@ -17,7 +17,7 @@
 
 namespace tavrin::scenarios::uberf {
 
-// What the message says of the address that could not be opened.
+// The message for an address that could not be opened.
 inline std::string unopenedMessage(std::string_view address) {
     return "Die Adresse\n" + std::string(address) + "\nkonnte nicht geöffnet werden.";
 }
@@ -36,7 +36,7 @@ void expectUnopenedMessage(Driver& d, const Click& link, std::size_t messagesBef
 
 template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     Mismatches m;
-    // Each link as the clicks that start commands click it.
+    // Each link, clicked as in the clicks that start commands.
     for (const Click& link : clicks) {
         if (!startsACommand(link))
             continue;
@@ -55,7 +55,7 @@ template <typename Driver> Mismatches aLinkThatCannotBeOpenedSaysSo(Driver& d) {
     return m;
 }
 
-// The launcher starts each command; the message comes only when the opener then fails, once.
+// The launcher starts each command; one message comes only when the opener then fails.
 template <typename Driver> Mismatches aLinkWhoseOpenerFailsLaterSaysSo(Driver& d) {
     Mismatches m;
     for (const Click& link : clicks) {
@@ -67,7 +67,7 @@ template <typename Driver> Mismatches aLinkWhoseOpenerFailsLaterSaysSo(Driver& d
         m.expectEqual(d.messages().size(), messagesBefore, "messages shown at the start");
         d.failStartedCommands();
         expectUnopenedMessage(d, link, messagesBefore, m);
-        d.failStartedCommands(); // nothing more to fail
+        d.failStartedCommands(); // nothing left to fail
         m.expectEqual(d.messages().size(), messagesBefore + 1, "messages shown in all");
         m.expect(d.isShown(), "the About window shown");
     }

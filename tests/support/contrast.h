@@ -1,6 +1,5 @@
-// How far apart two colours are to the eye: the contrast ratio of the Web Content
-// Accessibility Guidelines, from 1 (the same colour) to 21 (black on white). Text that is
-// read needs at least 4.5.
+// The WCAG contrast ratio of two colours, from 1 (the same colour) to 21 (black on white).
+// Normal text needs at least 4.5.
 #pragma once
 
 #include <algorithm>

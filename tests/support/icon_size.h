@@ -1,4 +1,4 @@
-// The size of an icon's colour image: what Windows draws of it, whatever size was asked for.
+// The size of an icon's colour image: what Windows actually draws, whatever size was asked for.
 #pragma once
 
 #include <windows.h>

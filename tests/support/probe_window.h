@@ -1,7 +1,6 @@
-// A window of the tests' own, described as the program's two are: a control of each kind, a
-// disabled box and a label more among them, so that both front ends are shown to build whatever
-// a description holds, not only the program's windows. Both front ends' builder tests build it
-// and read what they expect of each control from its row here.
+// A test-only window, described like the program's two: a control of each kind, plus a
+// disabled box and an extra label. It shows that both front ends build any description, not
+// only the program's windows. Both builder tests build it and take their expectations from here.
 #pragma once
 
 #include "about_settings.h"
@@ -14,7 +13,7 @@
 
 namespace tavrin::probe {
 
-// Control IDs on Windows.
+// The Windows control IDs.
 enum : int { Number = 301, Units = 302, Result = 303, Note = 304, Link = 305, Ok = 306 };
 
 inline constexpr auto rows = std::to_array<ControlDescription>({
@@ -74,10 +73,10 @@ inline constexpr WindowDescription window{
     .escapeClicks = "Ok",
 };
 
-// The row of the control named so.
+// The description of the named control.
 constexpr const ControlDescription& row(std::string_view name) { return control(window, name); }
 
-// What the rows that show a setting show.
+// The settings shown by the controls that show one.
 inline const AboutSettings settings =
     aboutSettingsWith({{&AboutSettings::authorName, "Erika"},
                        {&AboutSettings::homepageAddress, "https://www.example.org/"}});

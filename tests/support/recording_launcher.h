@@ -1,5 +1,5 @@
-// A launcher that starts nothing and keeps what it was asked to start: what the windows' tests
-// give the windows in place of the system's.
+// A launcher that starts nothing and records what it was asked to start; the window tests use
+// it in place of the system's.
 #pragma once
 
 #include "shell_command.h"
@@ -18,14 +18,14 @@ public:
         return succeeds;
     }
 
-    // Each command started so far fails, as an opener that exits with an error does.
+    // Makes every command started so far fail, like an opener that exits with an error.
     void failStartedCommands() {
         for (const FailedLater& fail : std::exchange(laterFailures, {}))
             fail();
     }
 
     std::vector<ShellCommand> commands;
-    bool succeeds = true; // false: as if the command could not be started
+    bool succeeds = true; // false: act as if the command could not be started
     std::vector<FailedLater> laterFailures;
 };
 

@@ -1,5 +1,5 @@
-// A message box shower that shows nothing and keeps what it was asked to show, and to whom:
-// what the windows' tests give the windows in place of a box that waits for an answer.
+// A message box shower that shows nothing and records each message and its owner; the window
+// tests use it instead of a box that waits for an answer.
 #pragma once
 
 #include "message_box_shower.h"

@@ -1,5 +1,5 @@
-// What a recording message box was asked to show, as the scenarios read it: each message's text
-// and caption, and whether the window the scenario drives owned it.
+// The messages a recording message box was asked to show, as the scenarios read them: text,
+// caption, and whether the scenario's window owned it.
 #pragma once
 
 #include "form1_scenario_runs.h"

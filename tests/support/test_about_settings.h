@@ -1,5 +1,5 @@
-// The About window's settings the windows' tests build it with: those the shared scenarios
-// expect it to show and to open.
+// The About settings the window tests use: the ones the shared scenarios expect to be shown
+// and opened.
 #pragma once
 
 #include "about_settings.h"
@@ -11,12 +11,12 @@
 
 namespace tavrin {
 
-// Every setting, so that a setting more is named here or the build warns of it.
+// Sets every member, so a new setting must be added here or the build warns.
 inline const AboutSettings testAboutSettings{std::string(scenarios::uberf::authorName),
                                              std::string(scenarios::uberf::mailAddress),
                                              std::string(scenarios::uberf::homepageAddress)};
 
-// The test's settings with those named changed, the others as they are:
+// The test settings with the named ones changed:
 // aboutSettingsWith({{&AboutSettings::authorName, "Erika"}}).
 inline AboutSettings aboutSettingsWith(
     std::initializer_list<std::pair<std::string AboutSettings::*, std::string>> changed) {

@@ -1,6 +1,5 @@
-// The clipboard filled with a text, as a copy in another program fills it, and read as a paste
-// in another program reads it: for the Win32 tests and the Win32 paste benchmark, which paste it
-// into the program's boxes and read what the program copied.
+// Fills and reads the Windows clipboard as another program would, for the Win32 tests and the
+// Win32 paste benchmark: they paste into the program's boxes and read what the program copied.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +9,7 @@
 
 namespace tavrin::win32 {
 
-// False where the clipboard could not be opened or filled.
+// False if the clipboard could not be opened or filled.
 inline bool copyToClipboard(const std::wstring& text) {
     if (!OpenClipboard(nullptr))
         return false;
@@ -29,7 +28,7 @@ inline bool copyToClipboard(const std::wstring& text) {
     return placed;
 }
 
-// The clipboard's Unicode text; empty where it has none or cannot be opened.
+// The clipboard's Unicode text; empty if it has none or cannot be opened.
 inline std::wstring clipboardText() {
     if (!OpenClipboard(nullptr))
         return {};

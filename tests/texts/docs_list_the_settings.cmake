@@ -1,17 +1,17 @@
-# The developers' list of settings names every TAVRIN_* cache variable of the build, and no other,
-# with its default where the build gives a plain one; the release's guide and the README name
-# only settings that exist:
+# Checks that the developer guide's settings table lists every TAVRIN_* cache variable and no
+# other, with its default where that is a plain value, and that the release guide and the
+# README name only settings that exist:
 #   cmake -DSOURCE_DIR=... -P docs_list_the_settings.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Each failed check is reported and the others still run; the script then ends in error.
+# Reports a failed check and lets the others run; the script then ends with an error.
 function(fail)
     string(JOIN "" text ${ARGN})
     message(SEND_ERROR "${text}")
 endfunction()
 
-# The settings, from every CMake file of the build (the tests' own and build folders left out):
-# set(TAVRIN_... <default> CACHE <type> ...) but INTERNAL ones, and option(TAVRIN_... ON|OFF).
+# The settings in every CMake file of the build (not tests or build folders):
+# set(TAVRIN_... <default> CACHE <type> ...) except INTERNAL ones, and option(TAVRIN_... ON|OFF).
 file(GLOB_RECURSE cmake_files RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/*.cmake)
 list(FILTER cmake_files EXCLUDE REGEX "^(build|tests)/")
@@ -45,7 +45,7 @@ if(NOT TAVRIN_HOMEPAGE IN_LIST settings OR NOT TAVRIN_BUILD_TESTS IN_LIST settin
     message(FATAL_ERROR "found no settings in the CMake files of ${SOURCE_DIR}: ${settings}")
 endif()
 
-# The table under "## Settings of a build": a row "| `TAVRIN_...` | default | what |" each.
+# The table under "## Settings of a build", one row "| `TAVRIN_...` | default | what |" each.
 set(guide docs/development.md)
 file(READ ${SOURCE_DIR}/${guide} text)
 string(FIND "${text}" "\n## Settings of a build\n" start)
@@ -70,8 +70,8 @@ foreach(row IN LISTS rows)
         fail("${guide} lists ${name}, which no CMake file of the build sets as a cache variable")
         continue()
     endif()
-    # A plain default is shown as it is, an empty one as "empty"; one made of other settings
-    # ("... under the homepage") is told in words.
+    # A plain default is shown as is, an empty one as "empty"; one derived from other settings
+    # ("... under the homepage") is described in words.
     set(default "${default_of_${name}}")
     if(default STREQUAL "")
         set(wanted "empty")
@@ -92,7 +92,7 @@ foreach(name IN LISTS settings)
     endif()
 endforeach()
 
-# The other texts name only settings there are.
+# The other texts name only settings that exist.
 foreach(other docs/release.md README.md)
     file(READ ${SOURCE_DIR}/${other} text)
     string(REGEX MATCHALL "TAVRIN_[A-Z0-9_]+" named "${text}")

@@ -1,5 +1,5 @@
-// Prints the unit catalogue, one unit a line, in list order: its category and its list text,
-// apart by a tab. The test of the texts written for people reads it.
+// Prints the unit catalogue in list order, one unit per line: category, a tab, list text. Read
+// by the test of the texts for people.
 #include "unit_catalogue.h"
 
 #include <cstddef>

@@ -1,20 +1,20 @@
-# The texts that tell people which units the program converts between name every unit of the
-# catalogue, in its order, and a count of them, where they give one, is the catalogue's:
+# Checks that the texts for people listing the program's units name every catalogue unit, in
+# catalogue order, and that any count they give matches:
 #   cmake -DCATALOGUE=<print_unit_catalogue> -DSOURCE_DIR=... [-DCPACK_CONFIG=...]
 #         -P texts_list_the_catalogue.cmake
-# The README, the German manual page, the Windows LIESMICH.txt and the Debian package's
-# description list the list texts grouped by category, "Längen (Km, Meilen, ...), Temperaturen
-# (...) und ..."; the English manual page the same in English words, "lengths (Km, ...) and
-# ..."; the metainfo names the units in English and in German words, from the table below.
+# The README, the German manual page, the Windows LIESMICH.txt and the Debian description list
+# the list texts grouped by category: "Längen (Km, Meilen, ...), Temperaturen (...) und ...".
+# The English manual page does the same in English: "lengths (Km, ...) and ...". The metainfo
+# names the units in English and German words, from the table below.
 cmake_minimum_required(VERSION 3.25)
 
-# Each failed check is reported and the others still run; the script then ends in error.
+# Reports a failed check and lets the others run; the script then ends with an error.
 function(fail)
     string(JOIN "" text ${ARGN})
     message(SEND_ERROR "${text}")
 endfunction()
 
-# How the metainfo names each unit, by its list text: in English, and in German.
+# The metainfo's English and German words for each unit, by list text.
 set(metainfo_words
     "Km|kilometres|Kilometer"
     "Meilen|miles|Meilen"
@@ -31,8 +31,8 @@ set(metainfo_words
     "Kg|kilograms|Kilogramm"
     "Pound(Lbs)|pounds|Pfund")
 
-# The German and the English word for the units of each category, as the lists of units group
-# them (the English manual page lists them in English words).
+# The German and English group word for each category (the English manual page uses the
+# English ones).
 set(group_Length Längen)
 set(group_Temperature Temperaturen)
 set(group_Volume Volumen)
@@ -42,7 +42,7 @@ set(english_group_Temperature temperatures)
 set(english_group_Volume volumes)
 set(english_group_Mass weights)
 
-# Number words, from zero: how many units a text says there are, after "zwischen" or "between".
+# Number words from zero, for the unit count after "zwischen" or "between".
 set(german_numbers null eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn
     vierzehn fünfzehn sechzehn siebzehn achtzehn neunzehn zwanzig)
 set(english_numbers zero one two three four five six seven eight nine ten eleven twelve thirteen
@@ -55,7 +55,7 @@ endif()
 string(REGEX REPLACE "\n$" "" printed "${printed}")
 string(REPLACE "\n" ";" rows "${printed}")
 
-# The catalogue's list as the texts write it, and the metainfo's words in the catalogue's order.
+# The catalogue as the texts write it, and the metainfo's words in catalogue order.
 set(groups "")
 set(group "")
 set(english_groups "")
@@ -107,7 +107,7 @@ foreach(row IN LISTS rows)
 endforeach()
 list(APPEND groups "${group})")
 list(APPEND english_groups "${english_group})")
-# The groups one after another, the last after "and".
+# Joins the groups, with "and" before the last.
 function(join_groups out groups and)
     list(POP_BACK groups last)
     if(groups)
@@ -137,8 +137,8 @@ endif()
 list(GET german_numbers ${unit_count} german_count)
 list(GET english_numbers ${unit_count} english_count)
 
-# Any count of units the text gives, "zwischen <Zahl> Maßeinheiten", "between <number> units",
-# in words or digits, is the catalogue's.
+# Any unit count in the text ("zwischen <Zahl> Maßeinheiten", "between <number> units"), in
+# words or digits, must match the catalogue.
 function(check_count name text)
     string(TOLOWER "${text}" text)
     foreach(language german english)
@@ -160,8 +160,8 @@ function(check_count name text)
     endforeach()
 endfunction()
 
-# The list texts, grouped by category as in the catalogue, whatever the lines' breaks: in German
-# words, or in those of the listing given after the text.
+# The text holds the list texts grouped by category as in the catalogue, whatever its line
+# breaks: the German listing, or the one given as a third argument.
 function(check_listing name text)
     set(expected "${listing}")
     if(ARGC GREATER 2)
@@ -175,7 +175,7 @@ function(check_listing name text)
     endif()
 endfunction()
 
-# Each word in the text, in the catalogue's order.
+# Each word appears in the text, in catalogue order.
 function(check_words name text)
     set(rest "${text}")
     set(after "")

@@ -16,10 +16,10 @@ TEST(Utf16, TextsGoThereAndBackUnchanged) {
     constexpr Case cases[] = {
         {"", L""},
         {"Km", L"Km"},
-        {"\xC2\xB0R\xC3\xA9\x61umur", L"\u00B0R\u00E9aumur"}, // two bytes a character
+        {"\xC2\xB0R\xC3\xA9\x61umur", L"\u00B0R\u00E9aumur"}, // two bytes per character
         {"\xC3\x9C\x62\x65r dieses Programm", L"\u00DCber dieses Programm"},
         {"\xE2\x82\xAC", L"\u20AC"},                                  // three bytes: €
-        {"\xF0\x9F\x93\x8F", L"\xD83D\xDCCF"},                        // beyond 16 bits: a pair
+        {"\xF0\x9F\x93\x8F", L"\xD83D\xDCCF"},                        // above 16 bits: a pair
         {std::string_view("a\0b", 3), std::wstring_view(L"a\0b", 3)}, // a NUL is a character
     };
     for (const Case& c : cases) {
@@ -28,8 +28,8 @@ TEST(Utf16, TextsGoThereAndBackUnchanged) {
     }
 }
 
-// A byte that begins no character becomes the replacement character, as Windows reads it, and
-// the rest of the text stays.
+// A byte that starts no character becomes the replacement character, as Windows reads it; the
+// rest of the text is kept.
 TEST(Utf16, ABrokenByteBecomesTheReplacementCharacter) {
     EXPECT_EQ(wideFromUtf8("a\xC2"
                            "b"),

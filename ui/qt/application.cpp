@@ -14,11 +14,11 @@
 namespace tavrin {
 
 void setUpApplication(QApplication& application) {
-    // The title message boxes show (Qt's display name falls back to it). Not set as the display
-    // name itself: on some platforms Qt appends that to every window title.
+    // The message boxes' caption (Qt's display name falls back to it). Not set as the display
+    // name: on some platforms Qt appends that to every window title.
     application.setApplicationName(toQString(form1::applicationTitle));
     application.setApplicationVersion(toQString(build::version));
-    // Lets the desktop find the installed entry (and its icon) for the program's windows.
+    // Lets the desktop match the windows to the installed .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(toQString(build::appId));
     application.setWindowIcon(windowIcon());
     installClickableLabelAccessibility();
@@ -26,8 +26,8 @@ void setUpApplication(QApplication& application) {
     installGermanQtTexts(application);
 }
 
-// Qt's own texts (the edit boxes' context menus, the message box's button) in German like
-// the program's, whatever the desktop's language: the program speaks German only.
+// The program is German only, so Qt's own texts (edit box context menus, message box buttons)
+// are German too, whatever the desktop's language.
 void installGermanQtTexts(QApplication& application) {
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_de"),

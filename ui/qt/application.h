@@ -1,6 +1,5 @@
-// What the program sets up on the application before its first window opens: its name, which
-// is the title message boxes show in their caption, its icon, its accessibility, and Qt's own
-// texts in German.
+// Application setup before the first window opens: name (the message boxes' caption), icon,
+// accessibility, and Qt's own texts in German.
 #pragma once
 
 class QApplication;

@@ -16,7 +16,7 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
 public:
     explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label) {}
 
-    // Asked each time: the interface may be made before the label's role is set.
+    // Read each time: the interface may be created before the role is set.
     QAccessible::Role role() const override { return label()->accessibleRole(); }
 
     QString text(QAccessible::Text kind) const override {
@@ -33,7 +33,7 @@ public:
             label()->click();
     }
 
-    // No shortcut: a link is reached with Tab, as every control is.
+    // No shortcut: links are reached with Tab, like every control.
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
@@ -58,7 +58,7 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    // A press soon after a double-click goes on with it (a triple-click): no new click.
+    // A press soon after a double-click is a triple-click: no new click.
     if (inDoubleClick && event->timestamp() - lastDoubleClickPress <=
                              ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
         lastDoubleClickPress = event->timestamp();
@@ -68,8 +68,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     leftButtonPressed = true;
 }
 
-// The second press of a double-click: the first one's click has done what a click does.
-// (QLabel would take it for a press, and its release for a second click.)
+// The second press of a double-click: the first press already clicked. (QLabel would treat
+// it as a press, and its release as a second click.)
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
@@ -86,7 +86,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-// Handled here and not passed on, so that a move over the label never reaches its window.
+// Not passed on, so a move over the label never reaches the window.
 void ClickableLabel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
@@ -104,7 +104,7 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // Every other pixel, as a focus rectangle is drawn.
+    // Every other pixel, like a standard focus rectangle.
     QPen dotted(palette().color(foregroundRole()), 1);
     dotted.setDashPattern({1, 1});
     QPainter painter(this);

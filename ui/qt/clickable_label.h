@@ -1,4 +1,4 @@
-// A label that reports clicks and pointer movement, as the windows' links and convert label need.
+// A label that reports clicks and pointer moves, for the links and the convert label.
 #pragma once
 
 #include <QAccessible>
@@ -12,20 +12,18 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
-    // What assistive technology is told the label is (a button, a link); its press action
-    // is a click.
+    // The role for assistive technology (button or link); its press action is a click.
     QAccessible::Role accessibleRole() const { return role; }
     void setAccessibleRole(QAccessible::Role accessibleRole) { role = accessibleRole; }
 
-    // What a click does, for callers other than the mouse.
+    // Clicks the label without the mouse.
     void click() { emit clicked(); }
 
 signals:
-    // A left-button press and release, both over the label. A double-click (or a triple-click)
-    // is one click. Where the label takes the focus (a link), Enter and Space on it are a click
-    // too, once however long they are held.
+    // A left press and release, both over the label. A double- or triple-click counts once.
+    // If the label takes the focus (a link), Enter and Space click too, once per press.
     void clicked();
-    // Only sent without a pressed button when mouse tracking is on.
+    // Without a pressed button, only sent when mouse tracking is on.
     void mouseMoved();
 
 protected:
@@ -34,18 +32,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // With the focus, a dotted frame around the label in its text colour, which reads on its
-    // background whatever the theme, as the text does.
+    // When focused, draws a dotted frame in the text colour, so it is as readable as the text
+    // in any theme.
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool leftButtonPressed = false;
     bool inDoubleClick = false;
-    ulong lastDoubleClickPress = 0; // the time of the double-click's last press, in ms
+    ulong lastDoubleClickPress = 0; // time of the double-click's last press, in ms
     QAccessible::Role role = QAccessible::StaticText;
 };
 
-// Gives assistive technology its view of every ClickableLabel; installed once per application.
+// Registers the accessibility interface for ClickableLabel; call once per application.
 void installClickableLabelAccessibility();
 
 } // namespace tavrin

@@ -5,7 +5,7 @@
 namespace tavrin {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
-    // A default button would take Enter pressed in any control of the window.
+    // A default button would take Enter from every control of the window.
     setAutoDefault(false);
 }
 

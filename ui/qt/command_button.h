@@ -1,5 +1,5 @@
-// A push button that Return and the keypad's Enter press while it has the focus, as Space
-// does, without being the window's default button: Enter elsewhere in the window does nothing.
+// A push button that Return and keypad Enter press when it has the focus, like Space. It is
+// not a default button, so Enter elsewhere in the window does not press it.
 #pragma once
 
 #include <QPushButton>

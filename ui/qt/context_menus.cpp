@@ -13,8 +13,8 @@ ContextMenus::ContextMenus(QWidget& window, std::vector<ShownMenuEntry> entries)
     window.installEventFilter(this);
 }
 
-// A control that opens a menu of its own takes the event first; only one without reaches the
-// window, a disabled one among them.
+// A control with its own menu takes the event first; only the others, disabled ones included,
+// pass it to the window.
 bool ContextMenus::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window || event->type() != QEvent::ContextMenu)
         return false;
@@ -36,7 +36,7 @@ bool ContextMenus::eventFilter(QObject* watched, QEvent* event) {
         action->setEnabled(entry.available());
         connect(action, &QAction::triggered, this, entry.run);
     }
-    // Not exec(): the window goes on while the menu is open.
+    // Not exec(), so the window keeps running while the menu is open.
     menu->popup(asked->globalPos());
     return true;
 }

@@ -1,6 +1,6 @@
-// The context menus of a window's controls, from its menu entry rows: a right click on a control
-// opens its menu, on a disabled control too. Qt gives a disabled control no context menu event
-// and hands it on to the window: the window opens the menu of the control under the click.
+// The context menus of a window's controls, built from its menu entry rows. Qt sends a disabled
+// control no context menu event and passes it to the window instead, so the window opens the
+// menu of the control under the click.
 #pragma once
 
 #include "menu_entries.h"
@@ -17,8 +17,7 @@ class QWidget;
 
 namespace tavrin {
 
-// An entry as the menu shows it, with what it does and whether it has anything to do now (a
-// greyed entry has not).
+// An entry as shown, with its action and whether it is available now (else greyed out).
 struct ShownMenuEntry {
     QString control;
     QString text;
@@ -38,9 +37,9 @@ private:
     const std::vector<ShownMenuEntry> entries;
 };
 
-// The window's menu entry rows in its controls' menus: `run` gets the row when its entry is
-// chosen, and `available` tells whether it is offered or greyed. The rows are kept by
-// reference, as the window's constant table.
+// Adds the window's menu entry rows to its controls' menus. `run` gets the chosen row;
+// `available` says whether a row is offered or greyed. The rows (a constant table) are kept by
+// reference.
 template <typename Entries, typename Run, typename Available>
 void offerContextMenus(QWidget& window, const Entries& rows, Run run, Available available) {
     std::vector<ShownMenuEntry> shown;

@@ -9,7 +9,7 @@
 namespace tavrin {
 namespace {
 
-// Whether the focused field has a selection: a line edit's own, or a list's edit field's.
+// Whether the focused line edit (or a list's edit field) has a selection.
 bool focusHasSelection() {
     QWidget* focused = QApplication::focusWidget();
     if (auto* list = qobject_cast<QComboBox*>(focused))

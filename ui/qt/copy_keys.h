@@ -1,6 +1,5 @@
-// Ctrl+C, and the platform's other copy keys, anywhere in a window: in a field with a selection
-// they copy it, as the field does; elsewhere (a field with nothing selected, a button) they run
-// the window's own copy.
+// Ctrl+C (and the platform's other copy keys) anywhere in a window: a field with a selection
+// copies it as usual; anywhere else (no selection, a button) runs the window's own copy.
 #pragma once
 
 #include <QObject>
@@ -13,8 +12,8 @@ namespace tavrin {
 
 class CopyKeys final : public QObject {
 public:
-    // On the window and on each of its widgets there now: a field takes the keys itself, even
-    // with nothing to copy, before they could reach the window.
+    // Filters the window and each of its current widgets: a field takes the copy keys even
+    // with nothing selected, so they would never reach the window.
     CopyKeys(QWidget& window, std::function<void()> copy);
 
 protected:

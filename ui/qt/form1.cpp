@@ -49,8 +49,8 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
                 this->messageBox.show(this, caption, text);
             },
         .showAboutWindow = [this] { showAboutWindow(); },
-        // Qt's clipboard tells of no refusal: the text is the program's to give until another
-        // program takes the clipboard.
+        // Qt's clipboard reports no failure: the program serves the text until another program
+        // takes the clipboard.
         .copyToClipboard =
             [](std::string_view text) {
                 QGuiApplication::clipboard()->setText(toQString(text));
@@ -72,7 +72,7 @@ Form1::Form1(AboutSettings aboutSettings, Launcher& launcher,
         [this](const MenuEntry<form1::Action>& entry) {
             return mainWindowActionAvailable(entry.action, toolkit);
         });
-    // The builder has put a limit on each field the user types into.
+    // The builder put a LengthLimit on each field the user types into.
     for (const LengthLimit* limit : findChildren<LengthLimit*>())
         connect(limit, &LengthLimit::refused, this, &Form1::onInputRefused);
 
@@ -91,8 +91,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// The limit refuses an edit before the field has undone it: the message box, which runs an
-// event loop of its own, waits until the field shows its text again.
+// The limit refuses an edit before the field has undone it. The message box runs its own event
+// loop, so it is queued until the field shows its old text again.
 void Form1::onInputRefused() {
     if (refusalToTell)
         return;
@@ -107,15 +107,15 @@ void Form1::onInputRefused() {
 }
 
 void Form1::showAboutWindow() {
-    // A closed window is gone even while it waits to be deleted: a click queued behind OK
-    // gets a new one.
+    // A closed window counts as gone even before it is deleted, so a click queued behind OK
+    // opens a new one.
     if (!uberf) {
         uberf = new Uberf(aboutWindowSettings, launcher, messageBox, this);
         connect(uberf, &Uberf::closed, this, [this] { uberf = nullptr; });
     }
     uberf->show();
-    // Some window managers let the user minimize it all the same (openbox, KWin), and it has
-    // no entry in the task bar to come back from: the button brings it back.
+    // Some window managers (openbox, KWin) let the user minimize it anyway, and it has no
+    // task-bar entry to restore it from: the button brings it back.
     uberf->setWindowState(uberf->windowState() & ~Qt::WindowMinimized);
     uberf->raise();
     uberf->activateWindow();

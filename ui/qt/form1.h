@@ -18,17 +18,16 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The launcher starts the About window's links, the message box shower tells of a refused
-    // input and of a link that could not be opened; both must outlive the window.
+    // The launcher opens the About window's links; the message box shower reports refused
+    // input and links that failed to open. Both must outlive the window.
     Form1(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent = nullptr);
 
-    // The About window while it is open, else null (also while a closed one waits to be
-    // deleted).
+    // The open About window, else null (also while a closed one awaits deletion).
     Uberf* aboutWindow() const;
 
 protected:
-    // The About window belongs to this one: it closes with it, and the program ends.
+    // Closes the About window too, so the program ends.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -39,10 +38,10 @@ private:
     Launcher& launcher;
     MessageBoxShower<QWidget*>& messageBox;
     QPointer<Uberf> uberf;
-    // What the handler rows do, with this window's controls.
+    // The actions' access to this window's controls.
     MainWindowToolkit toolkit;
-    // A refused paste or key is told once the event loop runs again; those refused before then
-    // are told with it.
+    // A refusal is reported once the event loop runs again; further refusals until then share
+    // that one message.
     bool refusalToTell = false;
 };
 

@@ -22,9 +22,9 @@
 namespace tavrin {
 namespace {
 
-// Asks the window manager to keep the window in place once its native window is made and
-// before it is mapped: a spontaneous show comes from the window system, for a window it has
-// mapped before.
+// Asks the window manager to keep the window in place after its native window exists and
+// before it is mapped. Spontaneous shows come from the window system for an already mapped
+// window, so they are skipped.
 class FixedPlace final : public QObject {
 public:
     explicit FixedPlace(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -37,8 +37,7 @@ protected:
     }
 };
 
-// What a click on the control named so does: a clickable label's or a button's; nothing for no
-// name.
+// A function that clicks the named label or button; empty for an empty name.
 std::function<void()> clickOf(const QWidget& window, std::string_view name) {
     if (name.empty())
         return {};
@@ -48,10 +47,9 @@ std::function<void()> clickOf(const QWidget& window, std::string_view name) {
     return [button = controlNamed<QAbstractButton>(window, name)] { button->click(); };
 }
 
-// Enter in a text box or in a list's closed edit field, and Escape anywhere, run the click the
-// window's description gives them. The keys reach the window only where the focused control
-// leaves them: a button takes its own Enter, an open list's popup has the keyboard and picks its
-// entry with Enter. Held down, a key runs the click once.
+// Enter in a text box or a closed list's edit field, and Escape anywhere, click the controls
+// the description names. The window only gets keys the focused control leaves alone: a button
+// takes its own Enter, and an open list's popup uses Enter to pick. A held key clicks once.
 class KeyClicks final : public QObject {
 public:
     KeyClicks(QWidget& window, const WindowDescription& description)
@@ -79,8 +77,8 @@ protected:
     }
 
 private:
-    // Whether the focus is in a text box or a list (or in a part of one, as a list's field).
-    // The control it is in is the child of the window that holds it.
+    // Whether the focus is in a text box or a list (or a part of one, like a list's field).
+    // The control is the focused widget's ancestor that is a direct child of the window.
     bool focusEntersText() const {
         const QWidget* focused = window.focusWidget();
         while (focused && focused != &window && focused->parentWidget() != &window)
@@ -95,7 +93,7 @@ private:
 
     QWidget& window;
     const WindowDescription& description;
-    // Looked up as the window is built, so that a name of no control fails there.
+    // Looked up while the window is built, so a wrong name fails there.
     const std::function<void()> enterClick = clickOf(window, description.enterClicks);
     const std::function<void()> escapeClick = clickOf(window, description.escapeClicks);
 };
@@ -104,7 +102,7 @@ QLabel* newLabel(QWidget& window, const ControlDescription& description) {
     if (!description.clickable)
         return new QLabel(&window);
     auto* label = new ClickableLabel(&window);
-    // Its window hears of pointer moves over it only through the label.
+    // The window learns of pointer moves over the label only through the label.
     label->setMouseTracking(true);
     switch (description.role) {
     case AccessibleRole::Default: break;
@@ -116,7 +114,7 @@ QLabel* newLabel(QWidget& window, const ControlDescription& description) {
 
 void describeLabel(QLabel& label, const WindowDescription& window,
                    const ControlDescription& description, const QString& text) {
-    // A setting's text shows as it stands: markup in an author's name is no markup.
+    // Plain text: markup in an author's name must show as typed.
     label.setTextFormat(Qt::PlainText);
     label.setText(text);
     label.setWordWrap(description.wordWrap);
@@ -137,12 +135,12 @@ void describeTextBox(QLineEdit& edit, const QString& text) {
     if (edit.isEnabled()) {
         LengthLimit::putOn(edit);
         PastedLine::putOn(edit);
-    } else // what the program writes, of any length: Qt's line edit would cut it at 32767
+    } else // output of any length: Qt's line edit would cut it at 32767
         edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(text);
     if (!edit.isEnabled()) {
-        // A disabled box is read, not only seen: its text keeps the colour of enabled text
-        // rather than the style's faint grey, and the box keeps its disabled background.
+        // The disabled output box must stay readable: normal text colour instead of the style's
+        // faint grey, but the disabled background.
         QPalette palette = edit.palette();
         palette.setColor(QPalette::Disabled, QPalette::Text,
                          palette.color(QPalette::Active, QPalette::Text));
@@ -150,7 +148,7 @@ void describeTextBox(QLineEdit& edit, const QString& text) {
     }
 }
 
-// The control of the row's kind, with what only that kind has.
+// Creates the control for its kind, with the setup only that kind needs.
 QWidget* newControl(QWidget& window, const WindowDescription& description,
                     const ControlDescription& control, const QString& text) {
     switch (control.kind) {
@@ -170,7 +168,7 @@ QWidget* newControl(QWidget& window, const WindowDescription& description,
     case ControlKind::Label: {
         QLabel* label = newLabel(window, control);
         describeLabel(*label, description, control, text);
-        // A link is reached with Tab; a click starts it without taking the focus.
+        // A link is reached with Tab; a click opens it without taking the focus.
         if (takesFocus(control))
             label->setFocusPolicy(Qt::TabFocus);
         return label;
@@ -276,8 +274,8 @@ void focusFirstControl(QWidget& window, const WindowDescription& description) {
         return;
     QWidget* first = controlNamed<QWidget>(window, description.firstFocus);
     first->setFocus();
-    // Its text selected, as Tab selects it, so that what is typed first replaces it. The focus
-    // comes only once the window is active, for a reason that selects nothing.
+    // Select the text, as Tab does, so typing replaces it. The real focus comes only once the
+    // window is active, with a reason that selects nothing, so select it here.
     if (auto* list = qobject_cast<QComboBox*>(first); list && list->lineEdit())
         list->lineEdit()->selectAll();
     else if (auto* box = qobject_cast<QLineEdit*>(first))

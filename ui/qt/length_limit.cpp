@@ -13,10 +13,10 @@ LengthLimit::LengthLimit(QLineEdit& edit) : QValidator(&edit), edit(edit), lastT
 
 void LengthLimit::putOn(QLineEdit& edit) {
     edit.setValidator(new LengthLimit(edit));
-    // Qt's line edit takes a text character by character into its undo history: a paste of
+    // Qt's line edit records a paste character by character in its undo history, so a paste of
     // millions of characters would take seconds and a gigabyte before the limit could refuse
-    // it. So it takes no more code units than always make a text too long, which the limit
-    // then refuses with the rest, and the line edit undoes the whole edit.
+    // it. A max length just past the limit cuts it early; the limit then refuses the edit and
+    // the line edit undoes all of it.
     edit.setMaxLength(unitsBeyondTheLimit);
 }
 
@@ -32,8 +32,8 @@ void LengthLimit::onTextChanged(const QString& text) {
         lastTaken = text;
         return;
     }
-    // Queued: the line edit tells assistive technology of the text it set only after this,
-    // and the restored text is to come after that.
+    // Queued: the line edit reports the new text to assistive technology after this, and the
+    // restored text must come after that.
     QMetaObject::invokeMethod(
         this, [this] { edit.setText(lastTaken); }, Qt::QueuedConnection);
 }

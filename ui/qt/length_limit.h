@@ -1,6 +1,6 @@
-// Keeps a line edit's text within longestInput characters: an edit that would make it longer,
-// typed, pasted, dropped, from an input method or set through assistive technology, is refused
-// whole.
+// Keeps a line edit's text within longestInput characters. An edit that would go past it is
+// refused whole, whether typed, pasted, dropped, from an input method or from assistive
+// technology.
 #pragma once
 
 #include <QString>
@@ -14,21 +14,21 @@ class LengthLimit final : public QValidator {
     Q_OBJECT
 
 public:
-    // Put on the edit, which owns it from then on.
+    // Installs a limit on the edit, which then owns it.
     static void putOn(QLineEdit& edit);
 
     State validate(QString& text, int& cursor) const override;
 
 signals:
-    // An edit was refused. Sent while the edit is being undone: whoever tells the user waits
-    // for the event loop (a queued connection), when the field shows its text again.
+    // An edit was refused. Sent while the edit is still being undone, so tell the user through
+    // a queued connection, once the field shows its old text again.
     void refused() const;
 
 private:
     explicit LengthLimit(QLineEdit& edit);
 
-    // A text set as a whole (QLineEdit::setText, which assistive technology's edits go
-    // through) is validated but not undone: the field gets back the text it had.
+    // QLineEdit::setText (also used by assistive technology) is validated but not undone by
+    // Qt, so this puts the previous text back.
     void onTextChanged(const QString& text);
 
     QLineEdit& edit;

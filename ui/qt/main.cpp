@@ -18,9 +18,9 @@ int main(int, char* argv[]) {
         std::fprintf(stderr, "%s\n", tavrin::noDisplayMessage);
         return 1;
     }
-    // The program takes no arguments, and Qt is given none of the command line: its own
-    // options (-reverse, -style, -qwindowtitle, ...) would change the windows. It is given only
-    // the platforms the program chose.
+    // The program takes no arguments, and Qt gets none from the command line: its options
+    // (-reverse, -style, -qwindowtitle, ...) would change the windows. Qt only gets the chosen
+    // platforms.
     char platformOption[] = "-platform";
     std::vector<char*> arguments{argv[0]};
     if (platform->asOption)

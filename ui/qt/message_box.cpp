@@ -19,11 +19,11 @@
 namespace tavrin {
 namespace {
 
-// What a window manager's title bar takes besides the caption: its close box (and whatever
-// other buttons it draws, even for a box that has none), the icon and the margins.
+// Title bar room besides the caption: the close box (and other buttons some window managers
+// draw anyway), the icon and the margins.
 constexpr int titleBarButtonsRoom = 120;
 
-// While it lives, the box's controls get the events only of keys pressed while it shows.
+// While it exists, the box's controls only get events of keys pressed while the box is shown.
 class KeysPressedWhileShown final : public QObject {
 public:
     explicit KeysPressedWhileShown(QWidget& box) : box(box) { qApp->installEventFilter(this); }
@@ -40,8 +40,8 @@ protected:
         if (!to || (to != &box && !box.isAncestorOf(to)))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        // X11 may send a held key's repeat as a release and a press at the same moment; Qt
-        // marks them as repeated only when it has read both at once.
+        // X11 may send a key repeat as a release and a press with the same timestamp; Qt only
+        // marks them as repeats when it reads both at once.
         const bool repeated = key->isAutoRepeat() || (press && key->key() == lastRelease.key &&
                                                       key->timestamp() == lastRelease.timestamp);
         if (!press)
@@ -63,11 +63,10 @@ private:
     Release lastRelease;
 };
 
-// Gives the focus back to the control once the box is gone. As it takes the box down, the
-// window manager activates a window of its own choice; where that is another window than the
-// control's (xfwm4 activates the main window then), the control's is asked for. Asked for at
-// once, it may come before the window manager's choice. The wait ends with the first window
-// activated, or with the user's next key or click.
+// Gives the focus back to the control once the box is gone. When the box closes, the window
+// manager activates a window of its choice (xfwm4 picks the main window). If that is not the
+// control's window, we ask for the control's window. Asking at once could be overridden by the
+// window manager's choice, so we wait for the first activation, or the user's next key or click.
 class FocusReturn final : public QObject {
 public:
     explicit FocusReturn(QWidget& control) : QObject(&control), control(control) {
@@ -110,8 +109,8 @@ private:
 } // namespace
 
 int messageBoxWidthFor(const QString& caption) {
-    // Window managers draw captions in their own font, often bold: measured in the desktop's
-    // title font made bold, the caption gets at least the room it needs.
+    // Window managers draw captions in their own font, often bold. Measuring in the desktop's
+    // title font, made bold, gives at least the room needed.
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     return QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarButtonsRoom;
@@ -120,18 +119,18 @@ int messageBoxWidthFor(const QString& caption) {
 void ModalMessageBox::show(QWidget* owner, std::string_view caption, std::string_view text) {
     const QString shownCaption = toQString(caption);
     QMessageBox box(QMessageBox::NoIcon, shownCaption, toQString(text), QMessageBox::Ok, owner);
-    // A text with a setting in it (an address) shows as it stands, never as markup.
+    // Plain text: a setting in the text (an address) must never be read as markup.
     box.setTextFormat(Qt::PlainText);
-    // Some styles give dialog buttons a picture; this box shows none at all.
+    // Some styles put icons on dialog buttons; this box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    // The box sizes itself to its text, which is shorter than its caption; it ignores a
-    // minimum width, but not a spacer across its whole layout.
+    // The box sizes itself to its text, which is shorter than its caption. It ignores a minimum
+    // width, but not a spacer across its whole layout.
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
         layout->addItem(new QSpacerItem(messageBoxWidthFor(shownCaption), 0, QSizePolicy::Minimum,
                                         QSizePolicy::Minimum),
                         layout->rowCount(), 0, 1, layout->columnCount());
-    // Closed, the box gives the focus back to the control that had it (the window manager
-    // would activate a window of its own choice).
+    // After closing, give the focus back to the control that had it (the window manager would
+    // activate a window of its own choice).
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
         const KeysPressedWhileShown keys(box);

@@ -1,4 +1,4 @@
-// The main window's message box, as Qt shows it.
+// The program's message box in Qt.
 #pragma once
 
 #include "message_box_shower.h"
@@ -8,16 +8,15 @@ class QWidget;
 
 namespace tavrin {
 
-// Qt's modal message box: the text, an OK button without a picture, no icon, and wide enough
-// for the window manager to show its whole caption beside the title bar's buttons. It takes
-// only keys pressed while it shows (MessageBoxKeys); closed, it gives the focus back to the
-// control that had it.
+// Qt's modal message box with the text and a plain OK button, no icon. It is wide enough for
+// the whole caption beside the title bar's buttons, takes only keys pressed while it is shown
+// (MessageBoxKeys), and gives the focus back to the previous control when closed.
 class ModalMessageBox final : public MessageBoxShower<QWidget*> {
 public:
     void show(QWidget* owner, std::string_view caption, std::string_view text) override;
 };
 
-// The least width of a message box whose caption is `caption`.
+// The minimum width of a message box with this caption.
 int messageBoxWidthFor(const QString& caption);
 
 } // namespace tavrin

@@ -23,7 +23,7 @@ NoUnitMark::NoUnitMark(UnitList& list) : QWidget(&list), list(list) {
     const int side = pixelsFromTwips(noUnitWarning::side);
     resize(side, side);
     setToolTip(toQString(noUnitWarning::text));
-    // A click on it is one on the field: the list takes the focus.
+    // A click on the mark acts like one on the field: the list takes the focus.
     setFocusPolicy(Qt::NoFocus);
     hide();
     list.lineEdit()->installEventFilter(this);
@@ -33,13 +33,13 @@ NoUnitMark::NoUnitMark(UnitList& list) : QWidget(&list), list(list) {
 
 void NoUnitMark::followList() {
     const bool namesNoUnit = list.listIndex() == noUnit;
-    // Whether it is to show, not whether it shows: until the window first shows, nothing does.
+    // isHidden(), not isVisible(): nothing is visible before the window is first shown.
     if (namesNoUnit == !isHidden())
         return;
     QLineEdit* field = list.lineEdit();
     const int room = pixelsFromTwips(noUnitWarning::side + 2 * noUnitWarning::gap);
     field->setTextMargins(0, 0, namesNoUnit ? room : 0, 0);
-    // Over the whole field, not only over the small mark.
+    // The tooltip covers the whole field, not only the small mark.
     field->setToolTip(namesNoUnit ? toolTip() : QString());
     place();
     setVisible(namesNoUnit);
@@ -48,7 +48,7 @@ void NoUnitMark::followList() {
     QAccessible::updateAccessibility(&changed);
 }
 
-// At the field's right end, centred in its height.
+// At the field's right end, centred vertically.
 void NoUnitMark::place() {
     const QRect field = list.lineEdit()->geometry();
     const int gap = pixelsFromTwips(noUnitWarning::gap);
@@ -61,8 +61,8 @@ bool NoUnitMark::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-// The triangle in the field's text colour, the exclamation mark cut out of it in the field's
-// background colour: as readable as the field's text, whatever the theme.
+// The triangle in the field's text colour, the exclamation mark in its background colour, so it
+// is as readable as the field's text in any theme.
 void NoUnitMark::paintEvent(QPaintEvent*) {
     namespace mark = noUnitWarning;
     const QPalette& colours = list.lineEdit()->palette();

@@ -1,6 +1,6 @@
-// The mark at the end of a unit list's edit field while its text names no unit, with its
-// tooltip; assistive technology is told as it comes and goes (the list's description then
-// begins with the warning).
+// The warning mark and tooltip at the end of a unit list's edit field while its text names no
+// unit. Assistive technology is told when it appears or goes (the list's description then
+// starts with the warning).
 #pragma once
 
 #include <QWidget>
@@ -13,7 +13,7 @@ class NoUnitMark final : public QWidget {
     Q_OBJECT
 
 public:
-    // A child of the list, over its edit field's end; it follows the list's selection.
+    // A child of the list, over the edit field's right end; follows the list's selection.
     explicit NoUnitMark(UnitList& list);
 
 protected:

@@ -16,7 +16,7 @@
 namespace tavrin {
 namespace {
 
-// What a line edit keeps each side of its text inside its contents.
+// QLineEdit's horizontal margin on each side of its text, inside the contents rect.
 constexpr int lineEditMargin = 2;
 
 int contentsWidth(const QLineEdit& box) {
@@ -29,16 +29,16 @@ int contentsWidth(const QLineEdit& box) {
            margins.left() - margins.right();
 }
 
-// The font of the start font's family and style at the size and width chosen.
+// The start font at the chosen size and stretch.
 QFont withOutputFont(QFont start, OutputFont chosen) {
     start.setPointSizeF(chosen.pointSize);
-    if (chosen.stretch != 100) // else the window's, as it stands
+    if (chosen.stretch != 100) // else keep the window's stretch
         start.setStretch(chosen.stretch);
     return start;
 }
 
-// Whether the box shows all of the text from its first character in the font, as a line edit
-// lays a text out: inside its contents, past its margins, with the last character's ink.
+// Whether the whole text fits in the box in this font, measured as QLineEdit lays it out:
+// contents width minus margins, including the last character's ink.
 bool showsWhole(const QLineEdit& box, const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font, &box);
     // The last character's ink may reach past its advance.

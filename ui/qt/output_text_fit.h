@@ -1,5 +1,5 @@
-// The output box's font, fitted to its text each time the program writes one: the window's font
-// where the text fits in it, else smaller and then narrower as output_font.h chooses.
+// Fits the output box's font to each new text: the window's font if the text fits, else
+// smaller and then narrower, as output_font.h chooses.
 #pragma once
 
 #include "form_description.h"
@@ -13,7 +13,7 @@ class OutputTextFit final : public QObject {
     Q_OBJECT
 
 public:
-    // Fits the box's font to its text now and whenever its text or its window's font changes.
+    // Fits now, and again whenever the text or the window's font changes.
     explicit OutputTextFit(QLineEdit& box);
 
 protected:
@@ -25,8 +25,8 @@ private:
     QLineEdit& box;
 };
 
-// An OutputTextFit on each of the window's disabled text boxes: those that show what the program
-// writes. Put on once the window's font is fitted.
+// Puts an OutputTextFit on each disabled text box (the output boxes). Call after the window's
+// font is fitted.
 void fitOutputTexts(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

@@ -20,14 +20,14 @@ QString firstLineOf(const QString& text) {
     return text.left(static_cast<qsizetype>(pastedLine(utf16Of(text)).size()));
 }
 
-// As QLineEdit pastes: the selection replaced, even by nothing.
+// Like QLineEdit's paste: replaces the selection, even with nothing.
 void pasteFirstLine(QLineEdit& edit, QClipboard::Mode mode) {
     const QString line = firstLineOf(QGuiApplication::clipboard()->text(mode));
     if (!line.isEmpty() || edit.hasSelectedText())
         edit.insert(line);
 }
 
-// The menu's "Einfügen": named so from Qt 6.5, and before known by its text alone.
+// The menu's "Einfügen" action: it has an object name from Qt 6.5; before that, find it by text.
 QAction* pasteActionOf(const QMenu& menu) {
     const QString text = QLineEdit::tr("&Paste");
     for (QAction* action : menu.actions())
@@ -46,8 +46,8 @@ bool isMiddleClickPaste(const QLineEdit& edit, const QEvent& event) {
 
 PastedLine::PastedLine(QLineEdit& edit) : QObject(&edit), edit(edit) {
     edit.installEventFilter(this);
-    // A combo box takes the keys and the context menu for its edit field and hands them on
-    // past the field's event filters.
+    // A combo box receives its edit field's keys and context menu events and forwards them
+    // past the field's event filters, so filter the combo box too.
     if (QWidget* keys = edit.focusProxy())
         keys->installEventFilter(this);
 }
@@ -62,7 +62,7 @@ bool PastedLine::eventFilter(QObject* watched, QEvent* event) {
         pasteFirstLine(edit, QClipboard::Clipboard);
         return true;
     case QEvent::ContextMenu: {
-        // The line edit's own menu, its "Einfügen" pasting the first line.
+        // The line edit's standard menu, with "Einfügen" pasting only the first line.
         QMenu* menu = edit.createStandardContextMenu();
         if (QAction* paste = pasteActionOf(*menu)) {
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
@@ -80,7 +80,7 @@ bool PastedLine::eventFilter(QObject* watched, QEvent* event) {
         const QMimeData* data = drop->mimeData();
         if (!data->hasText() || firstLineOf(data->text()) == data->text())
             return false;
-        // The same drop with the first line: the line edit places it where it was dropped.
+        // Resend the drop with only the first line; the line edit inserts it at the drop point.
         QMimeData line;
         line.setText(firstLineOf(data->text()));
         QDropEvent cut(drop->position(), drop->possibleActions(), &line, drop->buttons(),

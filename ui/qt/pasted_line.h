@@ -1,7 +1,6 @@
-// A line edit takes of a pasted text what the Win32 edit field takes: its first line (pastedLine),
-// whether it comes by Ctrl+V or Shift+Insert, the context menu's "Einfügen", the middle button
-// (X11's selection) or a drop. Qt's own line edit would keep the line breaks and all that
-// follows them.
+// Makes a line edit keep only the first line of a paste (pastedLine), like the Win32 edit field.
+// Covers Ctrl+V, Shift+Insert, the context menu's "Einfügen", middle-click (X11 selection) and
+// drops. Qt's line edit would otherwise keep the line breaks and everything after them.
 #pragma once
 
 #include <QObject>
@@ -14,8 +13,8 @@ class PastedLine final : public QObject {
     Q_OBJECT
 
 public:
-    // Put on the edit, which owns it from then on, and on the widget that takes the edit's keys
-    // (its focus proxy: a combo box's edit field's list).
+    // Installs on the edit (which then owns it) and on its focus proxy, which takes the edit's
+    // keys (for a combo box's edit field: the combo box).
     static void putOn(QLineEdit& edit);
 
 protected:

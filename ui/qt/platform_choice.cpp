@@ -17,9 +17,9 @@ namespace {
 
 bool set(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
 
-// The socket a Wayland client connects to, found where libwayland looks for it, without
-// connecting. Where XDG_RUNTIME_DIR is not set (after sudo, say) libwayland would not only
-// fail but also say so in English on standard error, past Qt's messages.
+// Looks for the Wayland socket where libwayland does, without connecting. Without
+// XDG_RUNTIME_DIR (e.g. after sudo) libwayland would fail and also print an English error,
+// bypassing Qt's messages.
 bool waylandSocketFound() {
     QByteArray socket = qgetenv("WAYLAND_DISPLAY");
     if (socket.isEmpty())

@@ -1,6 +1,6 @@
-// Which of Qt's platforms the program's windows open on, chosen before Qt starts one: on Linux,
-// Qt takes Wayland wherever a compositor is named, even where an X server is there too, and
-// without any display it aborts with a message about reinstalling the program.
+// Chooses Qt's platform before Qt starts. On Linux, Qt would pick Wayland whenever a compositor
+// is named, even with an X server present, and without any display it aborts with advice to
+// reinstall the program.
 #pragma once
 
 #include <optional>
@@ -9,23 +9,21 @@
 namespace tavrin {
 
 struct PlatformChoice {
-    // Qt's platforms in the order it is to try them, ';' between them, as its -platform option
-    // and QT_QPA_PLATFORM take them: "xcb;wayland".
+    // Platforms for Qt to try in order, as -platform and QT_QPA_PLATFORM take them:
+    // "xcb;wayland".
     std::string platforms;
-    // Whether the program hands them to Qt as its -platform option. Not where the user names
-    // them in QT_QPA_PLATFORM, which Qt reads itself and which wins, nor where Qt is left its
-    // own choice (on platforms without X11 and Wayland).
+    // Whether to pass them to Qt as -platform. False when the user set QT_QPA_PLATFORM (Qt
+    // reads it itself) and where Qt chooses (systems without X11 and Wayland).
     bool asOption = false;
 };
 
-// Where the user names no platform: the X server before a Wayland compositor, since under X11
-// the About window keeps its place and cannot be moved, while a compositor places every window
-// itself and lets the user move it; Wayland alone where it is the only display. std::nullopt
-// where Qt would find no display for any of the platforms: none named in the environment, or
-// only Wayland ones and no compositor's socket.
+// Unless the user names a platform, X11 comes before Wayland: under X11 the About window keeps
+// its fixed place, while a Wayland compositor places every window itself and lets the user move
+// it. std::nullopt when Qt would find no display at all: none in the environment, or only
+// Wayland named and no compositor socket.
 std::optional<PlatformChoice> choosePlatforms();
 
-// The one line the program says on standard error before it ends for want of a display.
+// The line printed on standard error when the program ends for lack of a display.
 inline constexpr char noDisplayMessage[] = "Einheitenumrechner: Keine grafische Anzeige gefunden.";
 
 } // namespace tavrin

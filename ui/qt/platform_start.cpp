@@ -17,7 +17,7 @@
 namespace tavrin {
 namespace {
 
-// A message as Qt gave it, with copies of what its context points to.
+// A Qt message, with copies of the strings its context points to.
 struct HeldMessage {
     QtMsgType type;
     std::optional<QByteArray> file, function, category;
@@ -35,7 +35,7 @@ const char* pointer(const std::optional<QByteArray>& text) {
     return text ? text->constData() : nullptr;
 }
 
-// Messages may come from Qt's threads too (its X11 event reader starts with the platform).
+// Messages may come from Qt's threads too (the X11 event reader starts with the platform).
 struct Watched {
     std::mutex mutex;
     std::string platforms;
@@ -53,9 +53,8 @@ std::vector<std::string> platformNames(const std::string& platforms) {
     return names;
 }
 
-// Qt reports a platform it has no plug-in for as a warning of this category, naming it in
-// quotes; for one it has but cannot start (no display), the same category says less urgently
-// that it could not load it.
+// Qt warns in this category, with the name in quotes, about a platform it has no plug-in for.
+// For one it has but cannot start (no display), it logs a milder "could not load" there.
 bool qtHasNo(const std::vector<HeldMessage>& held, const std::string& platform) {
     const QByteArray quoted = '"' + QByteArray::fromStdString(platform).toLower() + '"';
     return std::any_of(held.begin(), held.end(), [&](const HeldMessage& message) {
@@ -64,7 +63,7 @@ bool qtHasNo(const std::vector<HeldMessage>& held, const std::string& platform) 
     });
 }
 
-// Why Qt could start none of the platforms: the first it does not have, if any, else no display.
+// Why no platform started: the first unknown platform, if any, else no display.
 std::string failure() {
     for (const std::string& platform : platformNames(watched.platforms))
         if (qtHasNo(watched.held, platform))
@@ -72,21 +71,21 @@ std::string failure() {
     return noDisplayMessage;
 }
 
-// Whether the platform is of the kind the name begins: Qt reads its names without regard to
-// case, and all of its Wayland platforms ("wayland", "wayland-egl", ...) are Wayland.
+// Whether the platform starts with the name, ignoring case as Qt does; so "wayland-egl" is
+// Wayland too.
 bool isPlatform(std::string_view platform, std::string_view name) {
     return QByteArray(platform.data(), qsizetype(platform.size()))
         .toLower()
         .startsWith(QByteArray(name.data(), qsizetype(name.size())));
 }
 
-// Said of a platform that Qt has no plugin for, alone or as the reason for a fallback.
+// For a platform Qt has no plug-in for, alone or as the reason for a fallback.
 std::string unknownPlatform(std::string_view platform) {
     return "Unbekannte grafische Plattform „" + std::string(platform) + "“";
 }
 
-// Qt says that it could not load a platform once it has given up on it: all it said before the
-// last such line it said while it tried the platforms it then gave up on.
+// Qt logs "could not load" after giving up on a platform, so everything up to the last such
+// line is about platforms that failed.
 void dropWhatWasSaidOfFailedPlatforms(std::vector<HeldMessage>& held) {
     const auto last = std::find_if(held.rbegin(), held.rend(), [](const HeldMessage& message) {
         return message.category == "qt.qpa.plugin";
@@ -129,8 +128,8 @@ void PlatformStartWatch::end() {
         held.swap(watched.held);
         platforms.swap(watched.platforms);
     }
-    // The platforms before the one Qt started are those it could not: what Qt said of them, in
-    // English, gives way to one line of the program's.
+    // The platforms before the started one failed: replace Qt's English messages about them
+    // with one German line.
     const std::vector<std::string> names = platformNames(platforms);
     const std::string started = QGuiApplication::platformName().toStdString();
     const auto startedAt = std::find_if(names.begin(), names.end(), [&](const std::string& name) {

@@ -1,9 +1,8 @@
-// What Qt says while it starts its platform, held back until it has started one. Where it can
-// start none, Qt says so in English, advises reinstalling the program and aborts; the program
-// says instead in one German line on standard error why it cannot open its windows, and ends
-// with status 1. Where Qt starts another platform than the first it was given (a DISPLAY that
-// names no running X server beside a Wayland compositor), what it said in English of those
-// before gives way to one German line too.
+// Holds back Qt's messages while it starts its platform.
+// - If no platform starts, Qt would print English advice to reinstall and abort. Instead the
+//   program prints one German line on standard error and exits with status 1.
+// - If Qt falls back to a later platform (e.g. DISPLAY names no running X server but a Wayland
+//   compositor runs), its English messages about the failed ones become one German line.
 #pragma once
 
 #include <string>
@@ -11,29 +10,27 @@
 
 namespace tavrin {
 
-// Watches the construction of the application: made just before it, ended just after. One at
-// a time.
+// Create just before constructing the application and end() just after. Only one at a time.
 class PlatformStartWatch {
 public:
-    // `platforms`: those Qt tries, as QT_QPA_PLATFORM names them ("xcb;wayland").
+    // `platforms`: those Qt tries, in QT_QPA_PLATFORM form ("xcb;wayland").
     explicit PlatformStartWatch(std::string platforms);
     ~PlatformStartWatch();
     PlatformStartWatch(const PlatformStartWatch&) = delete;
     PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
-    // Qt has started its platform: what it said meanwhile goes on to where it would have gone.
+    // Qt has started its platform: passes the held messages on to where they would have gone.
     void end();
 
 private:
     bool watching = true;
 };
 
-// The line for a platform Qt does not have.
+// The line for a platform Qt has no plug-in for.
 std::string unknownPlatformMessage(std::string_view platform);
 
-// The line for a platform Qt could not start (`unknown`: has no plug-in for), where it then
-// started another of those it was given: "Keine Verbindung zur X-Anzeige „:1“; die Fenster
-// öffnen sich unter Wayland."
+// The line when Qt could not start `failed` (`unknown`: no plug-in for it) and started another:
+// "Keine Verbindung zur X-Anzeige „:1“; die Fenster öffnen sich unter Wayland."
 std::string fallbackMessage(std::string_view failed, std::string_view started, bool unknown);
 
 } // namespace tavrin

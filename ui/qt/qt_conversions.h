@@ -1,4 +1,4 @@
-// Between the shared descriptions' plain values and Qt's: UTF-8 texts, twips, colours.
+// Conversions between the shared descriptions' values and Qt's: UTF-8 texts, twips, colours.
 #pragma once
 
 #include "colour.h"
@@ -27,7 +27,7 @@ inline std::string toUtf8(const QString& text) {
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 
-// In device-independent pixels: Qt's high-DPI scaling takes it from there to the screen.
+// In device-independent pixels; Qt's high-DPI scaling maps them to the screen.
 inline QPoint toQPoint(TwipsPoint point) {
     return {pixelsFromTwips(point.left), pixelsFromTwips(point.top)};
 }

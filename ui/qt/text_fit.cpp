@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-// How far the text could grow and still fit: below 1 when it does not fit.
+// How much the text could grow and still fit; below 1 when it does not fit.
 double ratio(QSize room, QSize needed) {
     return std::min(double(room.width()) / std::max(needed.width(), 1),
                     double(room.height()) / std::max(needed.height(), 1));
@@ -75,10 +75,10 @@ double smallestRoomRatio(const QList<const QWidget*>& controls, const QFont& fon
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls) {
     const qreal start = font.pointSizeF();
     const double ratio = smallestRoomRatio(controls, font);
-    if (ratio >= 1 || start <= 0) // fits already, or sized in pixels: nothing to step through
+    if (ratio >= 1 || start <= 0) // fits already, or sized in pixels (no point steps)
         return font;
 
-    // Where the texts' widths, scaled, would just fit: most often the answer, or next to it.
+    // The size at which the scaled texts would just fit: usually the answer or one step off.
     const double guess = start * ratio;
     const double size = largestFittingPointSize(start, guess, [&](double tried) {
         font.setPointSizeF(tried);

@@ -1,5 +1,5 @@
-// Fitting the platform's font to the windows' fixed layout: the places and sizes are fixed in
-// twips, and the default font of a Linux desktop is wider than the one they were laid out for.
+// Fits the platform's font to the windows' fixed layout: sizes are fixed in twips, and a Linux
+// desktop's default font is wider than the one the layout was made for.
 #pragma once
 
 #include "form_description.h"
@@ -11,21 +11,19 @@ class QWidget;
 
 namespace tavrin {
 
-// A line edit keeps two pixels each side of its text, and one for the cursor: what a combo
-// box's edit field needs besides the widest entry.
+// A line edit keeps two pixels on each side of its text, plus one for the cursor: the room a
+// combo box's edit field needs beyond its widest entry.
 inline constexpr int lineEditTextMargins = 2 * 2 + 1;
 
-// The largest font, from `font` down in half points, in which every one of the controls shows
-// its text whole: a label's lines (wrapped at words if it wraps) in its contents, a button's
-// caption, every entry of a combo box in its edit field (other controls have no fixed text).
-// The smallest tried when none does.
+// The largest font, from `font` down in half points, in which every control shows its text
+// whole: a label's (wrapped) lines, a button's caption, every entry of a combo box. Other
+// controls have no fixed text. Falls back to the smallest size.
 QFont largestFittingFont(QFont font, const QList<const QWidget*>& controls);
 
-// Gives the window the largest such font for all of its controls that take the window's font
-// and show a text of the window's own; those with a font of their own keep it. A control that
-// fits alone (fitsAlone) gets the largest font for itself, from the window's font down; one
-// that shows a setting (showsSetting) is fitted on its own from the fitted window font down, so
-// that a long setting shrinks no other text.
+// Sets the window's font to the largest that fits its controls. Controls with their own font
+// keep it. A fitsAlone control is fitted by itself, from the window's font. A control that
+// showsSetting is fitted by itself from the fitted window font, so a long setting shrinks no
+// other text.
 void fitWindowFont(QWidget& window, const WindowDescription& description);
 
 } // namespace tavrin

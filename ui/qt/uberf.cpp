@@ -53,7 +53,7 @@ void Uberf::closeEvent(QCloseEvent* event) {
         emit closed();
 }
 
-// Drawn at its own size from the corner; the window cuts off what is larger than itself.
+// The picture at its own size from the top left; the window clips any excess.
 void Uberf::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, background); }
 
 void Uberf::mouseMoveEvent(QMouseEvent*) {

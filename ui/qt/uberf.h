@@ -17,26 +17,24 @@ class Uberf : public QWidget {
     Q_OBJECT
 
 public:
-    // The window deletes itself when OK closes it. The message box tells of a link that could
-    // not be opened.
+    // The window deletes itself when closed. The message box reports links that fail to open.
     Uberf(AboutSettings aboutSettings, Launcher& launcher, MessageBoxShower<QWidget*>& messageBox,
           QWidget* parent);
 
 signals:
-    // Sent as the window closes, before it is deleted (which waits for the event loop): from
-    // then on it must not be shown again.
+    // Sent on close, before the deferred delete: from then on it must not be shown again.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Only moves over the background arrive here: the labels keep theirs.
+    // Only moves over the background arrive here; the labels do not pass theirs on.
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     AboutSettings settings;
     QPixmap background;
-    AboutActions actions; // after the settings, which it reads
+    AboutActions actions; // declared after the settings, which it reads
 };
 
 } // namespace tavrin

@@ -10,18 +10,18 @@ namespace tavrin {
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // Qt's completer would match and complete otherwise than the shared rule for unit names.
+    // Qt's completer would not follow the shared rule for unit names.
     setCompleter(nullptr);
-    // All of them at once: a scroll bar would leave the entries too little room.
+    // Show all entries at once: a scroll bar would leave them too little room.
     setMaxVisibleItems(int(unitCount));
     for (const UnitRow& row : unitTable)
         addItem(toQString(row.listText));
     QLineEdit* edit = lineEdit();
     connect(edit, &QLineEdit::textEdited, this, &UnitList::onTextEdited);
-    // textEdited comes before textChanged: by then the edit has been handled, and a text set
-    // by the program (an entry picked, a completion) is what the next edit starts from.
+    // textChanged comes after textEdited, so the edit is handled by then; texts the program
+    // sets (a picked entry, a completion) are also where the next edit starts from.
     connect(edit, &QLineEdit::textChanged, this, &UnitList::rememberEditField);
-    // A move of the cursor or of the selection alone changes where the next edit starts from.
+    // Moving only the cursor or the selection also changes where the next edit starts.
     const auto movedOnly = [this] {
         if (lineEdit()->text() == textBefore)
             rememberEditField();
@@ -44,8 +44,8 @@ void UnitList::onTextEdited(const QString& text) {
     const UnitIndex completion = typedOn ? unitCompleting(toUtf8(text)) : noUnit;
     const QString shown = completion == noUnit ? text : toQString(unitTable[completion].listText);
 
-    // Selecting an entry rewrites the edit field (to nothing, for no entry): put back what the
-    // user typed, or its completion, and the cursor where it was.
+    // Selecting an entry rewrites the edit field (empties it for no entry), so put back the
+    // typed text or its completion, and the cursor.
     const int entry = unitNamed(toUtf8(shown));
     if (entry != currentIndex())
         setCurrentIndex(entry);

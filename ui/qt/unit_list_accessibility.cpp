@@ -11,8 +11,8 @@
 namespace tavrin {
 namespace {
 
-// Its parts are its list and its edit field, as for any combo box: a screen reader walks the
-// entries of the one and reads the other.
+// Its children are the list and the edit field, as for any combo box: a screen reader walks the
+// list's entries and reads the field.
 class AccessibleUnitList final : public QAccessibleWidget {
 public:
     explicit AccessibleUnitList(UnitList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -65,8 +65,7 @@ public:
         return nullptr;
     }
 
-    // The list is its field's focus proxy: while it has the focus, the field is where typing
-    // goes.
+    // The list is its field's focus proxy: while it has the focus, typing goes to the field.
     QAccessibleInterface* focusChild() const override {
         return list()->hasFocus() ? child(1) : nullptr;
     }

@@ -21,7 +21,7 @@ namespace tavrin {
 #ifdef TAVRIN_WITH_XCB
 namespace {
 
-// The Motif window manager hints, as every X11 window manager reads them.
+// The Motif window manager hints, which every X11 window manager reads.
 enum MotifHintFlags : std::uint32_t { functionsGiven = 1u << 0, decorationsGiven = 1u << 1 };
 enum MotifFunctions : std::uint32_t { closeFunction = 1u << 5 };
 
@@ -36,7 +36,7 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// A property's value as bytes, empty if the window has none of that type.
+// A property's value as bytes; empty if the window has none of that type.
 std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                      xcb_atom_t type) {
     const auto reply = owned(xcb_get_property_reply(
@@ -47,8 +47,8 @@ std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom
             std::size_t(xcb_get_property_value_length(reply.get()))};
 }
 
-// The name the running window manager gives itself on the window that the root window's
-// _NET_SUPPORTING_WM_CHECK names ("KWin", "Openbox", ...); empty where it names none.
+// The running window manager's name ("KWin", "Openbox", ...), read from the window that the
+// root's _NET_SUPPORTING_WM_CHECK points to; empty if there is none.
 std::string windowManagerName(xcb_connection_t* connection, xcb_window_t window) {
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
@@ -67,7 +67,7 @@ std::string windowManagerName(xcb_connection_t* connection, xcb_window_t window)
 } // namespace
 
 void askForFixedPlace(QWidget& window) {
-    // Other platforms may answer for X11 too (offscreen does), without a connection.
+    // Other platforms (e.g. offscreen) may return the X11 interface too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.isWindow())
         return;
@@ -88,13 +88,12 @@ void askForFixedPlace(QWidget& window) {
                                              0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32,
                         hints.size(), hints.data());
-    // KWin reads the Motif functions only of a window that names no window type: there the
-    // window names none and is a dialog of its main window. That it stays out of the task bar
-    // and the pager, which its type (a tool window's) says too, it says itself; Qt adds its own
-    // states to these before it maps the window. Openbox ignores the Motif functions' minimize
-    // on purpose and lets the user minimize every window from its window menu but a menu's or
-    // a toolbar's: there the window is a toolbar, which Openbox treats as it treats a tool
-    // window otherwise (kept above its main window, focused when shown and when clicked).
+    // KWin reads the Motif functions only for a window without a window type, so remove the
+    // type; the window is then a dialog of its main window. The skip-taskbar and skip-pager
+    // states below replace what the tool window type said (Qt adds its own states before
+    // mapping). Openbox deliberately ignores Motif's minimize and lets the window menu minimize
+    // anything but menus and toolbars, so make it a toolbar. Openbox treats a toolbar like a
+    // tool window: kept above its main window, focused when shown or clicked.
     const std::string manager = windowManagerName(connection, id);
     if (manager == "KWin") {
         xcb_delete_property(connection, id, windowType);
