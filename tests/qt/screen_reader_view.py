@@ -28,10 +28,21 @@ events = []
 text_changes = []
 
 
+def name_of(accessible):
+    """The accessible's name, or None where it is gone."""
+    try:
+        return accessible.get_name()
+    except GLib.GError:
+        return None
+
+
 def heard(event):
-    events.append((event.type, event.source))
+    # Sources are kept by their names, read at once: a proxy object heard in an event need not
+    # be the one the test found, and the object may be gone by the time it is compared.
+    source = name_of(event.source)
+    events.append((event.type, source))
     if event.type.startswith("object:text-changed:"):
-        text_changes.append((event.type, event.source, event.any_data))
+        text_changes.append((event.type, source, event.any_data))
 
 
 def pump_until(condition, seconds=10.0):
@@ -160,8 +171,8 @@ def main():
         fail("no warning heard for the source list")
     expect(source, "Ausgangseinheit", "xyz", warned, "source \"xyz\"")
     expect(target, "Zieleinheit", "Km", LISTS["Zieleinheit"], "target meanwhile")
-    if not any(t.startswith("object:property-change:accessible-description") and s == source
-               for t, s in events):
+    if not any(t.startswith("object:property-change:accessible-description")
+               and s == "Ausgangseinheit" for t, s in events):
         fail("no event told of the source list's new description")
 
     # A unit again: the warning goes at once, and the name never changed.
@@ -175,7 +186,7 @@ def main():
     pump_until(lambda: value_of(target) == "Meilen")
     expect(target, "Zieleinheit", "Meilen", LISTS["Zieleinheit"], "target \"Meilen\"")
     renamed = [t for t, s in events if t.startswith("object:property-change:accessible-name")
-               and s in (source, target)]
+               and s in LISTS]
     if renamed:
         fail("a list was renamed: %r" % renamed)
 
@@ -194,9 +205,10 @@ def main():
         text_changes.clear()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         expected = [("object:text-changed:delete", before), ("object:text-changed:insert", after)]
-        told = lambda: [(t, d) for t, s, d in text_changes if s == output]
+        told = lambda: [(t, d) for t, s, d in text_changes if s == OUTPUT]
         if not pump_until(lambda: told() == expected):
-            fail("after Enter the output box told %r, expected %r" % (told(), expected))
+            fail("after Enter the output box told %r, expected %r; all text changes heard: %r"
+                 % (told(), expected, text_changes))
         print("Enter: the output box told %r" % told())
         if Atspi.Text.get_text(output, 0, -1) != after:
             fail("the output box shows %r" % Atspi.Text.get_text(output, 0, -1))
