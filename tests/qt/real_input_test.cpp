@@ -209,6 +209,24 @@ class RealInputTest : public WindowTest {
         return stops.mid(first) + stops.first(first);
     }
 
+    // Opens the About window of a main window the test made, with the fixture's hidden so that
+    // no click reaches it. A click before the window manager has placed the window is lost: it
+    // is clicked again until the About window shows.
+    Uberf* openAboutOf(Form1& window) {
+        form->hide();
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return nullptr;
+        const auto shown = [&] {
+            return window.aboutWindow() && window.aboutWindow()->isVisible();
+        };
+        const auto clickedUntilShown = [&] {
+            clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
+            return QTest::qWaitFor(shown, 1000);
+        };
+        return QTest::qWaitFor(clickedUntilShown, 20000) ? window.aboutWindow() : nullptr;
+    }
+
     // Replaces the field's text by typing. (xdotool's type takes all arguments after it.)
     static void retype(const QString& text) {
         xdotool({{QStringLiteral("key"), QStringLiteral("ctrl+a")}});
@@ -565,23 +583,10 @@ private slots:
         qputenv("PATH", QFile::encodeName(folder.path()));
         const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
 
-        form->hide(); // this window alone on the screen: a click can reach no other
         SystemLauncher system;
         Form1 window(aboutSettings, system, messageBoxes);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        // A click before the window manager has placed the window is lost: it is clicked again
-        // until the About window shows.
-        const auto aboutShown = [&] {
-            return window.aboutWindow() && window.aboutWindow()->isVisible();
-        };
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
-                return QTest::qWaitFor(aboutShown, 1000);
-            },
-            20000));
-        Uberf* about = window.aboutWindow();
+        Uberf* about = openAboutOf(window);
+        QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
         clickRepeatedly(control<QLabel>(about, "Label9"), 1);
 
@@ -681,18 +686,19 @@ private slots:
         SystemLauncher system;
         ModalMessageBox boxes;
         Form1 window(aboutSettings, system, boxes);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        clickRepeatedly(control<QPushButton>(&window, "Command1"), 1);
-        QTRY_VERIFY(window.aboutWindow() && window.aboutWindow()->isActiveWindow());
-        Uberf* about = window.aboutWindow();
+        Uberf* about = openAboutOf(window);
+        QVERIFY(about);
+        QTRY_VERIFY(about->isActiveWindow());
         QWidget* focused = control<QPushButton>(about, "Command1");
         QTRY_VERIFY(focused->hasFocus());
 
         bool closedByKey = false;
         answerTheNextBox(QStringLiteral("Return"), closedByKey);
         if (byKeyboard) {
-            focused = control<QLabel>(about, "Label9");
+            // The stop before the first focus, a link.
+            const QString before = aboutFocusCycle().last();
+            QVERIFY(control(uberf::window, toUtf8(before)).link);
+            focused = control<QLabel>(about, qPrintable(before));
             press(QStringLiteral("shift+Tab"));
             QTRY_VERIFY(focused->hasFocus());
             press(QStringLiteral("Return"));

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "form1_description.h"
+#include "layout_checks.h"
 #include "twips.h"
 #include "uberf_description.h"
 
+#include <cstddef>
 #include <ostream>
+#include <utility>
 
 namespace tavrin::scenarios {
 
@@ -48,14 +51,26 @@ constexpr PixelRect pixelPlace(TwipsRect place, int dpi, int layoutDpi) {
 // At 200 % both ways give the same pixels for every control of both windows, so both front ends
 // match. Only the main window's client area (126.4 pixels high at 100 %) is one pixel higher
 // when laid out at 200 % than twice its height at 100 %.
-constexpr bool twiceAsFarAtTwiceTheDensity(const WindowDescription& window) {
-    for (const ControlDescription& c : window.controls)
-        if (pixelPlace(c.place, 192, 96) != pixelPlace(c.place, 192))
-            return false;
-    return true;
+// A row whose twips round otherwise fails here, named:
+// TwiceAsFarAtTwiceTheDensity<ControlName<...>>.
+template <typename Control, bool twiceAsFar> struct TwiceAsFarAtTwiceTheDensity {
+    static_assert(twiceAsFar, "at 200 % this control's place is not twice its place at 100 %: "
+                              "give it twips that round alike at both");
+};
+
+template <const WindowDescription& window, std::size_t... row>
+constexpr bool twiceAsFarAtTwiceTheDensity(std::index_sequence<row...>) {
+    return (sizeof(TwiceAsFarAtTwiceTheDensity<layout::NameOf<window, row>,
+                                               pixelPlace(window.controls[row].place, 192, 96) ==
+                                                   pixelPlace(window.controls[row].place, 192)>) +
+            ...) > 0;
 }
-static_assert(twiceAsFarAtTwiceTheDensity(tavrin::form1::window));
-static_assert(twiceAsFarAtTwiceTheDensity(tavrin::uberf::window));
+
+template <const WindowDescription& window> constexpr bool twiceAsFarAtTwiceTheDensity() {
+    return twiceAsFarAtTwiceTheDensity<window>(std::make_index_sequence<window.controls.size()>{});
+}
+static_assert(twiceAsFarAtTwiceTheDensity<tavrin::form1::window>());
+static_assert(twiceAsFarAtTwiceTheDensity<tavrin::uberf::window>());
 
 // The About window's place on the screen and its client size, in pixels at `dpi`.
 constexpr PixelRect aboutWindowPlace(int dpi) {
