@@ -6,52 +6,18 @@ Prints what it does; exits with 1 at the first difference, 2 if the program neve
   screen_reader_edits.py
 """
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from screen_reader_client import descendants, fail, program, pump_until  # noqa: E402
+
 LONGEST = 2000
 MESSAGE = ("Der Text ist zu lang und wurde nicht übernommen.\n"
            "Ein Feld fasst höchstens %d Zeichen." % LONGEST)
 EMOJI = "\U0001F600"
-
-
-def pump_until(condition, seconds=10.0):
-    """Runs the events' loop, as a screen reader does, until the condition holds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        if condition():
-            return True
-        time.sleep(0.02)
-    return condition()
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def descendants(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def program():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(i)
-        if application is not None and application.get_name() == "Tavrin Einheitenumrechner Beta":
-            return application
-    return None
 
 
 def input_box():
