@@ -507,9 +507,14 @@ TEST_F(Form1Test, TakesTextsUpToTheLimitAndRefusesLongerOnesWhole) {
     EXPECT_SCENARIO(scenarios::form1::textsUpToTheLimit(d));
 }
 
-// Each way a text gets into a field meets the same limit, in the input box and in a list.
-TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
-    const std::wstring tooLong(longestInput + 1, L'7');
+// A way a text gets into a field, named for the failure's message.
+struct WayIn {
+    const char* name;
+    std::function<void(HWND field)> put;
+};
+
+// The ways a paste comes: the context menu's "Einfügen" (WM_PASTE), Ctrl+V and Shift+Insert.
+std::vector<WayIn> pastes() {
     const auto shiftInsert = [](HWND field) {
         BYTE keys[256] = {};
         GetKeyboardState(keys);
@@ -519,36 +524,40 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
     };
-    struct Way {
-        const char* name;
-        std::function<void(HWND field)> put;
-    };
-    const Way ways[] = {
-        {"WM_PASTE, as the context menu's Einfügen",
-         [](HWND field) { SendMessageW(field, WM_PASTE, 0, 0); }},
-        {"Ctrl+V", [](HWND field) { SendMessageW(field, WM_CHAR, 0x16, 1); }},
-        {"Shift+Insert", shiftInsert},
-        {"EM_REPLACESEL",
-         [&](HWND field) {
-             SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(tooLong.c_str()));
-         }},
-        {"WM_SETTEXT, as UI Automation's SetValue",
-         [&](HWND field) {
-             SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tooLong.c_str()));
-         }},
-    };
+    return {{"WM_PASTE, as the context menu's Einfügen",
+             [](HWND field) { SendMessageW(field, WM_PASTE, 0, 0); }},
+            {"Ctrl+V", [](HWND field) { SendMessageW(field, WM_CHAR, 0x16, 1); }},
+            {"Shift+Insert", shiftInsert}};
+}
+
+// Each way a text gets into a field meets the same limit, in the input box and in a list.
+TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
+    const std::wstring tooLong(longestInput + 1, L'7');
+    std::vector<WayIn> ways = pastes();
+    ways.insert(ways.end(), {
+                                {"EM_REPLACESEL",
+                                 [&](HWND field) {
+                                     SendMessageW(field, EM_REPLACESEL, TRUE,
+                                                  reinterpret_cast<LPARAM>(tooLong.c_str()));
+                                 }},
+                                {"WM_SETTEXT, as UI Automation's SetValue",
+                                 [&](HWND field) {
+                                     SendMessageW(field, WM_SETTEXT, 0,
+                                                  reinterpret_cast<LPARAM>(tooLong.c_str()));
+                                 }},
+                            });
     ASSERT_TRUE(copyToClipboard(tooLong));
-    for (int id : {Text1, Combo1}) {
-        HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));
+    for (const char* name : {"Text1", "Combo1"}) {
+        HWND field = driver().field(name);
         const std::wstring before = textOf(field);
-        for (const Way& way : ways) {
+        for (const WayIn& way : ways) {
             const std::size_t shown = messageBox.shown.size();
             SetFocus(field);
             SendMessageW(field, EM_SETSEL, before.size(), static_cast<LPARAM>(before.size()));
             way.put(field);
             pump();
-            EXPECT_EQ(textOf(field), before) << way.name << " in " << id;
-            ASSERT_EQ(messageBox.shown.size(), shown + 1) << way.name << " in " << id;
+            EXPECT_EQ(textOf(field), before) << way.name << " in " << name;
+            ASSERT_EQ(messageBox.shown.size(), shown + 1) << way.name << " in " << name;
             EXPECT_EQ(messageBox.shown.back().text, inputTooLongMessage());
             EXPECT_EQ(messageBox.shown.back().caption, form1::applicationTitle);
             EXPECT_EQ(messageBox.shown.back().owner, form->handle());
@@ -559,28 +568,10 @@ TEST_F(Form1Test, EveryWayInMeetsTheLimit) {
 // Each way a paste comes takes the clipboard's first line, whichever line break ends it, and a
 // text set whole as long as the field takes, in characters, is taken.
 TEST_F(Form1Test, EveryPasteTakesTheFirstLine) {
-    const auto shiftInsert = [](HWND field) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = 0x80;
-        SetKeyboardState(keys);
-        SendMessageW(field, WM_KEYDOWN, VK_INSERT, 1);
-        keys[VK_SHIFT] = 0;
-        SetKeyboardState(keys);
-    };
-    struct Way {
-        const char* name;
-        std::function<void(HWND field)> put;
-    };
-    const Way ways[] = {
-        {"WM_PASTE", [](HWND field) { SendMessageW(field, WM_PASTE, 0, 0); }},
-        {"Ctrl+V", [](HWND field) { SendMessageW(field, WM_CHAR, 0x16, 1); }},
-        {"Shift+Insert", shiftInsert},
-    };
     const std::wstring lineEnds[] = {L"\n", L"\r", L"\r\n", std::wstring(1, L'\0'), L"\u2028"};
-    for (int id : {Text1, Combo1}) {
-        HWND field = id == Text1 ? control(Text1) : editOf(control(Combo1));
-        for (const Way& way : ways)
+    for (const char* name : {"Text1", "Combo1"}) {
+        HWND field = driver().field(name);
+        for (const WayIn& way : pastes())
             for (const std::wstring& end : lineEnds) {
                 ASSERT_TRUE(copyToClipboard(L"12" + end + L"34"));
                 SetFocus(field);
@@ -588,10 +579,10 @@ TEST_F(Form1Test, EveryPasteTakesTheFirstLine) {
                 way.put(field);
                 pump();
                 EXPECT_EQ(textOf(field), L"12")
-                    << way.name << " in " << id << ", line end " << int(end[0]);
+                    << way.name << " in " << name << ", line end " << int(end[0]);
                 // Undone as one, as any paste.
                 SendMessageW(field, EM_UNDO, 0, 0);
-                EXPECT_NE(textOf(field), L"12") << way.name << " undone in " << id;
+                EXPECT_NE(textOf(field), L"12") << way.name << " undone in " << name;
             }
     }
     std::wstring emoji;
