@@ -171,6 +171,14 @@ set(TAVRIN_SETTINGS TAVRIN_AUTHOR_NAME TAVRIN_AUTHOR_EMAIL TAVRIN_HOMEPAGE TAVRI
                     TAVRIN_LICENSE TAVRIN_SCREENSHOT_URL TAVRIN_MAINTAINER TAVRIN_RELEASE_URL
                     TAVRIN_BUG_TRACKER_URL TAVRIN_SOURCE_URL TAVRIN_CONTACT_URL)
 
+# tavrin_web_address_settings(OUT): the settings that are web addresses, checked as such: the
+# homepage and every *_URL of TAVRIN_SETTINGS.
+function(tavrin_web_address_settings out)
+    set(addresses ${TAVRIN_SETTINGS})
+    list(FILTER addresses INCLUDE REGEX "^TAVRIN_(HOMEPAGE|.*_URL)$")
+    set(${out} ${addresses} PARENT_SCOPE)
+endfunction()
+
 # tavrin_write_channel_values(OUTPUT): a CMake script that sets again what the channels' files
 # are made of: the version, the descriptions (tavrin_description: the long one, its lines
 # parted by newlines; tavrin_summary_en and tavrin_description_en: the same in English), this

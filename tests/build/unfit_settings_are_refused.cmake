@@ -8,12 +8,15 @@
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/SettingsFiles.cmake)
 
-set(web_addresses TAVRIN_HOMEPAGE TAVRIN_RELEASE_URL TAVRIN_SCREENSHOT_URL)
+tavrin_web_address_settings(web_addresses)
 if(CHECK_ONLY)
     # Settings not given get valid values.
-    foreach(pair "TAVRIN_HOMEPAGE;https://tavrin.de" "TAVRIN_RELEASE_URL;https://tavrin.de/dl"
-                 "TAVRIN_SCREENSHOT_URL;https://tavrin.de/s.png"
-                 "TAVRIN_AUTHOR_EMAIL;info@tavrin.de" "TAVRIN_AUTHOR_NAME;Tavrin")
+    foreach(setting IN LISTS web_addresses)
+        if(NOT DEFINED ${setting})
+            set(${setting} "https://tavrin.de/${setting}")
+        endif()
+    endforeach()
+    foreach(pair "TAVRIN_AUTHOR_EMAIL;info@tavrin.de" "TAVRIN_AUTHOR_NAME;Tavrin")
         list(GET pair 0 setting)
         if(NOT DEFINED ${setting})
             list(GET pair 1 ${setting})
@@ -93,6 +96,10 @@ set(cases
     "TAVRIN_AUTHOR_NAME|Emoji 😀|taken"
     "TAVRIN_MAINTAINER|M${lonely} <m@tavrin.de>|refused"
     "TAVRIN_LICENSE|MIT${continuation}|refused")
+# Every web address among the settings, a new one too, is checked as one.
+foreach(setting IN LISTS web_addresses)
+    list(APPEND cases "${setting}|https://tavrin.de/x|taken" "${setting}|javascript:alert(1)|refused")
+endforeach()
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 setting)
